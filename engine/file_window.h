@@ -1,0 +1,21 @@
+// The file window: fetching 16-byte lines of the open file.  Only one line's
+// bytes are ever held; nothing of the file is kept between calls.
+#pragma once
+
+#include <cstdint>
+
+#include "pm/types.h"
+
+// TRUE when a file is open (viewState.fileHandle is not 0xFFFF).
+BOOL IsFileOpen();
+
+// Moves the file pointer to the start of line n (byte n * 16) and returns the
+// position the system reports.  When the system refuses the seek the
+// requested offset n * 16 is returned, so the line is still labelled with
+// the offset it stands for.
+uint64_t SeekLine(uint64_t line);
+
+// Reads up to 16 bytes at the file pointer into buffer (16 bytes) and returns
+// how many arrived: 16 inside the file, fewer on the last line, 0 at or past
+// the end and 0 when the read fails.
+USHORT ReadLine(BYTE* buffer);

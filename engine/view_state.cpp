@@ -1,0 +1,3 @@
+#include "engine/view_state.h"
+
+ViewState viewState;

@@ -1,0 +1,139 @@
+// The host display behind the window manager: one interface, two backends.
+// `sdl/` drives the real desktop; `headless/` keeps an in-memory screen for
+// tests and screenshots.  Every top-level PM window is one host window with
+// a software surface; the window manager draws child windows into it and
+// asks the host window to present the parts that changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/surface.h"
+
+namespace display {
+
+enum class WindowKind {
+  Frame,   // decorated by the host: title bar, close button, maybe resizable
+  Dialog,  // decorated, never resizable (dialogs and message boxes)
+  Popup,   // undecorated, e.g. an open pull-down menu
+};
+
+struct WindowSpec {
+  WindowKind kind = WindowKind::Frame;
+  std::string title;  // UTF-8
+  // Position on the screen in host coordinates (y down from the top of the
+  // screen); placeAnywhere lets the host choose.
+  int x = 0;
+  int y = 0;
+  bool placeAnywhere = false;
+  int width = 1;
+  int height = 1;
+  bool resizable = false;
+  bool visible = false;
+};
+
+enum class Cursor { Arrow, Wait, Text, Move, Size };
+
+// Key modifiers, with the values of the KC_SHIFT, KC_CTRL and KC_ALT flags.
+enum : uint16_t { kModShift = 0x0008, kModCtrl = 0x0010, kModAlt = 0x0020 };
+
+struct Event {
+  enum class Type {
+    None,
+    Key,          // a key went down (or repeats) or up
+    Text,         // text typed: UTF-8 in `text`
+    MouseButton,  // a button went down or up
+    MouseMove,
+    Close,        // the host's close button
+    Resized,      // the host changed the window's size (width, height)
+    Moved,        // the host moved the window (x, y)
+    FocusGained,
+    FocusLost,
+    Exposed,      // the host lost the window's pixels: present them again
+    Quit,         // the session ends (e.g. the display server went away)
+  };
+  Type type = Type::None;
+  uint32_t window = 0;  // the HostWindow::Id() it belongs to; 0 = none
+
+  // Key: the PM virtual key (VK_*, 0 when the key has none), the PC scan
+  // code, the character the key gives without Shift when it gives one
+  // (letters lower case, 0 otherwise), and the modifiers held.
+  uint16_t virtualKey = 0;
+  uint8_t scanCode = 0;
+  uint8_t character = 0;
+  uint16_t modifiers = 0;
+  bool keyUp = false;
+  bool repeat = false;
+
+  std::string text;  // Text
+
+  // Mouse: position inside the window in surface coordinates; button 1 is
+  // the first (left) button; clicks counts 2 for the second click of a
+  // double click.
+  int x = 0;
+  int y = 0;
+  int button = 0;
+  bool buttonUp = false;
+  int clicks = 1;
+
+  int width = 0;   // Resized
+  int height = 0;  // Resized
+};
+
+class HostWindow {
+ public:
+  virtual ~HostWindow() = default;
+  virtual uint32_t Id() const = 0;
+  // The window's pixels; the backend resizes it when the window's size
+  // changes (SetSize or a host resize, reported by a Resized event),
+  // keeping the pixels that stay, anchored at the top-left corner
+  // (Surface::ResizeKeeping), so the window manager can keep what is still
+  // valid after a resize.
+  virtual Surface& Pixels() = 0;
+  // Shows the changed part of the surface on the screen.
+  virtual void Present(const Box& changed) = 0;
+  virtual void SetTitle(const std::string& utf8) = 0;
+  virtual void SetPosition(int x, int y) = 0;
+  virtual void SetSize(int width, int height) = 0;
+  virtual void Show(bool visible) = 0;
+  virtual void Raise() = 0;  // to the front, with the keyboard focus
+  virtual void SetIcon(const Surface& argbIcon, const Surface& mask) = 0;
+  // The window's position on the screen (host coordinates).
+  virtual void QueryPosition(int& x, int& y) const = 0;
+};
+
+struct ScreenInfo {
+  int width = 1024;   // usable bounds of the screen
+  int height = 768;
+  int dpiX = 96;
+  int dpiY = 96;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual ScreenInfo Screen() const = 0;
+  virtual std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) = 0;
+  // Waits at most timeoutMs (-1: no limit) for the next host event.
+  // Returns false when none arrived in that time.
+  virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
+  virtual void SetCursor(Cursor cursor) = 0;
+  virtual bool IsHeadless() const = 0;
+  // Milliseconds of a monotonic clock, for timers and double clicks.  The
+  // headless display keeps a virtual clock that only moves when the window
+  // manager waits, so tests never depend on real time.
+  virtual uint64_t NowMs() const;
+};
+
+// The display in use, installed once at start (WinInitialize opens the SDL
+// display unless a test installed the headless one first).
+Display* CurrentDisplay();
+void InstallDisplay(std::unique_ptr<Display> display);
+std::unique_ptr<Display> ReleaseDisplay();
+
+// Opens the real desktop through SDL; on failure returns null and sets
+// `error` to a message for the user.
+std::unique_ptr<Display> OpenSdlDisplay(std::string& error);
+
+}  // namespace display

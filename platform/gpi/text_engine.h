@@ -1,0 +1,84 @@
+// The text side of the graphics services: fonts found through fontconfig and
+// rasterised by FreeType, the logical fonts of a presentation space, and the
+// drawing and measuring of character strings.  The presentation space
+// (presentation_space.h) keeps one PsFonts record; the calls below work on it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/surface.h"
+#include "platform/gpi/draw_target.h"
+#include "pm/gpi.h"
+
+namespace gpi {
+
+class FontFace;  // a face at one pixel size, defined by the font code
+
+// A logical font created by GpiCreateLogFont.
+struct LogicalFont {
+  FATTRS attrs{};
+  std::shared_ptr<FontFace> face;
+  FONTMETRICS metrics{};  // the record of the font it was matched to
+};
+
+// The font state of one presentation space.  Without a selected logical
+// font (charSet 0), text uses the system font: the sans face of about 9
+// points used by menus, dialogs and message boxes.
+struct PsFonts {
+  std::map<LONG, LogicalFont> logical;
+  LONG charSet = 0;
+};
+
+// Text in code page 850 or UTF-8 (valid UTF-8 is decoded as such; other
+// bytes are taken as code page 850).  Each character advances by
+// advances[i] when given, else by its own advance.  Draws with its baseline
+// at window y `baseline`, starting at window x `x`, clipped to the target;
+// returns the window x after the last character.
+LONG DrawString(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
+                LONG count, const LONG* advances, display::Pixel color);
+
+// Width in pixels of the text in the presentation space's current font.
+LONG MeasureString(const PsFonts& fonts, const char* text, LONG count);
+
+// Metrics of the current font (the system font when none is selected).
+void CurrentFontMetrics(const PsFonts& fonts, FONTMETRICS& out);
+
+// ---- Additions used by WinDrawText and the window manager -----------------
+
+// One character of a decoded string: its Unicode value and the bytes of the
+// string it came from.
+struct DecodedChar {
+  char32_t code = 0;
+  LONG offset = 0;
+  LONG length = 1;
+};
+
+// Decodes `count` bytes: valid UTF-8 sequences as such, every other byte as
+// a character of code page 850.
+std::vector<DecodedChar> DecodeText(const char* text, LONG count);
+char32_t Cp850ToUnicode(unsigned char byte);
+
+// The face text is drawn in: the selected logical font's, else the system
+// font; null when the host has no usable font.
+std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts);
+
+// The advance of one decoded character in `face` (control characters have
+// none; TAB advances like a space).
+LONG CharAdvance(FontFace& face, char32_t code);
+
+// Like DrawString; `halftone` draws the ink at half strength (disabled
+// menu items and controls).
+LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline,
+                      const char* text, LONG count, const LONG* advances, display::Pixel color,
+                      bool halftone);
+
+// Fills a surface box, clipped to the target (underlines, erased boxes).
+void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel color);
+
+// Metrics of the system font (the sans face of about 9 points).
+void SystemFontMetrics(FONTMETRICS& out);
+
+}  // namespace gpi
