@@ -255,3 +255,37 @@ TEST_F(FilesTest, FifoOpensWithoutBlockingAndReadsWhatIsThere) {
 
 }  // namespace
 }  // namespace vexlor::kernel::testing
+
+namespace vexlor::kernel::testing {
+namespace {
+
+TEST_F(FilesTest, FilesOfFourGibibytesAndMore) {
+  constexpr uint64_t kSize = 5ull << 30;
+  constexpr uint64_t kMarkAt = (4ull << 30) + (1ull << 29);
+  std::error_code error;
+  WriteHostFile(Host("d/huge.bin"), "");
+  std::filesystem::resize_file(Host("d/huge.bin"), kSize, error);
+  if (error) GTEST_SKIP() << "no sparse file of 5 GiB here";
+  Overwrite(Host("d/huge.bin"), static_cast<off_t>(kMarkAt), "MARK");
+
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\huge.bin", &handle), NO_ERROR);
+  FILESTATUS status{};
+  ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
+  EXPECT_EQ(status.cbFile, 0xFFFFFFFFu);
+  FILESTATUSL large{};
+  ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
+  EXPECT_EQ(large.cbFile, kSize);
+
+  LONGLONG position = 0;
+  ASSERT_EQ(DosChgFilePtrL(handle, static_cast<LONGLONG>(kMarkAt), FILE_BEGIN, &position), NO_ERROR);
+  EXPECT_EQ(position, static_cast<LONGLONG>(kMarkAt));
+  EXPECT_EQ(Read(handle, 4), "MARK");
+  ULONG low = 0;
+  ASSERT_EQ(DosChgFilePtr(handle, 0, FILE_CURRENT, &low), NO_ERROR);
+  EXPECT_EQ(low, static_cast<ULONG>(kMarkAt + 4));  // the low 32 bits
+  DosClose(handle);
+}
+
+}  // namespace
+}  // namespace vexlor::kernel::testing
