@@ -90,7 +90,7 @@ TEST_F(FilesTest, ReadsAndSizes) {
   EXPECT_EQ(status.attrFile, FILE_NORMAL);
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
-  EXPECT_EQ(large.cbFile, 5u);
+  EXPECT_EQ(ULONGLONG{large.cbFile}, 5u);  // a copy: the packed field is not aligned
   EXPECT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, 21), ERROR_BUFFER_OVERFLOW);
   EXPECT_EQ(DosQFileInfo(handle, 3, &status, sizeof status), ERROR_INVALID_LEVEL);
 
@@ -275,7 +275,7 @@ TEST_F(FilesTest, FilesOfFourGibibytesAndMore) {
   EXPECT_EQ(status.cbFile, 0xFFFFFFFFu);
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
-  EXPECT_EQ(large.cbFile, kSize);
+  EXPECT_EQ(ULONGLONG{large.cbFile}, kSize);
 
   LONGLONG position = 0;
   ASSERT_EQ(DosChgFilePtrL(handle, static_cast<LONGLONG>(kMarkAt), FILE_BEGIN, &position), NO_ERROR);
