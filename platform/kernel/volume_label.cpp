@@ -16,8 +16,6 @@ namespace vexlor::kernel {
 
 namespace {
 
-constexpr const char* kLabelDirectory = "/dev/disk/by-label";
-
 // udev writes unsafe bytes of a label as \xHH.
 std::string UnescapeUdev(const std::string& name) {
   std::string out;
@@ -89,19 +87,19 @@ std::string CanonicalPath(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> VolumeLabelOf(const std::string& directory) {
+std::optional<std::string> VolumeLabelOf(const std::string& directory, const std::string& labelDirectory) {
   struct stat st {};
   if (::stat(directory.c_str(), &st) != 0) return std::nullopt;
   std::set<dev_t> devices{st.st_dev};
   if (auto source = MountSourceDevice(CanonicalPath(directory))) devices.insert(*source);
 
-  HostDir dir = OpenHostDir(kLabelDirectory);
+  HostDir dir = OpenHostDir(labelDirectory.c_str());
   if (!dir) return std::nullopt;
   while (const dirent* entry = readdir(dir.get())) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat link {};
-    const std::string linkPath = std::string(kLabelDirectory) + "/" + name;
+    const std::string linkPath = labelDirectory + "/" + name;
     if (::stat(linkPath.c_str(), &link) != 0 || !S_ISBLK(link.st_mode)) continue;
     if (devices.contains(link.st_rdev)) return UnescapeUdev(name);
   }

@@ -10,6 +10,8 @@ namespace vexlor::kernel {
 // and pseudo file systems) or it cannot be found.  Labels come from the
 // udev links in /dev/disk/by-label, matched to the directory's device
 // directly or through the mount's source device in /proc/self/mountinfo.
-std::optional<std::string> VolumeLabelOf(const std::string& directory);
+// `labelDirectory` is where the label links are looked for.
+std::optional<std::string> VolumeLabelOf(const std::string& directory,
+                                         const std::string& labelDirectory = "/dev/disk/by-label");
 
 }  // namespace vexlor::kernel

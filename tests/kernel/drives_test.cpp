@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/sysmacros.h>
+
+#include "platform/kernel/volume_label.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 
@@ -244,6 +247,42 @@ TEST(DriveMapTest, TheLongestMappedRootHoldsTheWorkingDirectory) {
   const DriveState elsewhere = InitialDriveState(noC, "/");
   EXPECT_EQ(elsewhere.current, 5);
   EXPECT_TRUE(elsewhere.directories[5].empty());
+}
+
+}  // namespace
+}  // namespace vexlor::kernel::testing
+
+namespace vexlor::kernel::testing {
+namespace {
+
+// A label directory of our own whose one link leads to the block device
+// that holds the temporary directory, under an escaped name as udev writes.
+// The device node is the host's own or, failing that, one made here.
+std::optional<std::string> BlockDeviceNodeOf(dev_t device, const std::filesystem::path& scratch) {
+  const std::string hostNode =
+      "/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device));
+  struct stat st {};
+  if (::stat(hostNode.c_str(), &st) == 0 && S_ISBLK(st.st_mode) && st.st_rdev == device) return hostNode;
+  const std::string ownNode = (scratch / "blockdev").string();
+  if (::mknod(ownNode.c_str(), S_IFBLK | 0600, device) == 0) return ownNode;
+  return std::nullopt;
+}
+
+TEST(VolumeLabelTest, LabelOfTheDeviceThatHoldsTheDirectory) {
+  TempDir tmp;
+  struct stat st {};
+  ASSERT_EQ(::stat(tmp.path().c_str(), &st), 0);
+  const auto node = BlockDeviceNodeOf(st.st_dev, tmp.path());
+  if (!node) GTEST_SKIP() << "no block device node for the temporary directory";
+  const std::string device = *node;
+  const auto labels = tmp.path() / "by-label";
+  std::filesystem::create_directories(labels);
+  std::filesystem::create_symlink(device, labels / "Vex\\x20Disk");
+  EXPECT_EQ(VolumeLabelOf(tmp.path().string(), labels.string()), "Vex Disk");
+  std::filesystem::remove(labels / "Vex\\x20Disk");
+  std::filesystem::create_symlink("/dev/null", labels / "NotABlockDevice");
+  EXPECT_EQ(VolumeLabelOf(tmp.path().string(), labels.string()), std::nullopt);
+  EXPECT_EQ(VolumeLabelOf("/proc"), std::nullopt);
 }
 
 }  // namespace

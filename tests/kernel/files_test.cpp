@@ -90,7 +90,7 @@ TEST_F(FilesTest, ReadsAndSizes) {
   EXPECT_EQ(status.attrFile, FILE_NORMAL);
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
-  EXPECT_EQ(large.cbFile, 5u);
+  EXPECT_EQ(ULONGLONG{large.cbFile}, 5u);  // a copy: the packed field is not aligned
   EXPECT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, 21), ERROR_BUFFER_OVERFLOW);
   EXPECT_EQ(DosQFileInfo(handle, 3, &status, sizeof status), ERROR_INVALID_LEVEL);
 
@@ -203,6 +203,29 @@ TEST_F(FilesTest, FileThatShrankGivesNoStaleBytes) {
   DosClose(handle);
 }
 
+// A repaint that starts exactly where the last one stopped seeks to the
+// position the pointer already holds, which keeps the read-ahead block only
+// while the file still agrees with it.
+TEST_F(FilesTest, SeekToTheHeldPositionSeesAFileThatChangedSize) {
+  const std::string content(64, 'x');
+  WriteHostFile(Host("d/same.bin"), content);
+  HFILE handle = 0;
+  ASSERT_EQ(Open("D:\\same.bin", &handle), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
+
+  std::filesystem::resize_file(Host("d/same.bin"), 20);
+  SeekTo(handle, 16);
+  EXPECT_EQ(Read(handle, 16), content.substr(16, 4));
+
+  {
+    std::ofstream out(Host("d/same.bin"), std::ios::binary | std::ios::app);
+    out << "grown";
+  }
+  SeekTo(handle, 20);
+  EXPECT_EQ(Read(handle, 16), "grown");
+  DosClose(handle);
+}
+
 TEST_F(FilesTest, FileThatGrewShowsTheNewBytes) {
   WriteHostFile(Host("d/grow.bin"), "0123456789");
   HFILE handle = 0;
@@ -252,6 +275,40 @@ TEST_F(FilesTest, FifoOpensWithoutBlockingAndReadsWhatIsThere) {
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 
+
+}  // namespace
+}  // namespace vexlor::kernel::testing
+
+namespace vexlor::kernel::testing {
+namespace {
+
+TEST_F(FilesTest, FilesOfFourGibibytesAndMore) {
+  constexpr uint64_t kSize = 5ull << 30;
+  constexpr uint64_t kMarkAt = (4ull << 30) + (1ull << 29);
+  std::error_code error;
+  WriteHostFile(Host("d/huge.bin"), "");
+  std::filesystem::resize_file(Host("d/huge.bin"), kSize, error);
+  if (error) GTEST_SKIP() << "no sparse file of 5 GiB here";
+  Overwrite(Host("d/huge.bin"), static_cast<off_t>(kMarkAt), "MARK");
+
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\huge.bin", &handle), NO_ERROR);
+  FILESTATUS status{};
+  ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
+  EXPECT_EQ(status.cbFile, 0xFFFFFFFFu);
+  FILESTATUSL large{};
+  ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
+  EXPECT_EQ(ULONGLONG{large.cbFile}, kSize);
+
+  LONGLONG position = 0;
+  ASSERT_EQ(DosChgFilePtrL(handle, static_cast<LONGLONG>(kMarkAt), FILE_BEGIN, &position), NO_ERROR);
+  EXPECT_EQ(position, static_cast<LONGLONG>(kMarkAt));
+  EXPECT_EQ(Read(handle, 4), "MARK");
+  ULONG low = 0;
+  ASSERT_EQ(DosChgFilePtr(handle, 0, FILE_CURRENT, &low), NO_ERROR);
+  EXPECT_EQ(low, static_cast<ULONG>(kMarkAt + 4));  // the low 32 bits
+  DosClose(handle);
+}
 
 }  // namespace
 }  // namespace vexlor::kernel::testing
