@@ -104,7 +104,8 @@ class Probe {
   // The host's close button; the host resizing the window (top edge kept).
   void CloseHost(HWND topLevel);
   void ResizeHost(HWND topLevel, LONG cx, LONG cy);
-  // Moves the virtual clock on (timers fall due).
+  // Moves the virtual clock on, after the input queued so far (timers
+  // fall due).
   void Wait(unsigned ms);
 
  protected:
