@@ -60,13 +60,16 @@ void HeadlessDisplay::TakeDelays() {
 
 bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
   TakeDelays();
-  if (events_.empty() && timeoutMs != 0 && idle_) {
+  // An endless wait asks the idle handler until it gives something; a
+  // wait with a timeout asks once and then lets the time pass.
+  while (events_.empty() && timeoutMs != 0 && idle_) {
     idle_();
     // A pause queued by the idle handler counts as the wait.
     if (!events_.empty() && events_.front().isDelay) {
       TakeDelays();
       if (events_.empty()) return false;
     }
+    if (timeoutMs > 0) break;
   }
   if (!events_.empty()) {
     event = events_.front().event;

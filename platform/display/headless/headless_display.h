@@ -58,9 +58,10 @@ class HeadlessDisplay : public Display {
   ScreenInfo Screen() const override { return screen_; }
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   // Returns a queued event at once.  With nothing queued and a timeout
-  // other than 0, the idle handler runs first (it may queue events); when it
-  // queued nothing, a positive timeout moves the clock on by that much and
-  // an endless wait gets a Quit event, so nothing ever blocks.
+  // other than 0, the idle handler runs first (it may queue events; for an
+  // endless wait it runs until it does).  When nothing came, a positive
+  // timeout moves the clock on by that much and an endless wait without an
+  // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   bool IsHeadless() const override { return true; }
