@@ -169,8 +169,13 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
   LONGLONG target = 0;
   if (__builtin_add_overflow(base, llDistance, &target)) return ERROR_SEEK;
   if (target < 0) return ERROR_NEGATIVE_SEEK;
-  // Only a move to the position the pointer already holds keeps the block.
-  if (static_cast<uint64_t>(target) != file->position) file->readAhead.Drop();
+  // Only a move to the position the pointer already holds keeps the block,
+  // and only while the file has not changed since it was read.
+  if (static_cast<uint64_t>(target) != file->position) {
+    file->readAhead.Drop();
+  } else {
+    file->readAhead.DropIfChanged(file->fd.get());
+  }
   file->position = static_cast<uint64_t>(target);
   if (pllNewPtr != nullptr) *pllNewPtr = target;
   return NO_ERROR;

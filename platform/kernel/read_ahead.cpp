@@ -1,5 +1,6 @@
 #include "platform/kernel/read_ahead.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,20 @@
 #include <cstring>
 
 namespace vexlor::kernel {
+
+void ReadAhead::DropIfChanged(int fd) {
+  if (length_ == 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    Drop();
+    return;
+  }
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  const uint64_t end = start_ + length_;
+  const bool shrankIntoBlock = size < end;
+  const bool grewPastShortBlock = length_ < kBlockSize && size > end;
+  if (shrankIntoBlock || grewPastShortBlock) Drop();
+}
 
 ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {
   block_.resize(kBlockSize);

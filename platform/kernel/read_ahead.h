@@ -1,8 +1,10 @@
 // The read-ahead block of one open file.  Reads are served from the block
 // while they fall inside it; a read outside it refills it with one pread at
 // the position asked for.  The owner drops the block whenever the file
-// pointer is moved to another position, so a reader that seeks first always
-// sees the file as it is now.
+// pointer is moved to another position, and keeps it on a move to the same
+// position only while the file's size still agrees with the block, so a
+// reader that seeks first never sees bytes of a file that has shrunk, and
+// sees the new bytes of a file that has grown.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +24,9 @@ class ReadAhead {
   // `error` when nothing could be read.
   ssize_t Read(int fd, uint64_t position, void* out, size_t count, int& error);
   void Drop() { length_ = 0; }
+  // Drops the block when the file now ends inside it, or has grown beyond
+  // a block that the end of the file had cut short (one fstat).
+  void DropIfChanged(int fd);
 
  private:
   bool Holds(uint64_t position) const { return position >= start_ && position < start_ + length_; }

@@ -203,6 +203,29 @@ TEST_F(FilesTest, FileThatShrankGivesNoStaleBytes) {
   DosClose(handle);
 }
 
+// A repaint that starts exactly where the last one stopped seeks to the
+// position the pointer already holds, which keeps the read-ahead block only
+// while the file still agrees with it.
+TEST_F(FilesTest, SeekToTheHeldPositionSeesAFileThatChangedSize) {
+  const std::string content(64, 'x');
+  WriteHostFile(Host("d/same.bin"), content);
+  HFILE handle = 0;
+  ASSERT_EQ(Open("D:\\same.bin", &handle), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
+
+  std::filesystem::resize_file(Host("d/same.bin"), 20);
+  SeekTo(handle, 16);
+  EXPECT_EQ(Read(handle, 16), content.substr(16, 4));
+
+  {
+    std::ofstream out(Host("d/same.bin"), std::ios::binary | std::ios::app);
+    out << "grown";
+  }
+  SeekTo(handle, 20);
+  EXPECT_EQ(Read(handle, 16), "grown");
+  DosClose(handle);
+}
+
 TEST_F(FilesTest, FileThatGrewShowsTheNewBytes) {
   WriteHostFile(Host("d/grow.bin"), "0123456789");
   HFILE handle = 0;
