@@ -45,7 +45,8 @@ void ResizeView(HWND /*hwnd*/, SHORT cx, SHORT cy) {
 }
 
 void UpdateScrollBars() {
-  ComputeScrollRanges(viewState);
+  // A view that had to follow a clamped position shows other lines now.
+  if (ComputeScrollRanges(viewState) && IsFileOpen()) WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
   const bool open = IsFileOpen() != FALSE;
   SetScrollBar(shell.hwndHorzScroll, viewState.horzPos, viewState.horzMax, open && viewState.horzMax != 0);
   SetScrollBar(shell.hwndVertScroll, viewState.vertPos, viewState.vertMax, open && viewState.vertMax != 0);

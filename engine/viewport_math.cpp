@@ -62,10 +62,14 @@ void FitViewToClient(ViewState& v, SHORT cx, SHORT cy) {
   v.viewRect.yBottom = v.viewRect.yTop - v.areaHeight;
 }
 
-void ComputeScrollRanges(ViewState& v) {
+bool ComputeScrollRanges(ViewState& v) {
+  bool moved = false;
   const int64_t horzMax = std::max<int64_t>(v.layout.lineCells - VisibleColumns(v), 0);
   v.horzMax = static_cast<SHORT>(horzMax);
-  if (v.horzPos > v.horzMax) MoveViewColumns(v, v.horzMax - v.horzPos);
+  if (v.horzPos > v.horzMax) {
+    MoveViewColumns(v, v.horzMax - v.horzPos);
+    moved = true;
+  }
 
   // The whole empty lines that the view shows below the end of the dump
   // count as lines, so making a window that shows the end taller keeps the
@@ -75,8 +79,12 @@ void ComputeScrollRanges(ViewState& v) {
   if (dumpEnd > v.viewRect.yBottom) n += (dumpEnd - v.viewRect.yBottom) / v.lineHeight;
   v.topLineMax = std::max<int64_t>(n - VisibleLines(v), 0);
   v.vertMax = ScrollMaxFor(v.topLineMax);
-  if (v.topLine > v.topLineMax) MoveViewLines(v, v.topLineMax - v.topLine);
+  if (v.topLine > v.topLineMax) {
+    MoveViewLines(v, v.topLineMax - v.topLine);
+    moved = true;
+  }
   v.vertPos = ScrollPosFor(v.topLine, v.topLineMax);
+  return moved;
 }
 
 int64_t VertShift(const ViewState& v, USHORT command, SHORT sliderPos) {

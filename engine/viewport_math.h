@@ -26,9 +26,9 @@ int64_t VisibleColumns(const ViewState& v);
 void FitViewToClient(ViewState& v, SHORT cx, SHORT cy);
 
 // UpdateScrollBars' state change: horzMax, vertMax and topLineMax from the
-// view and the file, the positions clamped to them (the view follows a
-// clamped position, so the invariants hold).
-void ComputeScrollRanges(ViewState& v);
+// view and the file, the positions clamped to them.  The view follows a
+// clamped position, so the invariants hold; true when it had to move.
+bool ComputeScrollRanges(ViewState& v);
 
 // The line shift (clamped) that a vertical scroll command asks for.
 int64_t VertShift(const ViewState& v, USHORT command, SHORT sliderPos);
