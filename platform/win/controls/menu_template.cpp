@@ -6,6 +6,13 @@ namespace controls {
 
 namespace {
 
+// A text follows an item with MIS_TEXT, and also an item whose style names
+// no other kind (separator, bitmap, owner-drawn): such an item is a text
+// item, as a stored style of MIS_HELP | MIS_BUTTONSEPARATOR alone shows.
+bool HasText(USHORT style) {
+  return (style & MIS_TEXT) != 0 || (style & (MIS_SEPARATOR | MIS_BITMAP | MIS_OWNERDRAW)) == 0;
+}
+
 constexpr int kMaxDepth = 8;  // pull-downs nest far less deep than this
 
 bool ParseMenu(TemplateReader& reader, std::vector<MenuItemTemplate>& items, int depth);
@@ -31,7 +38,7 @@ bool ParseMenu(TemplateReader& reader, std::vector<MenuItemTemplate>& items, int
     item.style = reader.Word();
     item.attribute = reader.Word();
     item.id = reader.Word();
-    if (item.style & MIS_TEXT) item.text = reader.Text();
+    if (HasText(item.style)) item.text = reader.Text();
     if ((item.style & MIS_SUBMENU) && !ParseNested(reader, item.submenu, depth + 1)) return false;
     items.push_back(std::move(item));
   }

@@ -22,7 +22,8 @@ struct MenuTemplate {
   std::vector<MenuItemTemplate> items;
 };
 
-// Nothing when the bytes do not hold a whole template.
+// Nothing when the bytes do not hold a whole template.  An item has a text
+// when its style has MIS_TEXT or names no other kind of item.
 std::optional<MenuTemplate> ParseMenuTemplate(const BYTE* data, size_t size);
 
 }  // namespace controls
