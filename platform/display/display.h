@@ -86,7 +86,10 @@ class HostWindow {
   virtual ~HostWindow() = default;
   virtual uint32_t Id() const = 0;
   // The window's pixels; the backend resizes it when the window's size
-  // changes (SetSize or a host resize, reported by a Resized event).
+  // changes (SetSize or a host resize, reported by a Resized event),
+  // keeping the pixels that stay, anchored at the top-left corner
+  // (Surface::ResizeKeeping), so the window manager can keep what is still
+  // valid after a resize.
   virtual Surface& Pixels() = 0;
   // Shows the changed part of the surface on the screen.
   virtual void Present(const Box& changed) = 0;
@@ -117,6 +120,10 @@ class Display {
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
   virtual bool IsHeadless() const = 0;
+  // Milliseconds of a monotonic clock, for timers and double clicks.  The
+  // headless display keeps a virtual clock that only moves when the window
+  // manager waits, so tests never depend on real time.
+  virtual uint64_t NowMs() const;
 };
 
 // The display in use, installed once at start (WinInitialize opens the SDL

@@ -44,6 +44,15 @@ class Surface {
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
   }
+  // Resizes, keeping the pixels that stay inside, anchored at the top-left
+  // corner; new pixels get `fill`.
+  void ResizeKeeping(int width, int height, Pixel fill = 0) {
+    Surface old = std::move(*this);
+    Resize(width, height, fill);
+    int w = std::min(width_, old.width_);
+    int h = std::min(height_, old.height_);
+    for (int y = 0; y < h; ++y) std::copy(old.Row(y), old.Row(y) + w, Row(y));
+  }
   int Width() const { return width_; }
   int Height() const { return height_; }
   Box Bounds() const { return {0, 0, width_, height_}; }

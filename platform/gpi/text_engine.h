@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/surface.h"
 #include "platform/gpi/draw_target.h"
@@ -20,6 +21,7 @@ class FontFace;  // a face at one pixel size, defined by the font code
 struct LogicalFont {
   FATTRS attrs{};
   std::shared_ptr<FontFace> face;
+  FONTMETRICS metrics{};  // the record of the font it was matched to
 };
 
 // The font state of one presentation space.  Without a selected logical
@@ -43,5 +45,40 @@ LONG MeasureString(const PsFonts& fonts, const char* text, LONG count);
 
 // Metrics of the current font (the system font when none is selected).
 void CurrentFontMetrics(const PsFonts& fonts, FONTMETRICS& out);
+
+// ---- Additions used by WinDrawText and the window manager -----------------
+
+// One character of a decoded string: its Unicode value and the bytes of the
+// string it came from.
+struct DecodedChar {
+  char32_t code = 0;
+  LONG offset = 0;
+  LONG length = 1;
+};
+
+// Decodes `count` bytes: valid UTF-8 sequences as such, every other byte as
+// a character of code page 850.
+std::vector<DecodedChar> DecodeText(const char* text, LONG count);
+char32_t Cp850ToUnicode(unsigned char byte);
+
+// The face text is drawn in: the selected logical font's, else the system
+// font; null when the host has no usable font.
+std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts);
+
+// The advance of one decoded character in `face` (control characters have
+// none; TAB advances like a space).
+LONG CharAdvance(FontFace& face, char32_t code);
+
+// Like DrawString; `halftone` draws the ink at half strength (disabled
+// menu items and controls).
+LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline,
+                      const char* text, LONG count, const LONG* advances, display::Pixel color,
+                      bool halftone);
+
+// Fills a surface box, clipped to the target (underlines, erased boxes).
+void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel color);
+
+// Metrics of the system font (the sans face of about 9 points).
+void SystemFontMetrics(FONTMETRICS& out);
 
 }  // namespace gpi

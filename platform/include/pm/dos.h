@@ -46,6 +46,7 @@ inline constexpr USHORT ERROR_INVALID_NAME = 123;
 inline constexpr USHORT ERROR_INVALID_LEVEL = 124;
 inline constexpr USHORT ERROR_NO_VOLUME_LABEL = 125;
 inline constexpr USHORT ERROR_NEGATIVE_SEEK = 131;
+inline constexpr USHORT ERROR_SEEK_ON_DEVICE = 132;
 inline constexpr USHORT ERROR_DIRECTORY = 267;
 inline constexpr USHORT ERROR_BUSY = 170;
 inline constexpr USHORT ERROR_FILENAME_EXCED_RANGE = 206;
@@ -54,6 +55,7 @@ inline constexpr USHORT ERROR_DOSSUB_OVERLAP = 312;
 inline constexpr USHORT ERROR_DOSSUB_BADSIZE = 313;
 inline constexpr USHORT ERROR_DOSSUB_BADFLAG = 314;
 inline constexpr USHORT ERROR_DOSSUB_BADSELECTOR = 315;
+inline constexpr USHORT ERROR_INVALID_FREQUENCY = 395;
 inline constexpr USHORT ERROR_RESOURCE_NOT_FOUND = 1617;
 
 // ---- Files ---------------------------------------------------------------
@@ -165,6 +167,18 @@ inline constexpr USHORT FSIL_ALLOC = 1;
 inline constexpr USHORT FSIL_VOLSER = 2;
 inline constexpr HDIR HDIR_SYSTEM = 1;
 inline constexpr HDIR HDIR_CREATE = 0xFFFF;
+
+// Level FSIL_ALLOC of DosQFSInfo.
+#pragma pack(push, 2)
+struct FSALLOCATE {
+  ULONG idFileSystem;
+  ULONG cSectorUnit;
+  ULONG cUnit;
+  ULONG cUnitAvail;
+  USHORT cbSector;
+};
+#pragma pack(pop)
+static_assert(sizeof(FSALLOCATE) == 18);
 
 USHORT DosQCurDisk(PUSHORT pusDriveNumber, PULONG pulLogicalDrives);
 USHORT DosSelectDisk(USHORT usDriveNumber);

@@ -1,0 +1,27 @@
+#include "platform/display/display.h"
+
+#include <chrono>
+
+namespace display {
+
+namespace {
+// The installed display: the platform's own table of one entry.
+std::unique_ptr<Display>& Installed() {
+  static std::unique_ptr<Display> display;
+  return display;
+}
+}  // namespace
+
+uint64_t Display::NowMs() const {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+Display* CurrentDisplay() { return Installed().get(); }
+
+void InstallDisplay(std::unique_ptr<Display> display) { Installed() = std::move(display); }
+
+std::unique_ptr<Display> ReleaseDisplay() { return std::move(Installed()); }
+
+}  // namespace display

@@ -1,0 +1,146 @@
+#include "platform/gpi/font_catalog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace gpi {
+
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// "COURIER", "courier.fon", "C:\\OS2\\DLL\\COURIER.FON" all name the same
+// resource.
+bool NamesCourier(std::string_view resource) {
+  auto slash = resource.find_last_of("\\/");
+  if (slash != std::string_view::npos) resource.remove_prefix(slash + 1);
+  auto dot = resource.rfind('.');
+  if (dot != std::string_view::npos) resource = resource.substr(0, dot);
+  return EqualNoCase(resource, "COURIER");
+}
+
+// lMatch values: one range per face, the nominal size in tenths of a point
+// within it, so every listed record has its own.
+LONG MatchValue(FaceRole role, int pointSize) {
+  return (role == FaceRole::Courier ? 2000 : 1000) + pointSize * 10;
+}
+
+}  // namespace
+
+const std::vector<int>& NominalSizes(FaceRole role) {
+  static const std::vector<int> courier = {8, 10, 12, 14, 18};
+  static const std::vector<int> sans = {8, 9, 10, 12, 14, 18};
+  return role == FaceRole::Courier ? courier : sans;
+}
+
+FontCatalog::FontCatalog(FontLocator locator) : locator_(std::move(locator)) {}
+
+void FontCatalog::Reset(FontLocator locator) {
+  locator_ = std::move(locator);
+  sources_.clear();
+  faces_.clear();
+  courierLoaded_ = false;
+}
+
+const std::optional<FontSource>& FontCatalog::Source(FaceRole role) {
+  auto found = sources_.find(role);
+  if (found == sources_.end())
+    found = sources_.emplace(role, locator_ ? locator_(role) : std::nullopt).first;
+  return found->second;
+}
+
+bool FontCatalog::Load(std::string_view resource) {
+  if (!NamesCourier(resource) || !Available(FaceRole::Courier)) return false;
+  courierLoaded_ = true;
+  return true;
+}
+
+bool FontCatalog::Unload(std::string_view resource) {
+  if (!NamesCourier(resource) || !courierLoaded_) return false;
+  courierLoaded_ = false;
+  return true;
+}
+
+std::shared_ptr<FontFace> FontCatalog::Face(FaceRole role, int pointSize, Resolution res) {
+  auto key = std::make_tuple(role, pointSize, res.x, res.y);
+  auto found = faces_.find(key);
+  if (found != faces_.end()) return found->second;
+  std::shared_ptr<FontFace> face;
+  if (const auto& source = Source(role))
+    face = FontFace::Open(source->file, source->index, pointSize, res.x, res.y);
+  faces_.emplace(key, face);
+  return face;
+}
+
+std::optional<FONTMETRICS> FontCatalog::Describe(FaceRole role, int pointSize, Resolution res) {
+  auto face = Face(role, pointSize, res);
+  if (!face) return std::nullopt;
+  return DescribeFace(*face, *Source(role), role, res, MatchValue(role, pointSize));
+}
+
+bool FontCatalog::NameMatches(FaceRole role, const char* facename) {
+  if (!facename || !*facename) return true;
+  const auto& source = Source(role);
+  if (source && EqualNoCase(facename, source->family)) return true;
+  if (role == FaceRole::Courier) return EqualNoCase(facename, "Courier");
+  return EqualNoCase(facename, "Helv") || EqualNoCase(facename, "Helvetica") ||
+         EqualNoCase(facename, "System Proportional");
+}
+
+void FontCatalog::AppendRecords(FaceRole role, Resolution res, const char* facename,
+                                std::vector<FontRecord>& out) {
+  if (!Available(role) || !NameMatches(role, facename)) return;
+  for (int size : NominalSizes(role)) {
+    if (auto metrics = Describe(role, size, res)) out.push_back({*metrics, role, size});
+  }
+}
+
+std::vector<FontRecord> FontCatalog::Records(Resolution res, bool listPublic, bool listPrivate,
+                                             const char* facename) {
+  std::vector<FontRecord> records;
+  if (listPrivate && courierLoaded_) AppendRecords(FaceRole::Courier, res, facename, records);
+  if (listPublic) AppendRecords(FaceRole::Sans, res, facename, records);
+  return records;
+}
+
+FontChoice FontCatalog::Choose(const FATTRS& attrs, Resolution res) {
+  auto records = Records(res, true, true);
+  const std::string facename(attrs.szFacename, strnlen(attrs.szFacename, FACESIZE));
+  auto named = [&](const FontRecord& r) { return NameMatches(r.role, facename.c_str()); };
+  auto chosen = [&](const FontRecord& r, LONG result) {
+    return FontChoice{Face(r.role, r.pointSize, res), result};
+  };
+  if (attrs.lMatch != 0) {
+    for (const auto& r : records)
+      if (r.metrics.lMatch == attrs.lMatch && named(r)) return chosen(r, FONT_MATCH);
+  }
+  // By name and size: the exact height (and width when given) matches;
+  // otherwise the nearest height of that face stands in.
+  const FontRecord* nearest = nullptr;
+  for (const auto& r : records) {
+    if (facename.empty() || !named(r)) continue;
+    const auto& m = r.metrics;
+    bool widthOk = attrs.lAveCharWidth == 0 || m.lAveCharWidth == attrs.lAveCharWidth;
+    if (m.lMaxBaselineExt == attrs.lMaxBaselineExt && widthOk) return chosen(r, FONT_MATCH);
+    if (!nearest || std::abs(m.lMaxBaselineExt - attrs.lMaxBaselineExt) <
+                        std::abs(nearest->metrics.lMaxBaselineExt - attrs.lMaxBaselineExt))
+      nearest = &r;
+  }
+  if (nearest) return chosen(*nearest, FONT_DEFAULT);
+  return FontChoice{SystemFace(res), FONT_DEFAULT};
+}
+
+FontCatalog& Fonts() {
+  static FontCatalog catalog;
+  return catalog;
+}
+
+}  // namespace gpi

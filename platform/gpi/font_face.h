@@ -1,0 +1,75 @@
+// One font face at one size, rasterised by FreeType with hinting.  Glyphs
+// are rendered once, as 8-bit coverage masks, and kept in a cache for the
+// life of the face.  A face is shared (shared_ptr) by the catalog and by
+// every logical font that selects it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "pm/types.h"
+
+namespace gpi {
+
+class FreeTypeLibrary;
+
+// A rendered glyph: a coverage mask (0 = none, 255 = full ink) placed
+// relative to the pen position on the baseline, y counted up.
+struct GlyphImage {
+  int width = 0;
+  int rows = 0;
+  int left = 0;  // pixels from the pen to the mask's left column
+  int top = 0;   // pixels from the baseline up to the mask's top row
+  LONG advance = 0;
+  std::vector<uint8_t> coverage;  // rows * width, top row first
+};
+
+// Pixel metrics of the face at its size, from the hinted size metrics.
+struct FaceMetrics {
+  LONG ascender = 0;    // above the baseline
+  LONG descender = 0;   // below the baseline, positive
+  LONG emHeight = 0;
+  LONG xHeight = 0;
+  LONG maxAdvance = 0;
+  LONG averageWidth = 0;
+  LONG underlinePosition = 0;  // below the baseline, positive
+  LONG underlineThickness = 1;
+  bool fixedPitch = false;
+  USHORT weightClass = 5;  // 1 (thin) .. 9 (black), medium 5
+  bool bold = false;
+  bool italic = false;
+};
+
+class FontFace {
+ public:
+  // Opens face `faceIndex` of `file` at `pointSize` points for a device of
+  // dpiX x dpiY; null when FreeType cannot open or scale it.
+  static std::shared_ptr<FontFace> Open(const std::string& file, int faceIndex, int pointSize,
+                                        int dpiX, int dpiY);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  const FaceMetrics& Metrics() const { return metrics_; }
+  int PointSize() const { return pointSize_; }
+  // The glyph for a Unicode character; the face's .notdef glyph when the
+  // face has none for it (an empty image when even that cannot be loaded).
+  const GlyphImage& Glyph(char32_t code);
+  LONG Advance(char32_t code) { return Glyph(code).advance; }
+
+ private:
+  struct Handle;
+  FontFace(std::unique_ptr<Handle> handle, int pointSize);
+  void MeasureFace();
+  GlyphImage Render(char32_t code);
+
+  std::unique_ptr<Handle> handle_;
+  int pointSize_ = 0;
+  FaceMetrics metrics_;
+  std::unordered_map<char32_t, GlyphImage> glyphs_;
+};
+
+}  // namespace gpi

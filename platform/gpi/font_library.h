@@ -1,0 +1,27 @@
+// The FreeType library instance.  Every face holds a reference to it, so
+// the library outlives the last face whatever order the process ends in.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <memory>
+
+namespace gpi {
+
+class FreeTypeLibrary {
+ public:
+  // The process's library, created on first use; null when FreeType cannot
+  // start.
+  static std::shared_ptr<FreeTypeLibrary> Shared();
+  ~FreeTypeLibrary();
+  FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+  FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+  FT_Library Get() const { return library_; }
+
+ private:
+  explicit FreeTypeLibrary(FT_Library library) : library_(library) {}
+  FT_Library library_;
+};
+
+}  // namespace gpi

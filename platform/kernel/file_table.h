@@ -1,0 +1,34 @@
+// The open files behind 16-bit handles.  Handles are handed out in turn
+// (3 to 0xFFFE), so a handle that was just closed is refused for a long
+// while instead of reaching the next file opened.  0xFFFF is never a handle.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/kernel/host_fd.h"
+#include "platform/kernel/read_ahead.h"
+#include "pm/types.h"
+
+namespace vexlor::kernel {
+
+enum class FileKind { kRegular, kStream };  // stream: pipes, sockets, devices
+
+struct OpenFile {
+  HostFd fd;
+  FileKind kind = FileKind::kRegular;
+  std::string host;         // the host path it was opened by
+  std::string name;         // its own name, for the attribute bits
+  bool readable = true;
+  bool writable = false;
+  uint64_t position = 0;    // the file pointer, kept here, not in the host
+  ReadAhead readAhead;
+};
+
+// 0 when every handle is in use.
+HFILE AddFile(std::unique_ptr<OpenFile> file);
+OpenFile* FindFile(HFILE handle);
+bool RemoveFile(HFILE handle);
+
+}  // namespace vexlor::kernel

@@ -1,0 +1,223 @@
+// DosOpen, DosRead, DosWrite, DosChgFilePtr, DosQFileInfo and DosClose over
+// host descriptors.
+//
+// Files open read-only and never lock anyone out.  Nothing blocks: pipes
+// and devices open with O_NONBLOCK and a read with nothing available
+// delivers 0 bytes.  The file pointer lives here; reads of regular files go
+// through the read-ahead block, which a move of the pointer to any other
+// position drops.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/kernel/file_attributes.h"
+#include "platform/kernel/file_table.h"
+#include "platform/kernel/host_errors.h"
+#include "platform/kernel/host_path.h"
+#include "pm/dos.h"
+
+using vexlor::kernel::FileKind;
+using vexlor::kernel::FindFile;
+using vexlor::kernel::HostErrorToCode;
+using vexlor::kernel::HostOp;
+using vexlor::kernel::OpenFile;
+
+namespace {
+
+constexpr USHORT kAccessMask = 0x0007;
+constexpr USHORT kShareMask = 0x0070;
+
+USHORT CheckOpenRequest(USHORT fsOpenFlags, USHORT fsOpenMode) {
+  // Only "open if it exists, fail if it does not": nothing is ever created
+  // or truncated.
+  if (fsOpenFlags != FILE_OPEN) return ERROR_ACCESS_DENIED;
+  if ((fsOpenMode & kAccessMask) != OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
+  if ((fsOpenMode & kShareMask) != OPEN_SHARE_DENYNONE) return ERROR_INVALID_PARAMETER;
+  if ((fsOpenMode & OPEN_FLAGS_DASD) != 0) return ERROR_INVALID_PARAMETER;
+  return NO_ERROR;
+}
+
+ssize_t ReadStream(OpenFile& file, void* out, size_t count, int& error) {
+  ssize_t n;
+  do {
+    n = ::read(file.fd.get(), out, count);
+  } while (n < 0 && errno == EINTR);
+  if (n >= 0) return n;
+  if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;  // nothing there yet
+  error = errno;
+  return -1;
+}
+
+ssize_t WriteAll(OpenFile& file, const void* data, size_t count, int& error) {
+  const auto* bytes = static_cast<const BYTE*>(data);
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n;
+    if (file.kind == FileKind::kRegular) {
+      n = ::pwrite(file.fd.get(), bytes + done, count - done, static_cast<off_t>(file.position + done));
+    } else {
+      n = ::write(file.fd.get(), bytes + done, count - done);
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (n <= 0) {
+      error = errno;
+      return done > 0 ? static_cast<ssize_t>(done) : -1;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+template <typename Status>
+void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
+  status.fdateCreation = info.creationDate;
+  status.ftimeCreation = info.creationTime;
+  status.fdateLastAccess = info.lastAccessDate;
+  status.ftimeLastAccess = info.lastAccessTime;
+  status.fdateLastWrite = info.lastWriteDate;
+  status.ftimeLastWrite = info.lastWriteTime;
+  status.attrFile = info.attributes;
+}
+
+}  // namespace
+
+USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSize*/, USHORT /*usAttribute*/,
+               USHORT fsOpenFlags, USHORT fsOpenMode, ULONG /*ulReserved*/) {
+  using namespace vexlor::kernel;
+  if (pszFileName == nullptr || phf == nullptr) return ERROR_INVALID_PARAMETER;
+  if (const USHORT rc = CheckOpenRequest(fsOpenFlags, fsOpenMode); rc != NO_ERROR) return rc;
+  ResolvedPath path;
+  if (const USHORT rc = ResolvePath(Drives(), pszFileName, path); rc != NO_ERROR) return rc;
+
+  HostFd fd(::open(path.host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) {
+    const int error = errno;
+    return error == ENOENT ? MissingPathCode(path.host) : HostErrorToCode(error, HostOp::kOpen);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return HostErrorToCode(errno, HostOp::kOpen);
+  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+
+  auto file = std::make_unique<OpenFile>();
+  file->fd = std::move(fd);
+  file->kind = S_ISREG(st.st_mode) ? FileKind::kRegular : FileKind::kStream;
+  file->host = path.host;
+  file->name = path.lastName();
+  const HFILE handle = AddFile(std::move(file));
+  if (handle == 0) return ERROR_TOO_MANY_OPEN_FILES;
+  *phf = handle;
+  if (pusAction != nullptr) *pusAction = FILE_EXISTED;
+  return NO_ERROR;
+}
+
+USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
+  OpenFile* file = FindFile(hf);
+  if (file == nullptr) return ERROR_INVALID_HANDLE;
+  if (pcbActual == nullptr || (pBuffer == nullptr && cbRead > 0)) return ERROR_INVALID_PARAMETER;
+  *pcbActual = 0;
+  if (!file->readable) return ERROR_ACCESS_DENIED;
+  if (cbRead == 0) return NO_ERROR;
+  int error = 0;
+  const ssize_t n = file->kind == FileKind::kRegular
+                        ? file->readAhead.Read(file->fd.get(), file->position, pBuffer, cbRead, error)
+                        : ReadStream(*file, pBuffer, cbRead, error);
+  if (n < 0) return HostErrorToCode(error, HostOp::kRead);
+  file->position += static_cast<uint64_t>(n);
+  *pcbActual = static_cast<USHORT>(n);
+  return NO_ERROR;
+}
+
+USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
+  OpenFile* file = FindFile(hf);
+  if (file == nullptr) return ERROR_INVALID_HANDLE;
+  if (pcbActual == nullptr || (pBuffer == nullptr && cbWrite > 0)) return ERROR_INVALID_PARAMETER;
+  *pcbActual = 0;
+  if (!file->writable) return ERROR_ACCESS_DENIED;
+  int error = 0;
+  const ssize_t n = WriteAll(*file, pBuffer, cbWrite, error);
+  if (n < 0) return HostErrorToCode(error, HostOp::kWrite);
+  file->readAhead.Drop();
+  if (file->kind == FileKind::kRegular) file->position += static_cast<uint64_t>(n);
+  *pcbActual = static_cast<USHORT>(n);
+  return NO_ERROR;
+}
+
+USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
+  OpenFile* file = FindFile(hf);
+  if (file == nullptr) return ERROR_INVALID_HANDLE;
+  if (file->kind != FileKind::kRegular) return ERROR_SEEK_ON_DEVICE;
+  LONGLONG base = 0;
+  switch (fsMethod) {
+    case FILE_BEGIN:
+      break;
+    case FILE_CURRENT:
+      base = static_cast<LONGLONG>(file->position);
+      break;
+    case FILE_END: {
+      struct stat st {};
+      if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
+      base = st.st_size;
+      break;
+    }
+    default:
+      return ERROR_INVALID_FUNCTION;
+  }
+  LONGLONG target = 0;
+  if (__builtin_add_overflow(base, llDistance, &target)) return ERROR_SEEK;
+  if (target < 0) return ERROR_NEGATIVE_SEEK;
+  // Only a move to the position the pointer already holds keeps the block,
+  // and only while the file has not changed since it was read.
+  if (static_cast<uint64_t>(target) != file->position) {
+    file->readAhead.Drop();
+  } else {
+    file->readAhead.DropIfChanged(file->fd.get());
+  }
+  file->position = static_cast<uint64_t>(target);
+  if (pllNewPtr != nullptr) *pllNewPtr = target;
+  return NO_ERROR;
+}
+
+USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr) {
+  // From the start of the file the 32-bit distance counts as unsigned, so
+  // positions between 2 and 4 GiB can be reached; relative moves are signed.
+  const LONGLONG distance = fsMethod == FILE_BEGIN ? static_cast<LONGLONG>(static_cast<ULONG>(lDistance))
+                                                   : static_cast<LONGLONG>(lDistance);
+  LONGLONG position = 0;
+  const USHORT rc = DosChgFilePtrL(hf, distance, fsMethod, &position);
+  if (rc == NO_ERROR && pulNewPtr != nullptr) *pulNewPtr = static_cast<ULONG>(position);
+  return rc;
+}
+
+USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoBuf) {
+  using namespace vexlor::kernel;
+  OpenFile* file = FindFile(hf);
+  if (file == nullptr) return ERROR_INVALID_HANDLE;
+  if (pInfoBuf == nullptr) return ERROR_INVALID_PARAMETER;
+  if (usInfoLevel != FIL_STANDARD && usInfoLevel != FIL_STANDARDL) return ERROR_INVALID_LEVEL;
+  const size_t need = usInfoLevel == FIL_STANDARD ? sizeof(FILESTATUS) : sizeof(FILESTATUSL);
+  if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
+  struct stat st {};
+  if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
+  const HostFileInfo info = DescribeFile(st, file->name, file->host);
+  if (usInfoLevel == FIL_STANDARD) {
+    // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
+    FILESTATUS status{};
+    FillStatus(status, info);
+    status.cbFile = Clamp32(info.size);
+    status.cbFileAlloc = Clamp32(info.allocated);
+    std::memcpy(pInfoBuf, &status, sizeof status);
+  } else {
+    FILESTATUSL status{};
+    FillStatus(status, info);
+    status.cbFile = info.size;
+    status.cbFileAlloc = info.allocated;
+    std::memcpy(pInfoBuf, &status, sizeof status);
+  }
+  return NO_ERROR;
+}
+
+USHORT DosClose(HFILE hf) { return vexlor::kernel::RemoveFile(hf) ? NO_ERROR : ERROR_INVALID_HANDLE; }

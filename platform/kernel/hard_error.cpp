@@ -1,0 +1,25 @@
+#include "platform/kernel/hard_error.h"
+
+#include "pm/dos.h"
+
+namespace {
+
+// The switch is per process, on at start.
+bool& HardErrorSwitch() {
+  static bool enabled = true;
+  return enabled;
+}
+
+}  // namespace
+
+namespace vexlor::kernel {
+
+bool HardErrorsEnabled() { return HardErrorSwitch(); }
+
+}  // namespace vexlor::kernel
+
+USHORT DosError(USHORT fEnable) {
+  if (fEnable != HARDERROR_DISABLE && fEnable != HARDERROR_ENABLE) return ERROR_INVALID_PARAMETER;
+  HardErrorSwitch() = fEnable == HARDERROR_ENABLE;
+  return NO_ERROR;
+}

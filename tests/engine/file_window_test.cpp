@@ -1,0 +1,115 @@
+// The file window over a real file that changes under it.
+#include "engine/file_window.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/view_state.h"
+#include "platform/kernel/kernel_state.h"
+#include "pm/dos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary directory, an empty profile (so C: is the host's "/") and the
+// view's file handle for one test.
+class FileWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vexlor-file-window-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    vexlor::kernel::ReinitialiseDriveState();
+    file_ = dir_ / "data.bin";
+    Write(40);
+    USHORT action = 0;
+    const std::string name = "C:" + file_.string();
+    ASSERT_EQ(DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
+                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
+              NO_ERROR);
+  }
+  void TearDown() override {
+    if (IsFileOpen()) DosClose(viewState.fileHandle);
+    viewState.fileHandle = kNoFile;
+    fs::remove_all(dir_);
+  }
+
+  // Writes bytes 0, 1, 2, ... n - 1 over the whole file.
+  void Write(int n) {
+    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < n; ++i) out.put(static_cast<char>(i));
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(FileWindow, NoFileIsOpenWithoutAHandle) {
+  EXPECT_EQ(IsFileOpen(), TRUE);
+  const HFILE open = viewState.fileHandle;
+  viewState.fileHandle = kNoFile;
+  EXPECT_EQ(IsFileOpen(), FALSE);
+  viewState.fileHandle = open;
+}
+
+TEST_F(FileWindow, SeekOnceThenSuccessiveLines) {
+  EXPECT_EQ(SeekLine(0), 0u);
+  BYTE line[16];
+  const USHORT expected[] = {16, 16, 8, 0, 0};
+  for (int n = 0; n < 5; ++n) {
+    ASSERT_EQ(ReadLine(line), expected[n]) << "line " << n;
+    if (expected[n] > 0) {
+      EXPECT_EQ(line[0], 16 * n);
+    }
+  }
+  EXPECT_EQ(SeekLine(1), 16u);
+  ASSERT_EQ(ReadLine(line), 16);
+  EXPECT_EQ(line[15], 31);
+  EXPECT_EQ(SeekLine(7), 112u);  // past the end: the seek works, the read is empty
+  EXPECT_EQ(ReadLine(line), 0);
+}
+
+TEST_F(FileWindow, ShrunkFileReadsGiveZeroNeverStaleBytes) {
+  BYTE line[16];
+  SeekLine(0);
+  ASSERT_EQ(ReadLine(line), 16);
+  Write(20);
+  SeekLine(2);
+  EXPECT_EQ(ReadLine(line), 0);
+  SeekLine(1);
+  EXPECT_EQ(ReadLine(line), 4);
+  EXPECT_EQ(line[3], 19);
+  Write(0);
+  SeekLine(0);
+  EXPECT_EQ(ReadLine(line), 0);
+}
+
+TEST_F(FileWindow, GrownFileShowsItsNewLines) {
+  BYTE line[16];
+  SeekLine(2);
+  ASSERT_EQ(ReadLine(line), 8);
+  Write(70);
+  SeekLine(2);
+  EXPECT_EQ(ReadLine(line), 16);
+  EXPECT_EQ(ReadLine(line), 16);
+  EXPECT_EQ(ReadLine(line), 6);
+  EXPECT_EQ(line[5], 69);
+}
+
+TEST(FileWindowWithoutFile, RefusedSeekReturnsTheLinesOffsetAndReadGivesZero) {
+  viewState.fileHandle = 0x7777;  // not an open handle
+  EXPECT_EQ(SeekLine(0x123456789ull), 0x1234567890ull);
+  BYTE line[16];
+  EXPECT_EQ(ReadLine(line), 0);
+  viewState.fileHandle = kNoFile;
+}
+
+}  // namespace

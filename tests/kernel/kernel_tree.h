@@ -1,0 +1,93 @@
+// A temporary directory tree mapped as drives, for the kernel's tests.
+//
+//   <tmp>/d        drive D:, the host working directory's drive
+//     a.txt  .hidden  fifo  sub/  .hdir/  sub/inner.bin  sub/deeper/
+//   <tmp>/e        drive E:
+//   <tmp>/missing  drive M:, never created: not ready
+//   <tmp>/config   XDG_CONFIG_HOME, holding the profile with the drive map
+//
+// The working directory is <tmp>/d/sub while a test runs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/profile_store.h"
+
+namespace vexlor::kernel::testing {
+
+inline void WriteHostFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-kernel-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class KernelTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedCwd_ = std::filesystem::current_path();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    savedXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+    const auto& t = tmp_.path();
+    std::filesystem::create_directories(t / "d" / "sub" / "deeper");
+    std::filesystem::create_directories(t / "d" / ".hdir");
+    std::filesystem::create_directories(t / "e");
+    std::filesystem::create_directories(t / "config");
+    WriteHostFile(t / "d" / "a.txt", "hello");
+    WriteHostFile(t / "d" / ".hidden", "h");
+    WriteHostFile(t / "d" / "sub" / "inner.bin", std::string(40, 'x'));
+    ASSERT_EQ(mkfifo((t / "d" / "fifo").c_str(), 0600), 0);
+    setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
+    MapDrive("D", t / "d");
+    MapDrive("E", t / "e");
+    MapDrive("M", t / "missing");
+    std::filesystem::current_path(t / "d" / "sub");
+    ReinitialiseDriveState();
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(savedCwd_);
+    if (savedXdg_) {
+      setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    ReinitialiseDriveState();
+  }
+
+  static void MapDrive(const std::string& letter, const std::filesystem::path& root) {
+    ASSERT_TRUE(ProfileStore::User().Write(kDriveMapApplication, letter, root.string()));
+  }
+
+  std::filesystem::path Host(const std::string& relative) const { return tmp_.path() / relative; }
+
+  TempDir tmp_;
+
+ private:
+  std::filesystem::path savedCwd_;
+  std::optional<std::string> savedXdg_;
+};
+
+}  // namespace vexlor::kernel::testing
