@@ -29,13 +29,26 @@ void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
                   SWP_MOVE | SWP_SIZE);
 }
 
-// The corner between the two scroll bars, and the whole frame when it has
-// no client: the parts that no child covers.
+// Only what no frame control covers: the corner between the two scroll
+// bars, and the client's place when there is no client.
 void PaintFrame(HWND frame) {
   RECTL update{};
   const HPS hps = WinBeginPaint(frame, NULLHANDLE, &update);
   if (hps == NULLHANDLE) return;
-  FillBox(hps, update, kFaceColor);
+  RECTL r{};
+  WinQueryWindowRect(frame, &r);
+  const bool menu = WinWindowFromID(frame, FID_MENU) != NULLHANDLE;
+  const bool vert = WinWindowFromID(frame, FID_VERTSCROLL) != NULLHANDLE;
+  const bool horz = WinWindowFromID(frame, FID_HORZSCROLL) != NULLHANDLE;
+  const LONG top = r.yTop - (menu ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0);
+  const LONG right = r.xRight - (vert ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0);
+  const LONG bottom = r.yBottom + (horz ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0);
+  RECTL uncovered[2] = {{right, r.yBottom, r.xRight, bottom}, {r.xLeft, bottom, right, top}};
+  const int count = WinWindowFromID(frame, FID_CLIENT) != NULLHANDLE ? 1 : 2;
+  for (int i = 0; i < count; ++i) {
+    RECTL part{};
+    if (WinIntersectRect(NULLHANDLE, &part, &uncovered[i], &update)) FillBox(hps, part, kFaceColor);
+  }
   WinEndPaint(hps);
 }
 
@@ -96,6 +109,13 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_PAINT:
       PaintFrame(hwnd);
+      return nullptr;
+    case WM_SETFOCUS:
+      // A frame given the focus hands it on to its client.
+      if (SHORT1FROMMP(mp2) != FALSE) {
+        const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
+        if (client != NULLHANDLE) WinSetFocus(HWND_DESKTOP, client);
+      }
       return nullptr;
     case WM_CLOSE:
     case WM_COMMAND:
