@@ -116,7 +116,7 @@ FontChoice FontCatalog::Choose(const FATTRS& attrs, Resolution res) {
   const std::string facename(attrs.szFacename, strnlen(attrs.szFacename, FACESIZE));
   auto named = [&](const FontRecord& r) { return NameMatches(r.role, facename.c_str()); };
   auto chosen = [&](const FontRecord& r, LONG result) {
-    return FontChoice{Face(r.role, r.pointSize, res), result};
+    return FontChoice{Face(r.role, r.pointSize, res), result, r.metrics};
   };
   if (attrs.lMatch != 0) {
     for (const auto& r : records)
@@ -135,7 +135,9 @@ FontChoice FontCatalog::Choose(const FATTRS& attrs, Resolution res) {
       nearest = &r;
   }
   if (nearest) return chosen(*nearest, FONT_DEFAULT);
-  return FontChoice{SystemFace(res), FONT_DEFAULT};
+  FontChoice system{SystemFace(res), FONT_DEFAULT, {}};
+  if (auto m = Describe(FaceRole::Sans, kSystemFontPoints, res)) system.metrics = *m;
+  return system;
 }
 
 FontCatalog& Fonts() {

@@ -38,6 +38,7 @@ struct FontRecord {
 struct FontChoice {
   std::shared_ptr<FontFace> face;  // null when the host has no fonts at all
   LONG result = FONT_DEFAULT;      // FONT_MATCH or FONT_DEFAULT
+  FONTMETRICS metrics{};           // the record of the chosen font
 };
 
 inline constexpr int kSystemFontPoints = 9;

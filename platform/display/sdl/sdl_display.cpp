@@ -1,0 +1,227 @@
+#include "platform/display/sdl/sdl_display.h"
+
+#include <cmath>
+
+#include "platform/display/sdl/sdl_keys.h"
+#include "platform/display/sdl/sdl_sound.h"
+#include "platform/display/sdl/sdl_window.h"
+
+namespace display {
+
+std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
+  return sdl::SdlDisplay::Open(error);
+}
+
+namespace sdl {
+
+namespace {
+
+// A resolution SDL reports, or 96 when it reports none or nonsense.
+int SaneDpi(float dpi) {
+  return (dpi >= 48.0f && dpi <= 480.0f) ? static_cast<int>(std::lround(dpi)) : 96;
+}
+
+// PM numbers the buttons left 1, right 2, middle 3.
+int PmButton(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+  }
+}
+
+SDL_SystemCursor SystemCursorFor(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case Cursor::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case Cursor::Text: return SDL_SYSTEM_CURSOR_IBEAM;
+    case Cursor::Move: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case Cursor::Size: return SDL_SYSTEM_CURSOR_SIZENWSE;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
+  // The window manager decides what closing a window means, and the
+  // process keeps the usual signal behaviour.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only a desktop will do: SDL would otherwise fall back to its offscreen
+  // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
+  // environment still wins.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("Vexlor cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (SDL_GetNumVideoDisplays() < 1) {
+    error = std::string("Vexlor cannot open a display: the host reports no screen");
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  SDL_StartTextInput();
+  // Real tones for DosBeep and WinAlarm; without an audio device the
+  // kernel's recorder stays.
+  if (auto sound = SdlSoundOutput::Open()) {
+    vexlor::kernel::SetSoundOutput(std::move(sound));
+    display->installedSound_ = true;
+  }
+  return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+  if (installedSound_) vexlor::kernel::SetSoundOutput(nullptr);
+  if (buttonsHeld_ > 0) SDL_CaptureMouse(SDL_FALSE);
+  for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
+  SDL_Quit();
+}
+
+ScreenInfo SdlDisplay::Screen() const {
+  ScreenInfo info;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0) {
+    info.width = bounds.w;
+    info.height = bounds.h;
+  }
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0) {
+    info.dpiX = SaneDpi(hdpi);
+    info.dpiY = SaneDpi(vdpi);
+  }
+  return info;
+}
+
+std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
+  std::string error;
+  return SdlWindow::Create(spec, error);
+}
+
+void SdlDisplay::SetCursor(Cursor cursor) {
+  auto found = cursors_.find(cursor);
+  if (found == cursors_.end()) {
+    SDL_Cursor* created = SDL_CreateSystemCursor(SystemCursorFor(cursor));
+    if (!created) return;
+    found = cursors_.emplace(cursor, created).first;
+  }
+  SDL_SetCursor(found->second);
+}
+
+bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
+  const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
+  for (;;) {
+    SDL_Event in;
+    int got;
+    if (timeoutMs < 0) {
+      got = SDL_WaitEvent(&in);
+    } else {
+      const Uint32 now = SDL_GetTicks();
+      const int left = SDL_TICKS_PASSED(now, deadline) ? 0 : static_cast<int>(deadline - now);
+      got = left > 0 ? SDL_WaitEventTimeout(&in, left) : SDL_PollEvent(&in);
+    }
+    if (!got) return false;
+    event = Event{};
+    if (Translate(in, event)) return true;
+  }
+}
+
+void SdlDisplay::TrackCapture(bool buttonDown) {
+  // The pointer stays ours while a button is held, even outside the window.
+  if (buttonDown) {
+    if (buttonsHeld_++ == 0) SDL_CaptureMouse(SDL_TRUE);
+  } else if (buttonsHeld_ > 0 && --buttonsHeld_ == 0) {
+    SDL_CaptureMouse(SDL_FALSE);
+  }
+}
+
+bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
+  switch (in.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyTranslation key = TranslateKey(in.key.keysym);
+      out.type = Event::Type::Key;
+      out.window = in.key.windowID;
+      out.virtualKey = key.virtualKey;
+      out.scanCode = key.scanCode;
+      out.character = key.character;
+      out.modifiers = key.modifiers;
+      out.keyUp = in.type == SDL_KEYUP;
+      out.repeat = in.key.repeat != 0;
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      out.type = Event::Type::Text;
+      out.window = in.text.windowID;
+      out.text = in.text.text;
+      return !out.text.empty();
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      out.button = PmButton(in.button.button);
+      if (out.button == 0) return false;
+      out.type = Event::Type::MouseButton;
+      out.window = in.button.windowID;
+      out.buttonUp = in.type == SDL_MOUSEBUTTONUP;
+      out.x = in.button.x;
+      out.y = in.button.y;
+      out.clicks = in.button.clicks;
+      TrackCapture(!out.buttonUp);
+      return true;
+    }
+    case SDL_MOUSEMOTION:
+      out.type = Event::Type::MouseMove;
+      out.window = in.motion.windowID;
+      out.x = in.motion.x;
+      out.y = in.motion.y;
+      return true;
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(in.window, out);
+    case SDL_QUIT:
+      out.type = Event::Type::Quit;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
+  out.window = in.windowID;
+  switch (in.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      out.type = Event::Type::Close;
+      return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      SdlWindow* window = SdlWindow::FromId(in.windowID);
+      if (window && !window->HostResized(in.data1, in.data2)) return false;
+      out.type = Event::Type::Resized;
+      out.width = in.data1;
+      out.height = in.data2;
+      return true;
+    }
+    case SDL_WINDOWEVENT_MOVED:
+      out.type = Event::Type::Moved;
+      out.x = in.data1;
+      out.y = in.data2;
+      return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // The surface still holds the pixels: show them again at once.
+      if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->PresentAll();
+      out.type = Event::Type::Exposed;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      out.type = Event::Type::FocusGained;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      out.type = Event::Type::FocusLost;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace sdl
+}  // namespace display

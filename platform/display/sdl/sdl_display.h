@@ -1,0 +1,41 @@
+// The real desktop through SDL2: one host window per top-level window,
+// host events translated into display::Event, system cursors, and the
+// sound service on SDL audio.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <map>
+
+#include "platform/display/display.h"
+
+namespace display::sdl {
+
+class SdlDisplay : public Display {
+ public:
+  // Starts SDL's video; null (with a message for the user) when no display
+  // can be opened.
+  static std::unique_ptr<SdlDisplay> Open(std::string& error);
+  ~SdlDisplay() override;
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  ScreenInfo Screen() const override;
+  std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
+  bool WaitEvent(Event& event, int timeoutMs) override;
+  void SetCursor(Cursor cursor) override;
+  bool IsHeadless() const override { return false; }
+
+ private:
+  SdlDisplay() = default;
+  // Fills `out` from an SDL event; false for events of no interest.
+  bool Translate(const SDL_Event& in, Event& out);
+  bool TranslateWindowEvent(const SDL_WindowEvent& in, Event& out);
+  void TrackCapture(bool buttonDown);
+
+  std::map<Cursor, SDL_Cursor*> cursors_;
+  int buttonsHeld_ = 0;
+  bool installedSound_ = false;
+};
+
+}  // namespace display::sdl

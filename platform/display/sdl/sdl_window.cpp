@@ -1,0 +1,131 @@
+#include "platform/display/sdl/sdl_window.h"
+
+#include <algorithm>
+
+namespace display::sdl {
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An SDL view of a display::Surface's pixels (0x00RRGGBB), no copy.
+SdlSurface Wrap(Surface& pixels) {
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data(), pixels.Width(),
+                                                       pixels.Height(), 32, pixels.Width() * 4,
+                                                       SDL_PIXELFORMAT_RGB888));
+}
+
+Uint32 FlagsFor(const WindowSpec& spec) {
+  Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  switch (spec.kind) {
+    case WindowKind::Frame:
+      if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+      break;
+    case WindowKind::Dialog:
+      break;
+    case WindowKind::Popup:
+      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+      break;
+  }
+  return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, std::string& error) {
+  const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x;
+  const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y;
+  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, std::max(spec.width, 1),
+                                        std::max(spec.height, 1), FlagsFor(spec));
+  if (!window) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> created(new SdlWindow(window));
+  created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
+                          Rgb(255, 255, 255));
+  return created;
+}
+
+constexpr const char* kWindowDataKey = "vexlor.window";
+
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) {
+  SDL_SetWindowData(window_, kWindowDataKey, this);
+}
+
+SdlWindow* SdlWindow::FromId(uint32_t id) {
+  SDL_Window* window = SDL_GetWindowFromID(id);
+  return window ? static_cast<SdlWindow*>(SDL_GetWindowData(window, kWindowDataKey)) : nullptr;
+}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+void SdlWindow::Present(const Box& changed) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  Box box = changed.Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
+  if (box.Empty()) return;
+  SdlSurface source = Wrap(pixels_);
+  if (!source) return;
+  SDL_Rect rect{box.left, box.top, box.Width(), box.Height()};
+  SDL_Rect dest = rect;
+  SDL_BlitSurface(source.get(), &rect, screen, &dest);
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
+
+void SdlWindow::SetSize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  SDL_SetWindowSize(window_, width, height);
+  pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
+}
+
+bool SdlWindow::HostResized(int width, int height) {
+  if (width == pixels_.Width() && height == pixels_.Height()) return false;
+  pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
+  return true;
+}
+
+void SdlWindow::Show(bool visible) {
+  if (visible) {
+    SDL_ShowWindow(window_);
+    PresentAll();
+  } else {
+    SDL_HideWindow(window_);
+  }
+}
+
+void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
+
+// The icon's alpha comes from its own top byte when it has one; otherwise
+// a mask pixel that is not black marks a transparent pixel, as in an AND
+// mask.
+void SdlWindow::SetIcon(const Surface& argbIcon, const Surface& mask) {
+  const int w = argbIcon.Width(), h = argbIcon.Height();
+  if (w == 0 || h == 0) return;
+  std::vector<Uint32> argb(static_cast<size_t>(w) * h);
+  bool ownAlpha = std::any_of(argbIcon.Data(), argbIcon.Data() + argb.size(),
+                              [](Pixel p) { return (p >> 24) != 0; });
+  const bool useMask = mask.Width() == w && mask.Height() == h;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Pixel p = argbIcon.At(x, y);
+      Uint32 alpha = ownAlpha ? (p >> 24) : (useMask && mask.At(x, y) != 0 ? 0 : 0xFF);
+      argb[static_cast<size_t>(y) * w + x] = (alpha << 24) | (p & 0xFFFFFF);
+    }
+  }
+  SdlSurface icon(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  if (icon) SDL_SetWindowIcon(window_, icon.get());
+}
+
+void SdlWindow::QueryPosition(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+
+}  // namespace display::sdl

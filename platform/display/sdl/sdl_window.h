@@ -1,0 +1,45 @@
+// One top-level window on the SDL desktop: a host window whose pixels live
+// in a display::Surface and are copied to the window's own software surface
+// when presented.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/display/display.h"
+
+namespace display::sdl {
+
+class SdlWindow : public HostWindow {
+ public:
+  // Null (with SDL's error text) when SDL cannot create the window.
+  static std::unique_ptr<SdlWindow> Create(const WindowSpec& spec, std::string& error);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  uint32_t Id() const override { return id_; }
+  Surface& Pixels() override { return pixels_; }
+  void Present(const Box& changed) override;
+  void SetTitle(const std::string& utf8) override;
+  void SetPosition(int x, int y) override;
+  void SetSize(int width, int height) override;
+  void Show(bool visible) override;
+  void Raise() override;
+  void SetIcon(const Surface& argbIcon, const Surface& mask) override;
+  void QueryPosition(int& x, int& y) const override;
+
+  // The host changed the window's size: the surface follows, keeping the
+  // pixels that stay.  False when the size was already the surface's.
+  bool HostResized(int width, int height);
+  void PresentAll() { Present(pixels_.Bounds()); }
+  // The live window with this SDL window id, or null.
+  static SdlWindow* FromId(uint32_t id);
+
+ private:
+  explicit SdlWindow(SDL_Window* window);
+  SDL_Window* window_;
+  uint32_t id_;
+  Surface pixels_;
+};
+
+}  // namespace display::sdl

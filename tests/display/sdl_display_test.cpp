@@ -1,0 +1,162 @@
+// The SDL backend on a real X server.  These tests need DISPLAY and skip
+// without it; tests/e2e/sdl_window.sh runs them on a private Xvfb with
+// xdotool.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "pm/win.h"
+
+namespace display {
+namespace {
+
+struct PipeCloser {
+  void operator()(FILE* f) const { pclose(f); }
+};
+
+// Runs a shell command and returns what it printed, trailing newline
+// removed.
+std::string RunCommand(const std::string& command) {
+  std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
+  if (!pipe) return {};
+  std::string out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+bool HaveX() {
+  const char* d = std::getenv("DISPLAY");
+  return d && *d;
+}
+
+class SdlDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveX()) GTEST_SKIP() << "DISPLAY is not set";
+    std::string error;
+    display_ = OpenSdlDisplay(error);
+    ASSERT_TRUE(display_) << error;
+  }
+  // Handles host events until `done` says so or about five seconds pass.
+  template <typename Done>
+  void Pump(std::vector<Event>& seen, Done done) {
+    for (int i = 0; i < 100 && !done(); ++i) {
+      Event e;
+      while (display_->WaitEvent(e, 50)) seen.push_back(e);
+    }
+  }
+  std::unique_ptr<Display> display_;
+};
+
+TEST_F(SdlDisplay, ReportsTheScreen) {
+  ScreenInfo screen = display_->Screen();
+  EXPECT_GT(screen.width, 0);
+  EXPECT_GT(screen.height, 0);
+  EXPECT_GE(screen.dpiX, 48);
+  EXPECT_GE(screen.dpiY, 48);
+  EXPECT_FALSE(display_->IsHeadless());
+}
+
+TEST_F(SdlDisplay, WindowTitleAndTypedKeysThroughXdotool) {
+  const std::string title = "Vexlor:  /tmp/sdl-test.bin";
+  WindowSpec spec;
+  spec.title = "untitled";
+  spec.width = 240;
+  spec.height = 120;
+  spec.resizable = true;
+  spec.visible = true;
+  spec.placeAnywhere = true;
+  auto window = display_->CreateWindow(spec);
+  ASSERT_TRUE(window);
+  window->SetTitle(title);
+  Surface& pixels = window->Pixels();
+  ASSERT_EQ(pixels.Width(), 240);
+  ASSERT_EQ(pixels.Height(), 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 240; ++x) pixels.Set(x, y, Rgb(0, 0, 170));
+  window->Present(pixels.Bounds());
+  window->Raise();
+
+  std::vector<Event> seen;
+  std::string id;
+  Pump(seen, [&] {
+    id = RunCommand("xdotool search --name '^Vexlor:  /tmp/sdl-test.bin$' 2>/dev/null | head -n1");
+    return !id.empty();
+  });
+  ASSERT_FALSE(id.empty()) << "xdotool did not find the window";
+  EXPECT_EQ(RunCommand("xdotool getwindowname " + id), title);
+
+  RunCommand("xdotool windowfocus --sync " + id + " 2>/dev/null");
+  RunCommand("xdotool key --window " + id + " a Up F1 Return KP_Enter Escape Home shift+Tab");
+
+  struct Expected {
+    uint16_t virtualKey;
+    uint8_t character;
+    uint8_t scanCode;
+  };
+  const Expected expected[] = {
+      {0, 'a', 0x1E},          {VK_UP, 0, 0x61},        {VK_F1, 0, 0x3B},
+      {VK_NEWLINE, '\r', 0x1C}, {VK_ENTER, '\r', 0x5A}, {VK_ESC, 0x1B, 0x01},
+      {VK_HOME, 0, 0x60},      {VK_SHIFT, 0, 0x2A},     {VK_BACKTAB, '\t', 0x0F},
+  };
+  std::vector<Event> downs;
+  bool typedA = false;
+  seen.clear();
+  Pump(seen, [&] {
+    downs.clear();
+    for (const Event& e : seen) {
+      if (e.type == Event::Type::Key && !e.keyUp) downs.push_back(e);
+      if (e.type == Event::Type::Text && e.text == "a") typedA = true;
+    }
+    return downs.size() >= std::size(expected);
+  });
+  ASSERT_EQ(downs.size(), std::size(expected));
+  for (size_t i = 0; i < downs.size(); ++i) {
+    EXPECT_EQ(downs[i].virtualKey, expected[i].virtualKey) << "key " << i;
+    EXPECT_EQ(downs[i].character, expected[i].character) << "key " << i;
+    EXPECT_EQ(downs[i].scanCode, expected[i].scanCode) << "key " << i;
+    EXPECT_EQ(downs[i].window, window->Id()) << "key " << i;
+  }
+  EXPECT_EQ(downs.back().modifiers, kModShift);
+  EXPECT_TRUE(typedA) << "no text input for the letter";
+  bool sawKeyUp = false;
+  for (const Event& e : seen) sawKeyUp |= e.type == Event::Type::Key && e.keyUp;
+  EXPECT_TRUE(sawKeyUp);
+}
+
+TEST_F(SdlDisplay, SetSizeResizesThePixelsKeepingWhatStays) {
+  WindowSpec spec;
+  spec.width = 50;
+  spec.height = 40;
+  auto window = display_->CreateWindow(spec);
+  ASSERT_TRUE(window);
+  window->Pixels().Set(3, 4, Rgb(1, 2, 3));
+  window->SetSize(80, 30);
+  EXPECT_EQ(window->Pixels().Width(), 80);
+  EXPECT_EQ(window->Pixels().Height(), 30);
+  EXPECT_EQ(window->Pixels().At(3, 4), Rgb(1, 2, 3));
+}
+
+// Without any display server SDL cannot start; the error says so.
+TEST(SdlDisplayWithoutServer, FailsWithAClearMessage) {
+  std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string savedWayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  setenv("DISPLAY", ":65000", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  auto display = OpenSdlDisplay(error);
+  if (saved.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", saved.c_str(), 1);
+  if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+  EXPECT_EQ(display, nullptr);
+  EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace display
