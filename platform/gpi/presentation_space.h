@@ -41,6 +41,7 @@ struct PresentationSpace {
   // non-overlapping rectangles in window coordinates.
   bool painting = false;
   std::vector<RECTL> paintClip;
+  HWND windowBeforePaint = NULLHANDLE;  // `window` from before WinBeginPaint
 };
 
 // The record of a live presentation space, or null for a stale handle.

@@ -81,4 +81,31 @@ void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel col
 // Metrics of the system font (the sans face of about 9 points).
 void SystemFontMetrics(FONTMETRICS& out);
 
+// One line of text as WinDrawText fits it (text_layout.cpp):
+//  - the line never reaches past a CR or LF; a text that begins with one
+//    forms a line of its own that shows nothing (CR LF counts 2, else 1);
+//  - with word breaks the line holds the whole words that fit the width,
+//    and the spaces after the last of them count into it, so the next line
+//    starts with the next word; a word wider than the width is cut at the
+//    last character that fits, and at least one character is taken, so
+//    every line consumes something;
+//  - with mnemonics a "~" is not drawn and marks the next character for
+//    underlining ("~~" shows one tilde); the "~" still counts.
+struct LaidChar {
+  DecodedChar ch;
+  LONG width = 0;
+  bool marker = false;     // a mnemonic "~": counted, not drawn
+  bool underline = false;  // the mnemonic character
+};
+
+struct TextLine {
+  std::vector<LaidChar> chars;  // the characters before the first line break
+  size_t shown = 0;             // how many of them are drawn
+  LONG width = 0;               // the width of those drawn
+  LONG consumed = 0;            // the bytes that form the line
+};
+
+TextLine FitTextLine(const PsFonts& fonts, const char* text, LONG count, LONG width,
+                     bool wordBreak, bool mnemonic);
+
 }  // namespace gpi

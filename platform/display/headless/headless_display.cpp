@@ -1,0 +1,123 @@
+#include "platform/display/headless/headless_display.h"
+
+#include <algorithm>
+
+namespace display {
+
+HeadlessWindow::HeadlessWindow(HeadlessDisplay& display, uint32_t id, const WindowSpec& spec)
+    : display_(display), id_(id), spec_(spec) {
+  pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1), Rgb(0xFF, 0xFF, 0xFF));
+}
+
+HeadlessWindow::~HeadlessWindow() { display_.Forget(this); }
+
+void HeadlessWindow::Present(const Box& changed) {
+  ++presentCount_;
+  lastPresented_ = changed;
+}
+
+void HeadlessWindow::SetPosition(int x, int y) {
+  spec_.x = x;
+  spec_.y = y;
+}
+
+void HeadlessWindow::SetSize(int width, int height) {
+  spec_.width = std::max(width, 1);
+  spec_.height = std::max(height, 1);
+  pixels_.ResizeKeeping(spec_.width, spec_.height, Rgb(0xFF, 0xFF, 0xFF));
+}
+
+void HeadlessWindow::Show(bool visible) {
+  spec_.visible = visible;
+  if (visible) display_.ToFront(this);
+}
+
+void HeadlessWindow::Raise() { display_.ToFront(this); }
+
+void HeadlessWindow::SetIcon(const Surface&, const Surface&) { hasIcon_ = true; }
+
+void HeadlessWindow::QueryPosition(int& x, int& y) const {
+  x = spec_.x;
+  y = spec_.y;
+}
+
+HeadlessDisplay::HeadlessDisplay(ScreenInfo screen) : screen_(screen) {}
+
+HeadlessDisplay::~HeadlessDisplay() = default;
+
+std::unique_ptr<HostWindow> HeadlessDisplay::CreateWindow(const WindowSpec& spec) {
+  auto w = std::make_unique<HeadlessWindow>(*this, nextId_++, spec);
+  windows_.insert(windows_.begin(), w.get());
+  return w;
+}
+
+bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
+  if (events_.empty() && timeoutMs != 0 && idle_) idle_();
+  if (!events_.empty()) {
+    event = events_.front();
+    events_.pop_front();
+    return true;
+  }
+  if (timeoutMs > 0) {
+    clock_ += static_cast<uint64_t>(timeoutMs);
+    return false;
+  }
+  if (timeoutMs < 0) {
+    event = Event{};
+    event.type = Event::Type::Quit;
+    return true;
+  }
+  return false;
+}
+
+HeadlessWindow* HeadlessDisplay::Find(uint32_t id) const {
+  for (HeadlessWindow* w : windows_)
+    if (w->Id() == id) return w;
+  return nullptr;
+}
+
+void HeadlessDisplay::UserResize(uint32_t id, int width, int height) {
+  HeadlessWindow* w = Find(id);
+  if (!w) return;
+  w->SetSize(width, height);
+  Event e;
+  e.type = Event::Type::Resized;
+  e.window = id;
+  e.width = w->Spec().width;
+  e.height = w->Spec().height;
+  PushEvent(e);
+}
+
+void HeadlessDisplay::UserClose(uint32_t id) {
+  Event e;
+  e.type = Event::Type::Close;
+  e.window = id;
+  PushEvent(e);
+}
+
+Surface HeadlessDisplay::ComposeScreen() const {
+  Surface screen(screen_.width, screen_.height, Rgb(0x80, 0x80, 0x80));
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    const HeadlessWindow* w = *it;
+    if (!w->Spec().visible) continue;
+    const Surface& px = w->Pixels();
+    for (int y = 0; y < px.Height(); ++y) {
+      int sy = w->Spec().y + y;
+      if (sy < 0 || sy >= screen.Height()) continue;
+      for (int x = 0; x < px.Width(); ++x) {
+        int sx = w->Spec().x + x;
+        if (sx >= 0 && sx < screen.Width()) screen.Set(sx, sy, px.At(x, y));
+      }
+    }
+  }
+  return screen;
+}
+
+void HeadlessDisplay::Forget(HeadlessWindow* w) { std::erase(windows_, w); }
+
+void HeadlessDisplay::ToFront(HeadlessWindow* w) {
+  std::erase(windows_, w);
+  windows_.insert(windows_.begin(), w);
+}
+
+}  // namespace display

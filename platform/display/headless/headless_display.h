@@ -1,0 +1,100 @@
+// The headless display: an in-memory screen (1024 x 768 at 96 x 96 unless
+// told otherwise) with host windows that are plain surfaces.  Events come
+// from a queue that tests fill; the clock is virtual and moves only when the
+// window manager waits with a timeout and nothing is queued, so timers and
+// double clicks never depend on real time.  Tones are left to the kernel's
+// sound recorder.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+
+namespace display {
+
+class HeadlessDisplay;
+
+class HeadlessWindow : public HostWindow {
+ public:
+  HeadlessWindow(HeadlessDisplay& display, uint32_t id, const WindowSpec& spec);
+  ~HeadlessWindow() override;
+
+  uint32_t Id() const override { return id_; }
+  Surface& Pixels() override { return pixels_; }
+  void Present(const Box& changed) override;
+  void SetTitle(const std::string& utf8) override { spec_.title = utf8; }
+  void SetPosition(int x, int y) override;
+  void SetSize(int width, int height) override;
+  void Show(bool visible) override;
+  void Raise() override;
+  void SetIcon(const Surface& argbIcon, const Surface& mask) override;
+  void QueryPosition(int& x, int& y) const override;
+
+  // What a test reads back.
+  const WindowSpec& Spec() const { return spec_; }
+  const Surface& Pixels() const { return pixels_; }
+  int PresentCount() const { return presentCount_; }
+  const Box& LastPresented() const { return lastPresented_; }
+  bool HasIcon() const { return hasIcon_; }
+
+ private:
+  HeadlessDisplay& display_;
+  uint32_t id_;
+  WindowSpec spec_;
+  Surface pixels_;
+  int presentCount_ = 0;
+  Box lastPresented_;
+  bool hasIcon_ = false;
+};
+
+class HeadlessDisplay : public Display {
+ public:
+  explicit HeadlessDisplay(ScreenInfo screen = {});
+  ~HeadlessDisplay() override;
+
+  ScreenInfo Screen() const override { return screen_; }
+  std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
+  // Returns a queued event at once.  With nothing queued and a timeout
+  // other than 0, the idle handler runs first (it may queue events); when it
+  // queued nothing, a positive timeout moves the clock on by that much and
+  // an endless wait gets a Quit event, so nothing ever blocks.
+  bool WaitEvent(Event& event, int timeoutMs) override;
+  void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  bool IsHeadless() const override { return true; }
+  uint64_t NowMs() const override { return clock_; }
+
+  void PushEvent(const Event& event) { events_.push_back(event); }
+  bool HasPendingEvents() const { return !events_.empty(); }
+  void AdvanceClock(uint64_t ms) { clock_ += ms; }
+  void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+  Cursor CurrentCursor() const { return cursor_; }
+
+  // Host windows, the front one first.
+  std::vector<HeadlessWindow*> Windows() const { return windows_; }
+  HeadlessWindow* Find(uint32_t id) const;
+  // As the user would: the host resizes the window (keeping its pixels
+  // anchored at the top-left corner) and reports it; closing asks.
+  void UserResize(uint32_t id, int width, int height);
+  void UserClose(uint32_t id);
+  // The screen as the user sees it: the shown windows composed back to
+  // front over a grey desktop.
+  Surface ComposeScreen() const;
+
+ private:
+  friend class HeadlessWindow;
+  void Forget(HeadlessWindow* w);
+  void ToFront(HeadlessWindow* w);
+
+  ScreenInfo screen_;
+  std::deque<Event> events_;
+  std::vector<HeadlessWindow*> windows_;
+  std::function<void()> idle_;
+  uint64_t clock_ = 1000000;
+  uint32_t nextId_ = 1;
+  Cursor cursor_ = Cursor::Arrow;
+};
+
+}  // namespace display

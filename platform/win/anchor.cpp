@@ -1,0 +1,79 @@
+// The anchor block and the message queue: connecting to the window system
+// and the display, and taking everything down again.
+#include <cstdio>
+
+#include "platform/win/controls/system_classes.h"
+#include "platform/win/event_source.h"
+#include "platform/win/window_system.h"
+
+namespace {
+
+bool EnsureDisplay() {
+  if (display::CurrentDisplay()) return true;
+  std::string error;
+  std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
+  if (!d) {
+    std::fprintf(stderr, "Vexlor cannot open a display: %s\n",
+                 error.empty() ? "no graphical desktop is available" : error.c_str());
+    return false;
+  }
+  display::InstallDisplay(std::move(d));
+  return true;
+}
+
+void DestroyAllWindows() {
+  win::WindowSystem& ws = win::System();
+  for (HWND h : ws.windows.Handles()) {
+    win::Window* w = win::FindWindow(h);
+    if (w && (w->TopLevel() || w->parent == HWND_OBJECT)) WinDestroyWindow(h);
+  }
+  for (HWND h : ws.windows.Handles()) ws.windows.Remove(h);  // whatever a broken chain left
+}
+
+}  // namespace
+
+HAB WinInitialize(USHORT) {
+  win::WindowSystem& ws = win::System();
+  if (ws.hab != NULLHANDLE) return ws.hab;
+  if (!EnsureDisplay()) return NULLHANDLE;
+  ws.hab = ws.anchors.Add(std::make_unique<win::Anchor>());
+  win::RegisterSystemClasses(ws.hab);
+  return ws.hab;
+}
+
+BOOL WinTerminate(HAB hab) {
+  win::WindowSystem& ws = win::System();
+  if (hab == NULLHANDLE || hab != ws.hab) return FALSE;
+  DestroyAllWindows();
+  ws.anchors.Remove(hab);
+  if (ws.hmq) ws.queues.Remove(ws.hmq);
+  for (LHANDLE h : ws.switchEntries.Handles()) ws.switchEntries.Remove(h);
+  ws.classes.clear();
+  ws.hab = ws.hmq = NULLHANDLE;
+  ws.topLevels.clear();
+  ws.focus = ws.active = ws.capture = NULLHANDLE;
+  ws.posted.clear();
+  ws.timers.clear();
+  ws.helpHooks.clear();
+  ws.lastDownWindow = NULLHANDLE;
+  ws.altAlone = false;
+  win::ResetEvents();
+  return TRUE;
+}
+
+// One thread, one queue: a second queue is refused.
+HMQ WinCreateMsgQueue(HAB hab, SHORT) {
+  win::WindowSystem& ws = win::System();
+  if (hab == NULLHANDLE || hab != ws.hab || ws.hmq != NULLHANDLE) return NULLHANDLE;
+  ws.hmq = ws.queues.Add(std::make_unique<win::QueueRecord>());
+  return ws.hmq;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq) {
+  win::WindowSystem& ws = win::System();
+  if (hmq == NULLHANDLE || hmq != ws.hmq) return FALSE;
+  ws.queues.Remove(hmq);
+  ws.hmq = NULLHANDLE;
+  ws.posted.clear();
+  return TRUE;
+}

@@ -1,0 +1,37 @@
+// WinFillRect and WinInvertRect: drawn at once, clipped to what the
+// presentation space may touch (the visible area, or the update region
+// while painting).
+#include "platform/gpi/presentation_space.h"
+
+namespace {
+
+template <typename F>
+BOOL DrawRect(HPS hps, const RECTL* prcl, F perRow) {
+  if (!prcl) return FALSE;
+  gpi::DrawTarget target;
+  if (!gpi::AcquireDrawTarget(hps, target)) return FALSE;
+  display::Box box = target.ToSurface(*prcl);
+  for (const display::Box& clip : target.clip) {
+    display::Box part = box.Intersect(clip);
+    if (part.Empty()) continue;
+    for (int y = part.top; y < part.bottom; ++y) perRow(target.surface->Row(y) + part.left, part.Width());
+    target.Touch(part);
+  }
+  gpi::FinishDrawing(hps, target);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL WinFillRect(HPS hps, PRECTL prcl, COLOR clr) {
+  gpi::PresentationSpace* ps = gpi::LookupPs(hps);
+  if (!ps) return FALSE;
+  display::Pixel pixel = gpi::ColorToPixel(*ps, clr, true);
+  return DrawRect(hps, prcl, [pixel](display::Pixel* row, int n) { std::fill(row, row + n, pixel); });
+}
+
+BOOL WinInvertRect(HPS hps, PRECTL prcl) {
+  return DrawRect(hps, prcl, [](display::Pixel* row, int n) {
+    for (int i = 0; i < n; ++i) row[i] ^= 0xFFFFFF;
+  });
+}

@@ -1,0 +1,92 @@
+#include "platform/win/host_windows.h"
+
+#include "platform/win/code_page.h"
+#include "platform/win/input.h"
+#include "platform/win/layout.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/window_system.h"
+
+namespace win {
+
+namespace {
+
+bool IsFrameClass(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
+
+LONG ScreenHeight() {
+  display::Display* d = display::CurrentDisplay();
+  return d ? d->Screen().height : 768;
+}
+
+Window* TopLevelOfHost(uint32_t hostId) {
+  for (HWND h : System().topLevels) {
+    Window* w = FindWindow(h);
+    if (w && w->host && w->host->Id() == hostId) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+display::HostWindow* HostWindowOf(HWND topLevel) {
+  Window* w = FindWindow(topLevel);
+  return w && w->TopLevel() ? w->host.get() : nullptr;
+}
+
+void HostPosition(const Window& w, int& x, int& y) {
+  x = w.x;
+  y = ScreenHeight() - (w.y + w.cy);
+}
+
+display::WindowSpec HostSpecFor(const Window& w) {
+  display::WindowSpec spec;
+  if (IsFrameClass(w)) {
+    spec.kind = (w.style & FS_DLGBORDER) ? display::WindowKind::Dialog : display::WindowKind::Frame;
+    spec.resizable = spec.kind == display::WindowKind::Frame && (w.style & FS_SIZEBORDER) != 0;
+  } else {
+    spec.kind = display::WindowKind::Popup;
+  }
+  spec.title = TextToUtf8(w.text);
+  HostPosition(w, spec.x, spec.y);
+  spec.width = std::max<LONG>(w.cx, 1);
+  spec.height = std::max<LONG>(w.cy, 1);
+  spec.visible = false;
+  return spec;
+}
+
+bool CreateHostWindow(Window& w) {
+  display::Display* d = display::CurrentDisplay();
+  if (!d) return false;
+  w.host = d->CreateWindow(HostSpecFor(w));
+  if (w.host) w.host->Pixels().ResizeKeeping(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+  return w.host != nullptr;
+}
+
+void HandleHostEvent(const display::Event& event) {
+  Window* top = TopLevelOfHost(event.window);
+  if (!top) return;
+  using Type = display::Event::Type;
+  switch (event.type) {
+    case Type::Close:
+      // A frame disabled by a modal dialog does not close under it.
+      if (!top->Disabled()) Enqueue(top->handle, WM_CLOSE, nullptr, nullptr);
+      break;
+    case Type::Resized: {
+      // The host keeps the top edge where it is.
+      LONG newY = top->y + top->cy - event.height;
+      SetWindowPosition(*top, NULLHANDLE, top->x, newY, event.width, event.height, SWP_SIZE | SWP_MOVE,
+                        true);
+      break;
+    }
+    case Type::Moved: {
+      LONG newY = ScreenHeight() - event.y - top->cy;
+      SetWindowPosition(*top, NULLHANDLE, event.x, newY, top->cx, top->cy, SWP_MOVE, true);
+      break;
+    }
+    case Type::Exposed:
+      if (top->host) top->host->Present(top->host->Pixels().Bounds());
+      break;
+    default: break;
+  }
+}
+
+}  // namespace win

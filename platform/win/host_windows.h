@@ -1,0 +1,25 @@
+// Host windows: every top-level window (parent HWND_DESKTOP) is one host
+// window of the display with a software surface, into which the window and
+// all its descendants are drawn.
+#pragma once
+
+#include "platform/display/display.h"
+#include "pm/win.h"
+
+namespace win {
+
+struct Window;
+
+// The host window of a top-level window; null for any other handle.
+display::HostWindow* HostWindowOf(HWND topLevel);
+
+// The kind of host window for a top-level window: WC_FRAME windows are
+// frames (resizable with FS_SIZEBORDER) or, with FS_DLGBORDER, dialogs;
+// every other class is an undecorated popup.
+display::WindowSpec HostSpecFor(const Window& w);
+// Creates the (hidden) host window of a new top-level window.
+bool CreateHostWindow(Window& w);
+// Host coordinates (y down from the screen's top) of a top-level window.
+void HostPosition(const Window& w, int& x, int& y);
+
+}  // namespace win

@@ -1,0 +1,27 @@
+#include "platform/win/input.h"
+
+#include "platform/win/message_loop.h"
+
+namespace win {
+
+void HandleDisplayEvent(const display::Event& event) {
+  using Type = display::Event::Type;
+  switch (event.type) {
+    case Type::Key: HandleKeyEvent(event); break;
+    case Type::Text: HandleTextEvent(event); break;
+    case Type::MouseButton:
+    case Type::MouseMove: HandleMouseEvent(event); break;
+    case Type::Quit: Enqueue(NULLHANDLE, WM_QUIT, nullptr, nullptr); break;
+    case Type::Close:
+    case Type::Resized:
+    case Type::Moved:
+    case Type::Exposed: HandleHostEvent(event); break;
+    // The PM focus stays where the program put it, whatever host window
+    // has the host's keyboard focus.
+    case Type::FocusGained:
+    case Type::FocusLost:
+    case Type::None: break;
+  }
+}
+
+}  // namespace win

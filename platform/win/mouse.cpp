@@ -1,0 +1,86 @@
+// Mouse events: the window under the pointer (or the capture window) gets
+// WM_MOUSEMOVE and the button messages with the position in its own
+// coordinates.  A press activates the top-level window it falls in.
+#include <cstdlib>
+
+#include "platform/win/geometry.h"
+#include "platform/win/input.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/window_system.h"
+
+namespace win {
+
+namespace {
+
+Window* HostTopLevel(uint32_t hostId) {
+  for (HWND h : System().topLevels) {
+    Window* w = FindWindow(h);
+    if (w && w->host && w->host->Id() == hostId) return w;
+  }
+  return nullptr;
+}
+
+bool InputBlocked(const Window& w) {
+  for (const Window* cur = &w; cur; cur = FindWindow(cur->parent))
+    if (cur->Disabled()) return true;
+  return false;
+}
+
+USHORT ButtonMessage(int button, bool up, bool dbl) {
+  if (button == 1) return up ? WM_BUTTON1UP : dbl ? WM_BUTTON1DBLCLK : WM_BUTTON1DOWN;
+  if (button == 2 || button == 3) return up ? WM_BUTTON2UP : dbl ? WM_BUTTON2DBLCLK : WM_BUTTON2DOWN;
+  return WM_NULL;
+}
+
+// Whether this press completes a double click: the same window, within the
+// double-click time and distance of the last press that did not itself end
+// a double click.
+bool IsDoubleClick(HWND target, POINTL screen) {
+  WindowSystem& ws = System();
+  uint64_t now = Now();
+  bool dbl = !ws.lastDownWasDouble && ws.lastDownWindow == target &&
+             now - ws.lastDownTime <= static_cast<uint64_t>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)) &&
+             std::abs(screen.x - ws.lastDownX) <= WinQuerySysValue(HWND_DESKTOP, SV_CXDBLCLK) &&
+             std::abs(screen.y - ws.lastDownY) <= WinQuerySysValue(HWND_DESKTOP, SV_CYDBLCLK);
+  ws.lastDownWindow = target;
+  ws.lastDownTime = now;
+  ws.lastDownX = screen.x;
+  ws.lastDownY = screen.y;
+  ws.lastDownWasDouble = dbl;
+  return dbl;
+}
+
+}  // namespace
+
+void HandleMouseEvent(const display::Event& event) {
+  WindowSystem& ws = System();
+  Window* top = HostTopLevel(event.window);
+  if (!top) return;
+  // Surface row r holds the pixels whose bottom edge is at y = height - 1 - r.
+  POINTL inTop{event.x, top->cy - 1 - event.y};
+  POINTL screen{inTop.x + top->x, inTop.y + top->y};
+
+  Window* target = FindWindow(ws.capture);
+  if (!target) {
+    target = WindowAtPoint(*top, inTop);
+    if (InputBlocked(*target)) return;
+  }
+  bool press = event.type == display::Event::Type::MouseButton && !event.buttonUp;
+  if (press && !ws.capture && top->handle != ws.active) WinSetActiveWindow(HWND_DESKTOP, top->handle);
+  if (!FindWindow(target->handle)) return;  // activation destroyed it
+
+  POINTL origin = OriginOnScreen(*target);
+  auto x = static_cast<USHORT>(static_cast<SHORT>(screen.x - origin.x));
+  auto y = static_cast<USHORT>(static_cast<SHORT>(screen.y - origin.y));
+  MPARAM mp1 = MPFROM2SHORT(x, y);
+  MPARAM mp2 = MPFROM2SHORT(0, static_cast<USHORT>(event.modifiers & (KC_SHIFT | KC_CTRL | KC_ALT)));
+  if (event.type == display::Event::Type::MouseMove) {
+    Enqueue(target->handle, WM_MOUSEMOVE, mp1, mp2);
+    return;
+  }
+  bool dbl = press && event.button == 1 && IsDoubleClick(target->handle, screen);
+  USHORT msg = ButtonMessage(event.button, event.buttonUp, dbl);
+  if (msg != WM_NULL) Enqueue(target->handle, msg, mp1, mp2);
+}
+
+}  // namespace win

@@ -1,0 +1,82 @@
+// The window manager's own tables: windows, classes, the message queue,
+// focus, activation, capture, timers, hooks and the switch list.  There is
+// one window system per process and one thread uses it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/handle_table.h"
+#include "platform/win/window.h"
+#include "pm/win.h"
+
+namespace win {
+
+struct Timer {
+  HWND hwnd = NULLHANDLE;
+  USHORT id = 0;
+  uint64_t interval = 0;
+  uint64_t due = 0;
+};
+
+struct SwitchEntry {
+  SWCNTRL data{};
+};
+
+struct HelpHook {
+  PFNHELPHOOK proc = nullptr;
+};
+
+struct Anchor {};
+struct QueueRecord {};
+
+struct WindowSystem {
+  HandleTable<Window> windows{HandleKind::Window};
+  HandleTable<Anchor> anchors{HandleKind::Anchor};
+  HandleTable<QueueRecord> queues{HandleKind::Queue};
+  HandleTable<SwitchEntry> switchEntries{HandleKind::Switch};
+  std::map<std::string, std::unique_ptr<WindowClass>> classes;
+
+  HAB hab = NULLHANDLE;
+  HMQ hmq = NULLHANDLE;
+
+  std::vector<HWND> topLevels;  // z-order of the desktop's children, front first
+  HWND focus = NULLHANDLE;
+  HWND active = NULLHANDLE;  // the active top-level window
+  HWND capture = NULLHANDLE;
+
+  std::deque<QMSG> posted;  // posted messages and translated input, in order
+  std::vector<Timer> timers;
+  std::vector<HelpHook> helpHooks;  // the latest first
+
+  // Mouse: the last button-1 press, for double clicks.
+  HWND lastDownWindow = NULLHANDLE;
+  uint64_t lastDownTime = 0;
+  LONG lastDownX = 0;
+  LONG lastDownY = 0;
+  bool lastDownWasDouble = false;
+  // Keyboard: Alt pressed with no other key since.
+  bool altAlone = false;
+  HPOINTER pointer = 0;
+};
+
+WindowSystem& System();
+// True between WinInitialize and WinTerminate.
+bool Initialized();
+
+// The window record of a live handle, or null (stale, destroyed, a special
+// handle such as HWND_DESKTOP, or not a window at all).
+Window* FindWindow(HWND hwnd);
+
+// The class record for a class name as WinRegisterClass and WinCreateWindow
+// take it (a string or one of the WC_ values).
+std::string ClassKey(PCSZ className);
+const WindowClass* FindClass(PCSZ className);
+
+// The current time in milliseconds, from the display's clock.
+uint64_t Now();
+
+}  // namespace win
