@@ -4,7 +4,7 @@
 # ends with F3 with exit code 0 and leaves the colour record in the profile.
 set -euo pipefail
 build=${1:?usage: main_window.sh BUILD_DIR}
-binary="$build/vexlor"
+binary="$(cd "$build" && pwd)/vexlor"
 [[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -73,6 +73,7 @@ app_pid=""
 profile="$XDG_CONFIG_HOME/vexlor/profile.ini"
 [[ -f "$profile" ]] || fail "no profile written"
 grep -q '^\[Tarnix\]' "$profile" || fail "no Tarnix section: $(cat "$profile")"
-grep -q '^Preferences = "\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00\\x04\\x00\\x00\\x00\\x09\\x00\\x00\\x00"' "$profile" ||
-  fail "colour record not the defaults: $(cat "$profile")"
+# The defaults 0, 1, 4, 9 as 16 raw bytes (9 is written as the escape \t).
+record='Preferences = "\x00\x00\x00\x00\x01\x00\x00\x00\x04\x00\x00\x00\t\x00\x00\x00"'
+grep -qF "$record" "$profile" || fail "colour record not the defaults: $(cat "$profile")"
 echo "PASS"
