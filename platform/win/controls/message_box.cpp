@@ -15,6 +15,7 @@
 #include "platform/win/controls/message_box_icon.h"
 #include "platform/win/controls/message_box_layout.h"
 #include "platform/win/controls/modal_loop.h"
+#include "platform/win/window_system.h"
 
 namespace controls {
 
@@ -215,7 +216,7 @@ bool HandleBoxKey(MessageBoxState& box, const KeyStroke& key) {
 }
 
 bool ShowingWindowSystem() {
-  return AnchorBlock() != NULLHANDLE && display::CurrentDisplay() != nullptr;
+  return win::Initialized() && AnchorBlock() != NULLHANDLE && display::CurrentDisplay() != nullptr;
 }
 
 }  // namespace
