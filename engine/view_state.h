@@ -41,6 +41,9 @@ struct ViewState {
   SHORT horzMax = 0;
   // The line at the top of the view; vertPos is its image on the scroll bar.
   int64_t topLine = 0;
+  // The last line that can be at the top of the view, as of the last
+  // scroll-bar update; vertMax is its image on the scroll bar.
+  int64_t topLineMax = 0;
 
   int64_t cursorLine = 0;
   int32_t cursorColumn = 0;

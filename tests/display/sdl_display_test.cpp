@@ -155,7 +155,7 @@ TEST(SdlDisplayWithoutServer, FailsWithAClearMessage) {
   if (saved.empty()) unsetenv("DISPLAY"); else setenv("DISPLAY", saved.c_str(), 1);
   if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
   EXPECT_EQ(display, nullptr);
-  EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
+  EXPECT_NE(error.find("no X11 or Wayland desktop could be opened"), std::string::npos) << error;
 }
 
 }  // namespace

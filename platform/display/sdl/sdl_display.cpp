@@ -56,11 +56,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   // environment still wins.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("Vexlor cannot open a display: ") + SDL_GetError();
+    error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
   }
   if (SDL_GetNumVideoDisplays() < 1) {
-    error = std::string("Vexlor cannot open a display: the host reports no screen");
+    error = "the desktop reports no screen";
     SDL_Quit();
     return nullptr;
   }

@@ -1,0 +1,88 @@
+#include "engine/viewport.h"
+
+#include "engine/file_window.h"
+#include "engine/view_state.h"
+#include "engine/viewport_math.h"
+#include "pm/win.h"
+#include "shell/shell_handles.h"
+
+namespace {
+
+void SetScrollBar(HWND bar, SHORT pos, SHORT max, bool enable) {
+  WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(static_cast<USHORT>(pos)), MPFROM2SHORT(0, static_cast<USHORT>(max)));
+  WinEnableWindow(bar, enable ? TRUE : FALSE);
+}
+
+void SetScrollPos(HWND bar, SHORT pos) { WinSendMsg(bar, SBM_SETPOS, MPFROMSHORT(static_cast<USHORT>(pos)), nullptr); }
+
+int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
+
+}  // namespace
+
+void ShiftDumpArea(HWND hwnd, int64_t dy) {
+  if (dy == 0 || viewState.areaHeight <= 0 || viewState.clientWidth <= 0) return;
+  RECTL area;
+  WinSetRect(shell.hab, &area, 0, 0, viewState.clientWidth, viewState.areaHeight);
+  if (Magnitude(dy) >= viewState.areaHeight) {
+    WinInvalidateRect(hwnd, &area, FALSE);
+    return;
+  }
+  WinScrollWindow(hwnd, 0, static_cast<SHORT>(dy), &area, &area, NULLHANDLE, nullptr, SW_INVALIDATERGN);
+}
+
+void ShiftClient(HWND hwnd, int64_t dx) {
+  if (dx == 0 || viewState.clientWidth <= 0) return;
+  if (Magnitude(dx) >= viewState.clientWidth) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+    return;
+  }
+  WinScrollWindow(hwnd, static_cast<SHORT>(dx), 0, nullptr, nullptr, NULLHANDLE, nullptr, SW_INVALIDATERGN);
+}
+
+void ResizeView(HWND /*hwnd*/, SHORT cx, SHORT cy) {
+  FitViewToClient(viewState, cx, cy);
+  UpdateScrollBars();
+}
+
+void UpdateScrollBars() {
+  // A view that had to follow a clamped position shows other lines now.
+  if (ComputeScrollRanges(viewState) && IsFileOpen()) WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+  const bool open = IsFileOpen() != FALSE;
+  SetScrollBar(shell.hwndHorzScroll, viewState.horzPos, viewState.horzMax, open && viewState.horzMax != 0);
+  SetScrollBar(shell.hwndVertScroll, viewState.vertPos, viewState.vertMax, open && viewState.vertMax != 0);
+}
+
+void ScrollVert(HWND hwnd, USHORT command, SHORT sliderPos) {
+  const int64_t d = VertShift(viewState, command, sliderPos);
+  if (d == 0) return;
+  MoveViewLines(viewState, d);
+  ShiftDumpArea(hwnd, d * viewState.lineHeight);
+  SetScrollPos(shell.hwndVertScroll, viewState.vertPos);
+  WinUpdateWindow(hwnd);
+  if (CursorOutsideHeight(viewState)) {
+    ToggleCursor();
+    viewState.cursorLine = CursorLineAfterVertScroll(viewState, d);
+    ToggleCursor();
+  }
+}
+
+void ScrollHorz(HWND hwnd, USHORT command, SHORT sliderPos) {
+  const int64_t d = HorzShift(viewState, command, sliderPos);
+  if (d == 0) return;
+  MoveViewColumns(viewState, d);
+  ShiftClient(hwnd, -d * viewState.charWidth);
+  SetScrollPos(shell.hwndHorzScroll, viewState.horzPos);
+  WinUpdateWindow(hwnd);
+  if (CursorOutsideWidth(viewState)) {
+    ToggleCursor();
+    viewState.cursorColumn = CursorColumnAfterHorzScroll(viewState);
+    ToggleCursor();
+  }
+}
+
+void ToggleCursor() {
+  viewState.cursorRect = CursorHexRect(viewState);
+  CursorInversion inv = CursorInversionRects(viewState);
+  if (inv.hexVisible) WinInvertRect(shell.hpsClient, &inv.hex);
+  if (inv.chrVisible) WinInvertRect(shell.hpsClient, &inv.chr);
+}

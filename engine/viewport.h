@@ -1,0 +1,23 @@
+// The viewport of the client window: fitting the view to the window, the
+// scroll bars, scrolling by moving pixels, and drawing the byte cursor by
+// inversion.  The arithmetic is in viewport_math.h; these are the window
+// calls around it.
+#pragma once
+
+#include "pm/types.h"
+
+// WM_SIZE: the new client width and height.
+void ResizeView(HWND hwnd, SHORT cx, SHORT cy);
+// Sets both scroll bars' ranges, positions and enabled states from the view.
+void UpdateScrollBars();
+// WM_VSCROLL / WM_HSCROLL: the command and the slider position.
+void ScrollVert(HWND hwnd, USHORT command, SHORT sliderPos);
+void ScrollHorz(HWND hwnd, USHORT command, SHORT sliderPos);
+// Inverts the cursor's two rectangles; twice at the same place removes it.
+void ToggleCursor();
+
+// Moves the pixels of the dump area up by dy (down for negative dy) and
+// those of the whole client right by dx, marking what they uncover for
+// repainting; a shift as large as the area repaints all of it.
+void ShiftDumpArea(HWND hwnd, int64_t dy);
+void ShiftClient(HWND hwnd, int64_t dx);

@@ -1,0 +1,146 @@
+#include "files/open_dump_file.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/dump_layout.h"
+#include "engine/file_window.h"
+#include "engine/view_state.h"
+#include "files/path_check.h"
+#include "files/strings.h"
+#include "pm/dos.h"
+#include "pm/win.h"
+#include "shell/shell_handles.h"
+#include "support/block_heap.h"
+
+namespace {
+
+// Open mode: read-only, others may read and write, media errors as codes.
+constexpr USHORT kOpenMode = OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_FAIL_ON_ERROR;
+
+// The work area holds the drive letter, ":", "\" and a directory path as
+// long as the host allows.
+constexpr USHORT kDirectoryRoom = PATH_MAX;
+constexpr USHORT kWorkAreaSize = 3 + kDirectoryRoom;
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The last "\" or "/" of s, or nullptr.
+char* LastSeparator(char* s) {
+  char* back = StrFindLastChar(s, '\\');
+  char* slash = StrFindLastChar(s, '/');
+  if (back == nullptr) return slash;
+  if (slash == nullptr) return back;
+  return back > slash ? back : slash;
+}
+
+char* CopyToBlock(const char* first, const char* second) {
+  const unsigned size = unsigned{StrLength(first)} + StrLength(second) + 1;
+  if (size > kMaxBlockSize) return nullptr;
+  char* block = static_cast<char*>(MemAlloc(static_cast<USHORT>(size)));
+  StrCopy(StrCopy(block, first), second);
+  return block;
+}
+
+uint64_t FileSize(HFILE file) {
+  FILESTATUSL status{};
+  if (DosQFileInfo(file, FIL_STANDARDL, &status, sizeof(status)) != NO_ERROR) return 0;
+  return status.cbFile;
+}
+
+// The view at the top-left of the new dump.
+void ResetView(uint64_t size) {
+  viewState.fileSize = size;
+  viewState.lineCount = (size + 15) >> 4;
+  viewState.layout = LayoutForFileSize(size);
+  viewState.viewRect.yTop = 0;
+  viewState.viewRect.xLeft = 0;
+  viewState.viewRect.yBottom = -viewState.areaHeight;
+  viewState.viewRect.xRight =
+      std::min<int64_t>(viewState.clientWidth, int64_t{viewState.layout.lineCells} * viewState.charWidth);
+  viewState.topLine = 0;
+  viewState.vertPos = 0;
+  viewState.horzPos = 0;
+}
+
+void SetTitle(const char* pathName) {
+  char* title = CopyToBlock(kTitlePrefix, pathName);
+  if (title == nullptr) return;
+  WinSetWindowText(shell.hwndFrame, title);
+  MemFree(title, 0);
+}
+
+}  // namespace
+
+void CloseDumpFile() {
+  if (!IsFileOpen()) return;
+  DosClose(viewState.fileHandle);
+  viewState.fileHandle = kNoFile;
+}
+
+char* MakeFullPathName(char* name) {
+  const SHORT check = CheckPathName(name);
+  // A hidden or system file that opened is shown like any other.
+  if (check != kPathOk && check != kPathHiddenOrSystem) return nullptr;
+
+  char* rest = name;
+  if (name[0] != '\0' && name[1] == ':') {
+    DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(name[0]) - 64));
+    rest = name + 2;
+  }
+  USHORT drive = 0;
+  ULONG drives = 0;
+  DosQCurDisk(&drive, &drives);
+
+  char work[kWorkAreaSize];
+  work[0] = static_cast<char>(drive + 64);
+  work[1] = ':';
+  work[2] = '\\';
+  work[3] = '\0';
+
+  const char* bare = rest;
+  char* separator = LastSeparator(rest);
+  if (separator == rest) {
+    DosChDir("\\", 0);
+    return CopyToBlock(work, rest + 1);
+  }
+  if (separator != nullptr) {
+    const char kept = *separator;
+    *separator = '\0';
+    DosChDir(rest, 0);
+    *separator = kept;
+    bare = separator + 1;
+  }
+
+  USHORT room = kDirectoryRoom;
+  if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
+  USHORT length = StrLength(work);
+  if (!IsSeparator(work[length - 1])) {
+    if (length + 1 >= kWorkAreaSize) return nullptr;
+    work[length++] = '\\';
+    work[length] = '\0';
+  }
+  return CopyToBlock(work, bare);
+}
+
+BOOL OpenDumpFile(HWND owner, char* name) {
+  CloseDumpFile();
+
+  HFILE file = kNoFile;
+  USHORT action = 0;
+  DosError(HARDERROR_DISABLE);
+  const USHORT rc = DosOpen(name, &file, &action, 0, FILE_NORMAL, FILE_OPEN, kOpenMode, 0);
+  DosError(HARDERROR_ENABLE);
+  if (rc != NO_ERROR) {
+    WinMessageBox(HWND_DESKTOP, owner, "Unable to open file", nullptr, 0, MB_OK);
+    return FALSE;
+  }
+  viewState.fileHandle = file;
+  ResetView(FileSize(file));
+
+  // A name whose full path cannot be built is shown as it was given.
+  char* full = MakeFullPathName(name);
+  SetTitle(full != nullptr ? full : name);
+  MemFree(full, 0);
+  return TRUE;
+}

@@ -1,0 +1,23 @@
+// Making a file the one the window shows: OpenDumpFile closes the file shown
+// until then, opens the new one read-only without locking others out, puts
+// the view at the top-left of its dump and writes "Vexlor:  " and its full
+// path name into the main window's title.
+#pragma once
+
+#include "pm/types.h"
+
+inline constexpr char kTitlePrefix[] = "Vexlor:  ";
+
+// TRUE when the file is open and the view reset.  FALSE when it could not be
+// opened: "Unable to open file" has been shown, owned by owner, and no file
+// is open any more.  name is trimmed in place.
+BOOL OpenDumpFile(HWND owner, char* name);
+
+// Closes the file shown, if any: no file is open afterwards.
+void CloseDumpFile();
+
+// The full path name of name in drive form ("C:\dir\file"), as a MemAlloc
+// block the caller frees; nullptr when the name is refused or the path does
+// not fit the host's limits.  Makes the file's drive current and its
+// directory that drive's current directory.
+char* MakeFullPathName(char* name);

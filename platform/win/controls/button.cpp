@@ -1,0 +1,169 @@
+#include "platform/win/controls/button.h"
+
+#include <string>
+
+#include "platform/win/controls/control_paint.h"
+#include "platform/win/controls/control_support.h"
+
+namespace controls {
+
+namespace {
+
+class PushButton {
+ public:
+  explicit PushButton(HWND hwnd) : hwnd_(hwnd) {}
+
+  void ButtonDown(POINTL pt);
+  void MouseMove(POINTL pt);
+  void ButtonUp(POINTL pt);
+  bool Key(const KeyStroke& key);
+  void Paint();
+  void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
+
+ private:
+  bool Inside(POINTL pt) const;
+  void SetPressed(bool pressed);
+  void Click();
+  std::string Text() const;
+
+  HWND hwnd_;
+  bool pressed_ = false;
+  bool tracking_ = false;  // the mouse button went down on it
+  bool spaceDown_ = false;
+};
+
+bool PushButton::Inside(POINTL pt) const {
+  RECTL r{};
+  WinQueryWindowRect(hwnd_, &r);
+  return pt.x >= r.xLeft && pt.x < r.xRight && pt.y >= r.yBottom && pt.y < r.yTop;
+}
+
+void PushButton::SetPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  Invalidate();
+}
+
+void PushButton::Click() {
+  WinPostMsg(OwnerOf(hwnd_), WM_COMMAND, MPFROMSHORT(WindowId(hwnd_)),
+             MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+}
+
+void PushButton::ButtonDown(POINTL) {
+  if (!WinIsWindowEnabled(hwnd_)) return;
+  WinSetFocus(HWND_DESKTOP, hwnd_);
+  tracking_ = true;
+  WinSetCapture(HWND_DESKTOP, hwnd_);
+  SetPressed(true);
+}
+
+void PushButton::MouseMove(POINTL pt) {
+  if (tracking_) SetPressed(Inside(pt));
+}
+
+void PushButton::ButtonUp(POINTL pt) {
+  if (!tracking_) return;
+  tracking_ = false;
+  if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  SetPressed(false);
+  if (Inside(pt)) Click();
+}
+
+bool PushButton::Key(const KeyStroke& key) {
+  if (!WinIsWindowEnabled(hwnd_)) return false;
+  const bool space = key.IsVirtualKey(VK_SPACE) || (!key.Virtual() && key.Char() && key.character == ' ');
+  if (space && key.Modifiers() == 0) {
+    if (!key.Up()) {
+      spaceDown_ = true;
+      SetPressed(true);
+    } else if (spaceDown_) {
+      spaceDown_ = false;
+      SetPressed(false);
+      Click();
+    }
+    return true;
+  }
+  if ((key.IsVirtualKey(VK_ENTER) || key.IsVirtualKey(VK_NEWLINE)) && key.Modifiers() == 0) {
+    if (!key.Up()) Click();
+    return true;
+  }
+  return false;
+}
+
+std::string PushButton::Text() const {
+  char buffer[256] = {};
+  const SHORT length = WinQueryWindowText(hwnd_, sizeof buffer, buffer);
+  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+void PushButton::Paint() {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL box{};
+  WinQueryWindowRect(hwnd_, &box);
+  const bool isDefault = (WindowStyle(hwnd_) & BS_DEFAULT) != 0;
+  OutlineBox(hps, box, kTextColor);
+  RECTL face{box.xLeft + 1, box.yBottom + 1, box.xRight - 1, box.yTop - 1};
+  if (isDefault) {
+    OutlineBox(hps, face, kTextColor);
+    face = {face.xLeft + 1, face.yBottom + 1, face.xRight - 1, face.yTop - 1};
+  }
+  DrawBevel(hps, face, pressed_);
+
+  const MnemonicText text = ParseMnemonic(Text());
+  const LineMetrics metrics = TextLineMetrics(hps);
+  const LONG width = TextWidth(hps, text.shown);
+  const LONG shift = pressed_ ? 1 : 0;
+  const LONG x = (box.xLeft + box.xRight - width) / 2 + shift;
+  const LONG yTop = (box.yBottom + box.yTop + metrics.height) / 2 - shift;
+  const bool enabled = WinIsWindowEnabled(hwnd_) != FALSE;
+  DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);
+
+  if (WinQueryFocus(HWND_DESKTOP, FALSE) == hwnd_) {
+    OutlineBox(hps, {x - 2, yTop - metrics.height - 1, x + width + 2, yTop + 1}, kTextColor);
+  }
+  WinEndPaint(hps);
+}
+
+}  // namespace
+
+MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  PushButton* button = StateOf<PushButton>(hwnd);
+  switch (msg) {
+    case WM_CREATE:
+      AttachState<PushButton>(hwnd, hwnd);
+      return MRFROMSHORT(FALSE);
+    case WM_DESTROY:
+      DetachState<PushButton>(hwnd);
+      return nullptr;
+  }
+  if (button == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  switch (msg) {
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON1DBLCLK:
+      button->ButtonDown(MousePoint(mp1));
+      return MRFROMSHORT(TRUE);
+    case WM_MOUSEMOVE:
+      button->MouseMove(MousePoint(mp1));
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_BUTTON1UP:
+      button->ButtonUp(MousePoint(mp1));
+      return MRFROMSHORT(TRUE);
+    case WM_CHAR:
+      if (button->Key(KeyFromMessage(mp1, mp2))) return MRFROMSHORT(TRUE);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_PAINT:
+      button->Paint();
+      return nullptr;
+    case WM_SETFOCUS:
+    case WM_ENABLE:
+    case WM_SETWINDOWPARAMS:
+    case WM_SIZE:
+      button->Invalidate();
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace controls

@@ -1,0 +1,81 @@
+#include "platform/win/controls/control_paint.h"
+
+namespace controls {
+
+namespace {
+// A text extent wider and taller than any control.
+constexpr LONG kFarAway = 30000;
+}  // namespace
+
+void FillBox(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop, COLOR color) {
+  if (xLeft >= xRight || yBottom >= yTop) return;
+  RECTL box{xLeft, yBottom, xRight, yTop};
+  WinFillRect(hps, &box, color);
+}
+
+void FillBox(HPS hps, const RECTL& box, COLOR color) {
+  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yTop, color);
+}
+
+void OutlineBox(HPS hps, const RECTL& box, COLOR color) {
+  FillBox(hps, box.xLeft, box.yTop - 1, box.xRight, box.yTop, color);
+  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + 1, color);
+  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + 1, box.yTop, color);
+  FillBox(hps, box.xRight - 1, box.yBottom, box.xRight, box.yTop, color);
+}
+
+void DrawBevel(HPS hps, const RECTL& box, bool pressed) {
+  FillBox(hps, box, kFaceColor);
+  const COLOR topLeft = pressed ? kShadowColor : kLightColor;
+  const COLOR bottomRight = pressed ? kLightColor : kShadowColor;
+  FillBox(hps, box.xLeft, box.yTop - 1, box.xRight, box.yTop, topLeft);
+  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + 1, box.yTop, topLeft);
+  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + 1, bottomRight);
+  FillBox(hps, box.xRight - 1, box.yBottom, box.xRight, box.yTop, bottomRight);
+}
+
+LineMetrics TextLineMetrics(HPS hps) {
+  FONTMETRICS metrics{};
+  if (!GpiQueryFontMetrics(hps, sizeof metrics, &metrics) || metrics.lMaxBaselineExt <= 0) return {};
+  return {metrics.lMaxBaselineExt, metrics.lMaxDescender};
+}
+
+LONG TextWidth(HPS hps, const std::string& text) {
+  if (text.empty()) return 0;
+  RECTL extent{0, 0, kFarAway, kFarAway};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &extent, 0, 0,
+              DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+  return extent.xRight - extent.xLeft;
+}
+
+void DrawTextLine(HPS hps, const std::string& text, LONG x, LONG yTop, COLOR color, COLOR background) {
+  if (text.empty()) return;
+  RECTL box{x, yTop - kFarAway, x + kFarAway, yTop};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, color, background,
+              DT_LEFT | DT_TOP);
+}
+
+MnemonicText ParseMnemonic(const std::string& text) {
+  MnemonicText result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '~' && i + 1 < text.size()) {
+      if (result.mnemonic < 0) result.mnemonic = static_cast<int>(result.shown.size());
+      continue;
+    }
+    result.shown.push_back(text[i]);
+  }
+  return result;
+}
+
+void DrawMnemonicLine(HPS hps, const MnemonicText& text, LONG x, LONG yTop, COLOR color,
+                      COLOR background) {
+  DrawTextLine(hps, text.shown, x, yTop, color, background);
+  if (text.mnemonic < 0) return;
+  const LONG before = TextWidth(hps, text.shown.substr(0, text.mnemonic));
+  const LONG width = TextWidth(hps, text.shown.substr(text.mnemonic, 1));
+  const LineMetrics metrics = TextLineMetrics(hps);
+  const LONG baseline = yTop - metrics.height + metrics.descender;
+  FillBox(hps, x + before, baseline - 2, x + before + width, baseline - 1, color);
+}
+
+}  // namespace controls

@@ -1,0 +1,68 @@
+// What the control window procedures share: the anchor block the system
+// classes were registered for, the window-word record of each control, and
+// the unpacking of mouse and keyboard message parameters.
+#pragma once
+
+#include "pm/win.h"
+
+namespace controls {
+
+// The anchor block given to RegisterSystemClasses; NULLHANDLE before.
+HAB AnchorBlock();
+void SetAnchorBlock(HAB hab);
+
+// Every control keeps its state in one object whose pointer sits in the
+// window word QWL_USER (classes registered with cbWindowData = sizeof(void*)).
+template <class State>
+State* StateOf(HWND hwnd) {
+  return static_cast<State*>(WinQueryWindowPtr(hwnd, QWL_USER));
+}
+
+// Creates the state at WM_CREATE.
+template <class State, class... Args>
+State* AttachState(HWND hwnd, Args&&... args) {
+  State* state = new State(static_cast<Args&&>(args)...);
+  WinSetWindowPtr(hwnd, QWL_USER, state);
+  return state;
+}
+
+// Frees the state at WM_DESTROY.
+template <class State>
+void DetachState(HWND hwnd) {
+  delete StateOf<State>(hwnd);
+  WinSetWindowPtr(hwnd, QWL_USER, nullptr);
+}
+
+// The pointer position of a mouse message (window coordinates).
+inline POINTL MousePoint(MPARAM mp1) {
+  return {static_cast<SHORT>(SHORT1FROMMP(mp1)), static_cast<SHORT>(SHORT2FROMMP(mp1))};
+}
+
+// The parts of a WM_CHAR message.
+struct KeyStroke {
+  USHORT flags = 0;
+  USHORT character = 0;
+  USHORT virtualKey = 0;
+
+  bool Up() const { return (flags & KC_KEYUP) != 0; }
+  bool Virtual() const { return (flags & KC_VIRTUALKEY) != 0; }
+  bool IsVirtualKey(USHORT vk) const { return Virtual() && virtualKey == vk; }
+  bool Char() const { return (flags & KC_CHAR) != 0; }
+  USHORT Modifiers() const { return flags & (KC_SHIFT | KC_CTRL | KC_ALT); }
+};
+
+inline KeyStroke KeyFromMessage(MPARAM mp1, MPARAM mp2) {
+  return {SHORT1FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)};
+}
+
+// The window id and style from the window words.
+inline USHORT WindowId(HWND hwnd) { return WinQueryWindowUShort(hwnd, QWS_ID); }
+inline ULONG WindowStyle(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
+
+// The top-level window (child of the desktop) that holds hwnd.
+HWND TopLevelOf(HWND hwnd);
+
+// Sends a scroll, command or help notification to the window's owner.
+HWND OwnerOf(HWND hwnd);
+
+}  // namespace controls

@@ -1,0 +1,54 @@
+#include "shell/font_setup.h"
+
+#include <cstring>
+
+#include "engine/view_state.h"
+#include "shell/shell_handles.h"
+
+LONG FindDumpFont(const FONTMETRICS* fonts, LONG count) {
+  if (count <= 0) return -1;
+  for (LONG i = 0; i < count; ++i) {
+    const FONTMETRICS& f = fonts[i];
+    if (f.sXDeviceRes != fonts[0].sXDeviceRes || f.sYDeviceRes != fonts[0].sYDeviceRes) continue;
+    if (f.sNominalPointSize != kDumpPointSize) continue;
+    // A cell must have a size, or nothing could be laid out in it.
+    if (f.lMaxCharInc < 1 || f.lMaxBaselineExt < 1) continue;
+    return i;
+  }
+  return -1;
+}
+
+FATTRS DumpFontAttrs(const FONTMETRICS& font) {
+  FATTRS a{};
+  a.usRecordLength = sizeof(FATTRS);
+  a.fsSelection = font.fsSelection;
+  a.lMatch = font.lMatch;
+  std::memcpy(a.szFacename, font.szFacename, sizeof(a.szFacename));
+  a.idRegistry = font.idRegistry;
+  a.usCodePage = font.usCodePage;
+  a.lMaxBaselineExt = font.lMaxBaselineExt;
+  a.lAveCharWidth = font.lAveCharWidth;
+  a.fsType = FATTR_TYPE_FIXED;
+  a.fsFontUse = 0;
+  return a;
+}
+
+LONG SetUpFont(HPS hps, LONG lcid) {
+  GpiLoadFonts(shell.hab, "COURIER");
+  FONTMETRICS fonts[kMaxFontRecords];
+  LONG count = kMaxFontRecords;
+  GpiQueryFonts(hps, QF_PUBLIC | QF_PRIVATE, nullptr, &count, sizeof(FONTMETRICS), fonts);
+  if (count > kMaxFontRecords) count = kMaxFontRecords;
+  const LONG chosen = FindDumpFont(fonts, count);
+  if (chosen < 0) return 0;
+  const FONTMETRICS& font = fonts[chosen];
+  FATTRS attrs = DumpFontAttrs(font);
+  const LONG result = GpiCreateLogFont(hps, kDumpFontName, lcid, &attrs);
+  GpiSetCharSet(hps, lcid);
+  viewState.charWidth = static_cast<SHORT>(font.lMaxCharInc);
+  viewState.lineHeight = static_cast<SHORT>(font.lMaxBaselineExt);
+  viewState.descender = static_cast<SHORT>(font.lMaxDescender);
+  // The first WM_SIZE was handled with a line height of 1.
+  viewState.areaHeight = static_cast<SHORT>(viewState.areaHeight - (viewState.lineHeight - 1));
+  return result;
+}

@@ -1,0 +1,136 @@
+#include "shell/main_routine.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/file_window.h"
+#include "engine/view_state.h"
+#include "files/open_dump_file.h"
+#include "pm/os2.h"
+#include "prefs/color_prefs.h"
+#include "resources/iddef.h"
+#include "resources/module_resources.h"
+#include "shell/client_wnd_proc.h"
+#include "shell/dialog_procs.h"
+#include "shell/font_setup.h"
+#include "shell/shell_handles.h"
+#include "support/retry.h"
+
+namespace {
+
+constexpr ULONG kFrameStyle = WS_VISIBLE | FS_ICON | FS_ACCELTABLE;
+constexpr ULONG kFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINBUTTON |
+                              FCF_MAXBUTTON | FCF_VERTSCROLL | FCF_HORZSCROLL | FCF_SHELLPOSITION;
+constexpr char kTaskTitle[] = "Vexlor";
+
+// Every run starts from the records' first values, also when one process
+// runs the program more than once.
+void ResetRunState() {
+  viewState = ViewState{};
+  colorPrefs = ColorPrefs{};
+  shell = ShellHandles{};
+}
+
+int NoDisplay(const char* what) {
+  std::fprintf(stderr, "vexlor: %s: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n", what);
+  return kNoDisplayExitCode;
+}
+
+PID OwnProcessId() {
+  PIDINFO info{};
+  USHORT rc;
+  do rc = DosGetPID(&info);
+  while (RetryAfterError(rc));
+  return info.pid;
+}
+
+HSWITCH AddSwitchEntry() {
+  SWCNTRL entry{};
+  entry.hwnd = shell.hwndFrame;
+  entry.hwndIcon = NULLHANDLE;
+  entry.hprog = 0;
+  entry.idProcess = OwnProcessId();
+  entry.idSession = 0;
+  entry.uchVisibility = SWL_VISIBLE;
+  entry.fbJump = SWL_JUMPABLE;
+  std::snprintf(entry.szSwtitle, sizeof(entry.szSwtitle), "%s", kTaskTitle);
+  return WinAddSwitchEntry(&entry);
+}
+
+void CreatePresentationSpace() {
+  shell.hdcClient = WinOpenWindowDC(shell.hwndClient);
+  SIZEL page{0, 0};
+  shell.hpsClient = GpiCreatePS(shell.hab, shell.hdcClient, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+}
+
+// The file named on the command line; FALSE when it could not be opened.
+bool OpenArgument(const char* argument) {
+  std::string name(argument);  // opening trims the name in place
+  return OpenDumpFile(HWND_DESKTOP, name.data()) != FALSE;
+}
+
+void ShowWhenOpened() {
+  ResetCursor();
+  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+  PostCurrentSize(shell.hwndClient);
+}
+
+void AskForFile() {
+  WinMessageBox(HWND_DESKTOP, shell.hwndClient, "Invalid file name parameter", nullptr, 0, MB_OK);
+  const USHORT result = WinDlgBox(HWND_DESKTOP, shell.hwndClient, OPEN_DLG, 0, IDD_OPEN, nullptr);
+  if (!DialogSucceeded(result)) return;
+  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+  PostCurrentSize(shell.hwndClient);
+}
+
+void RunMessageLoop() {
+  QMSG msg{};
+  while (WinGetMsg(shell.hab, &msg, NULLHANDLE, 0, 0)) WinDispatchMsg(shell.hab, &msg);
+}
+
+}  // namespace
+
+int VexlorMain(int argc, char** argv) {
+  InstallModuleResources();
+  ResetRunState();
+
+  shell.hab = WinInitialize(0);
+  if (shell.hab == NULLHANDLE) return NoDisplay("the window system cannot be reached");
+  const HMQ queue = WinCreateMsgQueue(shell.hab, 0);
+
+  // The help hook (HELP_HOOK) is installed here, for this queue, by the help
+  // window's code.
+
+  WinRegisterClass(shell.hab, kClientClass, CLIENT_WND_PROC, 0, 0);
+  // The help window's class "Help" (HELP_ACTION) is registered here.
+
+  ULONG flags = kFrameFlags;
+  shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
+                                       ID_MAINWINDOW, &shell.hwndClient);
+  if (shell.hwndFrame == NULLHANDLE || shell.hwndClient == NULLHANDLE) {
+    WinDestroyMsgQueue(queue);
+    WinTerminate(shell.hab);
+    return NoDisplay("the main window cannot be made");
+  }
+  shell.switchHandle = AddSwitchEntry();
+  CreatePresentationSpace();
+  WinSetFocus(HWND_DESKTOP, shell.hwndClient);
+
+  if (argc > 1 && argv[1] != nullptr && !OpenArgument(argv[1])) shell.badArgument = TRUE;
+  if (!shell.badArgument) {
+    ShowWhenOpened();
+  } else {
+    AskForFile();
+  }
+  SetUpFont(shell.hpsClient, shell.fontId);
+
+  RunMessageLoop();
+
+  // The help hook is released here by the help window's code.
+  WinDestroyWindow(shell.hwndFrame);
+  WinDestroyMsgQueue(queue);
+  WinTerminate(shell.hab);
+  // The file ends with the run (one process may run the program again).
+  CloseDumpFile();
+  return 0;
+}

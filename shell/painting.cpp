@@ -1,0 +1,115 @@
+#include "shell/painting.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/cell_runs.h"
+#include "engine/column_line.h"
+#include "engine/dump_line.h"
+#include "engine/file_window.h"
+#include "engine/viewport.h"
+#include "pm/gpi.h"
+#include "pm/win.h"
+#include "prefs/color_prefs.h"
+#include "shell/shell_handles.h"
+
+namespace {
+
+std::array<LONG, kMaxLineCells> Advances(SHORT charWidth) {
+  std::array<LONG, kMaxLineCells> a;
+  a.fill(charWidth);
+  return a;
+}
+
+void DrawRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances) {
+  GpiSetColor(hps, color);
+  GpiCharStringPos(hps, nullptr, CHS_VECTOR, count, chars, const_cast<LONG*>(advances));
+}
+
+}  // namespace
+
+DocRect DumpPartToPaint(const ViewState& v, const RECTL& r) {
+  const DocRect& view = v.viewRect;
+  DocRect d{r.xLeft + view.xLeft, r.yBottom + view.yBottom, r.xRight + view.xLeft, r.yTop + view.yBottom};
+  d.xLeft = std::max(d.xLeft, view.xLeft);
+  d.yBottom = std::max(d.yBottom, view.yBottom);
+  d.xRight = std::min(d.xRight, view.xRight);
+  d.yTop = std::min(d.yTop, view.yTop);
+  d.yBottom = std::max(d.yBottom, -static_cast<int64_t>(v.lineCount) * v.lineHeight);
+  return d;
+}
+
+int64_t FirstLineToPaint(const ViewState& v, const DocRect& d) { return -d.yTop / v.lineHeight; }
+
+CellSpan DumpCellsToDraw(const ViewState& v, int64_t docX) {
+  const int64_t cw = v.charWidth;
+  const int64_t first = docX / cw;
+  return CellSpan{first, (v.viewRect.xRight + cw - first * cw - 1) / cw};
+}
+
+CellSpan HeaderCellsToDraw(const ViewState& v, LONG windowLeft) {
+  const int64_t cw = v.charWidth;
+  const int64_t first = (windowLeft + v.viewRect.xLeft - cw + 1) / cw;  // truncating toward zero
+  return CellSpan{first, (v.viewRect.xRight + cw - first * cw - 1) / cw};
+}
+
+void PaintClient(HWND hwnd) {
+  RECTL r{};
+  const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
+  WinFillRect(hps, &r, BackgroundColor());
+  if (IsFileOpen()) {
+    PaintDump(hps, r);
+    ToggleCursor();
+  }
+  WinEndPaint(hps);
+}
+
+void PaintDump(HPS hps, const RECTL& r) {
+  if (r.yTop > viewState.areaHeight) DrawColumnHeader(hps, r);
+  const DocRect d = DumpPartToPaint(viewState, r);
+  if (d.xLeft >= d.xRight || d.yTop <= d.yBottom) return;
+  const int64_t first = FirstLineToPaint(viewState, d);
+  uint64_t offset = SeekLine(static_cast<uint64_t>(first));
+  int64_t y = -(first + 1) * viewState.lineHeight + viewState.descender;
+  BYTE buffer[kLineBytes];
+  while (y >= d.yBottom - viewState.lineHeight) {
+    const USHORT count = ReadLine(buffer);
+    if (count == 0) break;  // the end of the file as it is now: the rest stays background
+    DrawDumpLine(hps, buffer, count, offset, d.xLeft, y);
+    offset += kLineBytes;
+    y -= viewState.lineHeight;
+  }
+}
+
+void DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py) {
+  ScreenLine line;
+  if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return;
+  COLOR colors[kMaxLineCells];
+  ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
+  const CellSpan span = DumpCellsToDraw(viewState, px);
+  if (span.count <= 0) return;
+  POINTL at{static_cast<LONG>(span.first * viewState.charWidth - viewState.viewRect.xLeft),
+            static_cast<LONG>(py - viewState.viewRect.yBottom)};
+  GpiMove(hps, &at);
+  const auto advances = Advances(viewState.charWidth);
+  const ColorRuns runs =
+      CutColorRuns(std::span<const COLOR>(colors, line.cells), static_cast<int>(span.first), static_cast<int>(span.count));
+  for (int i = 0; i < runs.count; ++i) {
+    const ColorRun& run = runs.run[i];
+    DrawRun(hps, line.chars + run.first, run.count, run.color, advances.data());
+  }
+}
+
+void DrawColumnHeader(HPS hps, const RECTL& r) {
+  ScreenLine line;
+  BuildColumnLine(viewState.layout, &line);
+  const CellSpan span = HeaderCellsToDraw(viewState, r.xLeft);
+  const int64_t count = std::min<int64_t>(span.count, line.cells - span.first);
+  if (count <= 0) return;
+  const SHORT cw = viewState.charWidth;
+  POINTL at{static_cast<LONG>(span.first * cw + cw / 2 - viewState.viewRect.xLeft),
+            static_cast<LONG>(viewState.areaHeight + viewState.descender)};
+  GpiMove(hps, &at);
+  const auto advances = Advances(cw);
+  DrawRun(hps, line.chars + span.first, static_cast<int>(count), AddressColor(), advances.data());
+}

@@ -1,0 +1,40 @@
+// Painting the client window: the background, the column-number line, the
+// dump lines that meet the region to repaint in their colour runs, and the
+// cursor.  Every paint redraws its region from the file as it is now.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/view_state.h"
+#include "pm/types.h"
+
+// WM_PAINT.
+void PaintClient(HWND hwnd);
+
+// The dump lines and the column-number line inside window rectangle r.
+void PaintDump(HPS hps, const RECTL& r);
+
+// One dump line of count bytes at offset, from the first cell that doc
+// point p.x touches to the right edge of the view, on the baseline p.y
+// (document coordinates).
+void DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py);
+
+// The column-number line, half a cell to the right of the dump's cells.
+void DrawColumnHeader(HPS hps, const RECTL& r);
+
+// ---- The arithmetic of painting -------------------------------------------
+
+// The part of window rectangle r that shows dump lines, in document
+// coordinates: cut to the view and to the end of the dump.
+DocRect DumpPartToPaint(const ViewState& v, const RECTL& r);
+
+// The first dump line that doc rectangle d meets (d.yTop <= 0).
+int64_t FirstLineToPaint(const ViewState& v, const DocRect& d);
+
+// The cells a line draws: from the cell at doc x to the view's right edge.
+struct CellSpan {
+  int64_t first = 0;
+  int64_t count = 0;
+};
+CellSpan DumpCellsToDraw(const ViewState& v, int64_t docX);
+CellSpan HeaderCellsToDraw(const ViewState& v, LONG windowLeft);

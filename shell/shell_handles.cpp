@@ -1,0 +1,3 @@
+#include "shell/shell_handles.h"
+
+ShellHandles shell;

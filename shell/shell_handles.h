@@ -1,0 +1,24 @@
+// The handles the shell keeps for the whole run.  Every part of the program
+// reaches the window system through them.
+#pragma once
+
+#include "pm/types.h"
+
+// The local identifier of the dump's logical font.
+inline constexpr LONG kDumpFontId = 200;
+
+struct ShellHandles {
+  HAB hab = NULLHANDLE;
+  HWND hwndFrame = NULLHANDLE;
+  HWND hwndClient = NULLHANDLE;
+  HDC hdcClient = NULLHANDLE;
+  HPS hpsClient = NULLHANDLE;
+  HSWITCH switchHandle = NULLHANDLE;
+  BOOL badArgument = FALSE;  // opening the command-line file failed
+  LONG fontId = kDumpFontId;
+  // The frame's scroll bars, found at WM_CREATE.
+  HWND hwndVertScroll = NULLHANDLE;
+  HWND hwndHorzScroll = NULLHANDLE;
+};
+
+extern ShellHandles shell;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real vexlor binary on its own Xvfb, driven by xdotool: it opens a file,
+# names it in the host title, takes cursor keys, Page Down, End and a click,
+# ends with F3 with exit code 0 and leaves the colour record in the profile.
+set -euo pipefail
+build=${1:?usage: main_window.sh BUILD_DIR}
+binary="$(cd "$build" && pwd)/vexlor"
+[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/vexlor-e2e-XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Our own X server; -displayfd tells the display number it took.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A file of 2000 lines (32000 bytes): every byte value, then text.
+data="$work/data.bin"
+for _ in $(seq 125); do
+  for i in $(seq 0 255); do printf "\\$(printf %03o "$i")"; done
+done >"$data"
+[[ $(stat -c %s "$data") -eq 32000 ]] || fail "test file has the wrong size"
+
+export XDG_CONFIG_HOME="$work/config"
+cd "$work"
+"$binary" "$data" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+title=$(xdotool getwindowname "$wid")
+# The title names the file in drive form: C: is the host's "/".
+expected="Vexlor:  C:$(printf '%s' "$data" | tr '/' '\\')"
+[[ "$title" == "$expected" ]] || fail "title is '$title', expected '$expected'"
+
+# No window manager runs: give the window the focus directly, then type
+# through XTEST like a keyboard.
+xdotool windowfocus --sync "$wid" || true
+sleep 0.3
+for key in Right Right Down Down Left Up Next Next End Home Next; do
+  xdotool key "$key"
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended while keys were pressed: $(cat "$work/app.log")"
+# A click in the dump area.
+xdotool mousemove --window "$wid" 200 150 click 1
+sleep 0.2
+kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended after the click: $(cat "$work/app.log")"
+
+xdotool key F3
+status=0
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+
+profile="$XDG_CONFIG_HOME/vexlor/profile.ini"
+[[ -f "$profile" ]] || fail "no profile written"
+grep -q '^\[Tarnix\]' "$profile" || fail "no Tarnix section: $(cat "$profile")"
+# The defaults 0, 1, 4, 9 as 16 raw bytes (9 is written as the escape \t).
+record='Preferences = "\x00\x00\x00\x00\x01\x00\x00\x00\x04\x00\x00\x00\t\x00\x00\x00"'
+grep -qF "$record" "$profile" || fail "colour record not the defaults: $(cat "$profile")"
+echo "PASS"

@@ -1,0 +1,173 @@
+// WinMessageBox: its modal loop, its answer, the disabled owner, and
+// MBID_ERROR without a window system.
+#include <gtest/gtest.h>
+
+#include "platform/testing/driver.h"
+#include "pm/gpi.h"
+#include "pm/win.h"
+
+namespace {
+
+MRESULT PlainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_PAINT) {
+    RECTL r;
+    const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
+    WinFillRect(hps, &r, CLR_WHITE);
+    WinEndPaint(hps);
+    return nullptr;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+struct BoxRun {
+  USHORT result = 0;
+  bool quitAfter = false;  // the outer loop saw WM_QUIT at once
+  HWND frame = NULLHANDLE;
+  bool frameEnabledAfter = false;
+};
+
+// A program with a main window that shows one message box owned by its client.
+driver::MainRoutine BoxProgram(BoxRun& run, PCSZ text, PCSZ caption, USHORT style) {
+  return [&run, text, caption, style](int, char**) {
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "BoxOwner", PlainClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_SHELLPOSITION;
+    HWND client = NULLHANDLE;
+    run.frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "BoxOwner", "Owner", 0, 0, 0, &client);
+    WinSetFocus(HWND_DESKTOP, client);
+    run.result = WinMessageBox(HWND_DESKTOP, client, text, caption, 0, style);
+    run.frameEnabledAfter = WinIsWindowEnabled(run.frame) != FALSE;
+    QMSG qmsg;
+    run.quitAfter = !WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_NOREMOVE) || qmsg.msg == WM_QUIT;
+    if (qmsg.msg == WM_QUIT) run.quitAfter = true;
+    WinDestroyWindow(run.frame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+  };
+}
+
+HWND BoxFrame(driver::Probe& p) {
+  driver::WindowQuery query;
+  query.className = WC_FRAME;
+  query.parent = HWND_DESKTOP;
+  query.visibleOnly = true;
+  for (HWND h : p.FindWindows(query)) {
+    if (p.Host(h) != nullptr && p.Host(h)->Spec().kind == display::WindowKind::Dialog) return h;
+  }
+  return NULLHANDLE;
+}
+
+HWND Button(driver::Probe& p, const char* text) {
+  driver::WindowQuery query;
+  query.className = WC_BUTTON;
+  query.text = text;
+  return p.FindWindow(query);
+}
+
+TEST(MessageBox, EnterAnswersOkAndOwnerIsDisabledMeanwhile) {
+  BoxRun run;
+  bool ownerEnabledDuring = true;
+  bool boxShown = false;
+  const auto result = driver::RunMain(BoxProgram(run, "Unable to open file", nullptr, MB_OK), {},
+                                      {[&](driver::Probe& p) {
+                                         const HWND box = BoxFrame(p);
+                                         boxShown = box != NULLHANDLE;
+                                         ownerEnabledDuring = p.Enabled(run.frame);
+                                         if (box != NULLHANDLE) {
+                                           EXPECT_EQ(p.Host(box)->Spec().title, "");
+                                         }
+                                         EXPECT_NE(Button(p, "OK"), NULLHANDLE);
+                                         p.Key(VK_ENTER);
+                                       }});
+  EXPECT_TRUE(result.returned);
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(ownerEnabledDuring);
+  EXPECT_EQ(run.result, MBID_OK);
+  EXPECT_TRUE(run.frameEnabledAfter);
+}
+
+TEST(MessageBox, ClickOnOk) {
+  BoxRun run;
+  const auto result = driver::RunMain(BoxProgram(run, "Invalid file name parameter", nullptr, MB_OK), {},
+                                      {[&](driver::Probe& p) {
+                                         const HWND ok = Button(p, "OK");
+                                         ASSERT_NE(ok, NULLHANDLE);
+                                         const RECTL r = p.Rect(ok);
+                                         p.Click(ok, (r.xRight - r.xLeft) / 2, (r.yTop - r.yBottom) / 2);
+                                       }});
+  EXPECT_TRUE(result.returned);
+  EXPECT_EQ(run.result, MBID_OK);
+}
+
+TEST(MessageBox, ButtonSetsAnswerTheirIds) {
+  struct Case {
+    USHORT style;
+    std::function<void(driver::Probe&)> answer;
+    USHORT expected;
+  };
+  const Case cases[] = {
+      {MB_OKCANCEL, [](driver::Probe& p) { p.Key(VK_ESC); }, MBID_CANCEL},
+      {MB_YESNO, [](driver::Probe& p) { p.Char('n'); }, MBID_NO},
+      {MB_YESNO | MB_DEFBUTTON2, [](driver::Probe& p) { p.Key(VK_ENTER); }, MBID_NO},
+      {MB_OKCANCEL, [](driver::Probe& p) { p.Key(VK_RIGHT); p.Key(VK_SPACE); }, MBID_CANCEL},
+  };
+  for (const Case& c : cases) {
+    BoxRun run;
+    driver::RunMain(BoxProgram(run, "Question", "Title", c.style), {}, {c.answer});
+    EXPECT_EQ(run.result, c.expected) << "style " << c.style;
+  }
+}
+
+TEST(MessageBox, SystemModalStopBoxShowsTheStopIconAndCaption) {
+  BoxRun run;
+  size_t red = 0;
+  std::string title;
+  driver::RunMain(BoxProgram(run, "Pallador - internal processing error. Program will exit.", "Error",
+                             MB_OK | MB_ICONHAND | MB_SYSTEMMODAL),
+                  {}, {[&](driver::Probe& p) {
+                    const HWND box = BoxFrame(p);
+                    ASSERT_NE(box, NULLHANDLE);
+                    title = p.Host(box)->Spec().title;
+                    const display::Surface pixels = p.Pixels(box);
+                    for (int y = 0; y < pixels.Height(); ++y)
+                      for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xFF0000;
+                    p.Key(VK_ENTER);
+                  }});
+  EXPECT_EQ(title, "Error");
+  EXPECT_GT(red, 200u);  // the red stop disc
+  EXPECT_EQ(run.result, MBID_OK);
+}
+
+TEST(MessageBox, QuitInsideTheLoopEndsItAndReachesTheOuterLoop) {
+  BoxRun run;
+  driver::RunMain(BoxProgram(run, "Text", nullptr, MB_OK), {},
+                  {[&](driver::Probe&) { WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr); }});
+  EXPECT_EQ(run.result, MBID_ERROR);
+  EXPECT_TRUE(run.quitAfter);
+  EXPECT_TRUE(run.frameEnabledAfter);
+}
+
+TEST(MessageBox, LongTextIsWrappedToASensibleWidth) {
+  BoxRun run;
+  const std::string text(40, 'w');
+  const std::string longText = text + " " + text + " " + text + " " + text + " " + text;
+  LONG width = 0;
+  driver::RunMain(BoxProgram(run, longText.c_str(), nullptr, MB_OK), {}, {[&](driver::Probe& p) {
+                    const HWND box = BoxFrame(p);
+                    ASSERT_NE(box, NULLHANDLE);
+                    width = p.Rect(box).xRight - p.Rect(box).xLeft;
+                    p.Key(VK_ENTER);
+                  }});
+  EXPECT_GT(width, 100);
+  EXPECT_LE(width, 1024 * 6 / 10 + 100);
+}
+
+TEST(MessageBox, ErrorWithoutWindowSystem) {
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Pallador - internal processing error. Program will exit.",
+                          "Error", 0, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL),
+            MBID_ERROR);
+}
+
+}  // namespace
