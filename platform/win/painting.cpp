@@ -137,3 +137,14 @@ BOOL WinEndPaint(HPS hps) {
   if (ps->cached) gpi::DestroyPs(hps);
   return TRUE;
 }
+
+// With updates disabled the window and its descendants draw nothing and
+// get no WM_PAINT; enabling again repaints them whole.
+BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable) {
+  win::Window* w = win::FindWindow(hwnd);
+  if (!w) return FALSE;
+  bool wasDisabled = w->updateDisabled;
+  w->updateDisabled = !fEnable;
+  if (fEnable && wasDisabled) win::InvalidateWhole(*w, true);
+  return TRUE;
+}

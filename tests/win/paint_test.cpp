@@ -139,3 +139,23 @@ TEST_F(WinTest, DefaultColourTableHasTheUsualValues) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+TEST_F(WinTest, DisabledUpdatesDrawNothingUntilEnabledAgain) {
+  HWND w = TopLevel(0, 0, 10, 10, CLR_WHITE);
+  Pump();
+  behaviour_[w].paintColor = CLR_RED;
+  WinEnableWindowUpdate(w, FALSE);
+  Fill(w, {0, 0, 10, 10}, CLR_BLUE);
+  WinInvalidateRect(w, nullptr, FALSE);
+  Pump();
+  EXPECT_EQ(Pixel(w, 5, 5), kWhite);
+  WinEnableWindowUpdate(w, TRUE);
+  Pump();
+  EXPECT_EQ(Pixel(w, 5, 5), kRed);
+}
+
+}  // namespace
+}  // namespace wintest
