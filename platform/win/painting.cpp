@@ -131,6 +131,7 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
   gpi::PresentationSpace* ps = gpi::LookupPs(hps);
   if (!ps || !ps->painting) return FALSE;
+  gpi::PresentPainted(*ps);
   ps->painting = false;
   ps->paintClip.clear();
   ps->window = ps->windowBeforePaint;

@@ -103,3 +103,24 @@ TEST_F(FocusTest, DisabledFrameTakesNoClicks) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+TEST_F(FocusTest, FocusInAPopupLeavesTheFrameActiveAndComesBack) {
+  WinSetFocus(HWND_DESKTOP, aChild_);
+  HWND popup = TopLevel(10, 10, 20, 20, CLR_WHITE);  // not a frame: like an open pull-down
+  HWND item = Child(popup, 0, 0, 5, 5, CLR_RED);
+  ClearLog();
+  WinSetFocus(HWND_DESKTOP, item);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), a_);
+  EXPECT_TRUE(MessagesFor(a_, {WM_ACTIVATE}).empty());
+  session_->Key(VK_DOWN);
+  Pump();
+  EXPECT_EQ(MessagesFor(item, {WM_CHAR}).size(), 2u);
+  WinShowWindow(popup, FALSE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), aChild_);
+}
+
+}  // namespace
+}  // namespace wintest

@@ -159,3 +159,33 @@ TEST_F(WinTest, DisabledUpdatesDrawNothingUntilEnabledAgain) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+TEST_F(WinTest, APaintIsPresentedOnceAtItsEnd) {
+  HWND w = TopLevel(0, 0, 10, 10, CLR_WHITE);
+  Pump();
+  behaviour_[w].extra = [](HWND hwnd, USHORT msg, MPARAM, MPARAM) -> MRESULT {
+    if (msg != WM_PAINT) return nullptr;
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    for (LONG x = 0; x < 3; ++x) {
+      RECTL cell{x * 2, 0, x * 2 + 1, 1};
+      WinFillRect(hps, &cell, CLR_RED);
+    }
+    WinEndPaint(hps);
+    return MRFROMLONG(1);
+  };
+  int before = session_->Host(w)->PresentCount();
+  WinInvalidateRect(w, nullptr, FALSE);
+  Pump();
+  EXPECT_EQ(session_->Host(w)->PresentCount(), before + 1);
+  // Surface rows count down: window row 0 is surface row 9.
+  EXPECT_EQ(session_->Host(w)->LastPresented(), (display::Box{0, 9, 5, 10}));
+  int afterPaint = session_->Host(w)->PresentCount();
+  Fill(w, {0, 0, 1, 1}, CLR_BLUE);
+  EXPECT_EQ(session_->Host(w)->PresentCount(), afterPaint + 1) << "drawing outside a paint shows at once";
+}
+
+}  // namespace
+}  // namespace wintest

@@ -95,3 +95,38 @@ TEST_F(ResizeTest, MovingAChildCarriesItsPixels) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+// The main window's case: the host resizes a frame-like top-level window
+// whose WM_SIZE lays its client out below a 10-pixel band at the top; the
+// client answers CVR_ALIGNLEFT | CVR_ALIGNTOP and keeps its pixels.
+TEST_F(WinTest, HostResizeOfAFrameRepaintsOnlyTheClientsNewStrips) {
+  HWND frame = TopLevel(0, 0, 40, 40, CLR_WHITE, kRedrawClass);
+  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | WS_CLIPCHILDREN);
+  HWND client = Child(frame, 0, 0, 40, 30, CLR_GREEN, 1);
+  behaviour_[client].calcValidRects = CVR_ALIGNLEFT | CVR_ALIGNTOP;
+  behaviour_[frame].extra = [client](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
+    if (msg == WM_SIZE)
+      WinSetWindowPos(client, NULLHANDLE, 0, 0, static_cast<SHORT>(SHORT1FROMMP(mp2)),
+                      static_cast<SHORT>(SHORT2FROMMP(mp2) - 10), SWP_SIZE | SWP_MOVE);
+    return nullptr;
+  };
+  Pump();
+  Fill(client, {0, 0, 40, 30}, CLR_BLUE);
+  behaviour_[client].paintRects.clear();
+  session_->ResizeHost(frame, 50, 46);
+  Pump();
+  EXPECT_EQ(session_->Rect(client).yTop, 36);
+  EXPECT_EQ(Pixel(client, 0, 35), kBlue) << "the client's top-left pixels stayed";
+  EXPECT_EQ(Pixel(client, 39, 6), kBlue);
+  EXPECT_EQ(Pixel(client, 45, 20), kGreen) << "new at the right";
+  EXPECT_EQ(Pixel(client, 10, 2), kGreen) << "new at the bottom";
+  // The client's paint fills its whole paint rectangle (the bounds of the
+  // two strips); the blue that is left shows the clip held to the strips.
+  EXPECT_FALSE(behaviour_[client].paintRects.empty());
+}
+
+}  // namespace
+}  // namespace wintest
