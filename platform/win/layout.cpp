@@ -327,6 +327,12 @@ BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
 }
 
 BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp) {
+  if (hwnd == HWND_DESKTOP && pswp) {
+    RECTL screen;
+    WinQueryWindowRect(HWND_DESKTOP, &screen);
+    *pswp = SWP{0, static_cast<SHORT>(screen.yTop), static_cast<SHORT>(screen.xRight), 0, 0, NULLHANDLE, hwnd};
+    return TRUE;
+  }
   win::Window* w = win::FindWindow(hwnd);
   if (!w || !pswp) return FALSE;
   USHORT fs = 0;

@@ -1,5 +1,7 @@
 // Window texts.  A top-level window's text is its host window's title.
-// Setting a text repaints the window, so a control shows its new text.
+// Setting a text repaints the window and sends it WM_SETWINDOWPARAMS (with
+// mp1 NULL: the text is stored already; WinQueryWindowText reads it), so a
+// control shows its new text.
 #include <cstring>
 
 #include "platform/win/code_page.h"
@@ -12,6 +14,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText) {
   w->text = pszText ? pszText : "";
   if (w->TopLevel() && w->host) w->host->SetTitle(win::TextToUtf8(w->text));
   win::InvalidateWhole(*w, false);
+  WinSendMsg(hwnd, WM_SETWINDOWPARAMS, nullptr, nullptr);
   return TRUE;
 }
 
