@@ -21,8 +21,10 @@ class Script {
   Script(std::vector<Step> steps, Probe& probe, RunResult& result)
       : steps_(std::move(steps)), probe_(probe), result_(result) {}
 
-  void OnIdle() {
-    if (inStep_) return;
+  // False when a step is running (a nested loop inside a step waits like
+  // a program without a script).
+  bool OnIdle() {
+    if (inStep_) return false;
     if (next_ < steps_.size() && result_.failure.empty()) {
       inStep_ = true;
       try {
@@ -32,7 +34,7 @@ class Script {
         result_.failure = e.what();
       }
       inStep_ = false;
-      return;
+      return true;
     }
     if (!quitPosted_) {
       if (result_.failure.empty()) result_.scriptRanOut = true;
@@ -40,12 +42,13 @@ class Script {
       display::Event quit;
       quit.type = display::Event::Type::Quit;
       probe_.Display().PushEvent(quit);
-      return;
+      return true;
     }
     if (++idleAfterQuit_ > kIdleCallsAfterQuit) throw ScriptEnded{};
     display::Event quit;
     quit.type = display::Event::Type::Quit;
     probe_.Display().PushEvent(quit);
+    return true;
   }
 
  private:
@@ -72,7 +75,7 @@ RunResult RunMain(const MainRoutine& main, const std::vector<std::string>& args,
 
   Probe probe(headless);
   Script script(std::move(steps), probe, result);
-  headless->SetIdleHandler([&script] { script.OnIdle(); });
+  headless->SetIdleHandler([&script] { return script.OnIdle(); });
 
   std::vector<std::string> argvText{"vexlor"};
   argvText.insert(argvText.end(), args.begin(), args.end());

@@ -76,12 +76,6 @@ void Enqueue(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   System().posted.push_back(QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(Now()), {0, 0}});
 }
 
-bool QueueIdle() {
-  QMSG m;
-  MessageFilter all;
-  return !TakePosted(m, all, false) && !TakePaint(m, all) && !TakeExpiredTimer(m, all, false);
-}
-
 bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait) {
   for (;;) {
     if (TakePosted(msg, filter, remove)) {

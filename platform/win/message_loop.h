@@ -22,8 +22,4 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
 // Appends a message to the queue (posted messages and translated input).
 void Enqueue(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 
-// True when nothing waits: no posted message, no window to paint and no
-// expired timer (pending display events are not looked at).
-bool QueueIdle();
-
 }  // namespace win

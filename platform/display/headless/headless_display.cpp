@@ -63,7 +63,7 @@ bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
   // An endless wait asks the idle handler until it gives something; a
   // wait with a timeout asks once and then lets the time pass.
   while (events_.empty() && timeoutMs != 0 && idle_) {
-    idle_();
+    if (!idle_()) break;
     // A pause queued by the idle handler counts as the wait.
     if (!events_.empty() && events_.front().isDelay) {
       TakeDelays();

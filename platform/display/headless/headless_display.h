@@ -74,7 +74,9 @@ class HeadlessDisplay : public Display {
   // before it have been taken, so input keeps its timing (a click after a
   // pause is not the second click of a double click).
   void QueueDelay(uint64_t ms) { events_.push_back({Event{}, ms, true}); }
-  void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+  // The handler returns false when it had nothing to do (the wait then
+  // goes on as without a handler).
+  void SetIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
   Cursor CurrentCursor() const { return cursor_; }
 
   // Host windows, the front one first.
@@ -103,7 +105,7 @@ class HeadlessDisplay : public Display {
   void TakeDelays();
   std::deque<Queued> events_;
   std::vector<HeadlessWindow*> windows_;
-  std::function<void()> idle_;
+  std::function<bool()> idle_;
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;

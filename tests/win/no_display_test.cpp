@@ -1,0 +1,46 @@
+// Without a display, WinInitialize says so and fails.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/display/display.h"
+#include "pm/win.h"
+
+namespace {
+
+class SavedEnv {
+ public:
+  explicit SavedEnv(const char* name) : name_(name) {
+    const char* v = std::getenv(name);
+    had_ = v != nullptr;
+    if (had_) value_ = v;
+  }
+  ~SavedEnv() {
+    if (had_) ::setenv(name_, value_.c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string value_;
+};
+
+TEST(NoDisplay, InitializeFailsWithAMessage) {
+  SavedEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::unique_ptr<display::Display> previous = display::ReleaseDisplay();
+  testing::internal::CaptureStderr();
+  HAB hab = WinInitialize(0);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hab, NULLHANDLE);
+  EXPECT_NE(err.find("display"), std::string::npos) << err;
+  EXPECT_EQ(WinCreateMsgQueue(hab, 0), NULLHANDLE);
+  if (hab) WinTerminate(hab);
+  display::InstallDisplay(std::move(previous));
+}
+
+}  // namespace
