@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +121,35 @@ inline int CountColor(driver::Probe& p, HWND hwnd, const RECTL& r, display::Pixe
   int n = 0;
   for (LONG y = r.yBottom; y < r.yTop; ++y)
     for (LONG x = r.xLeft; x < r.xRight; ++x) n += p.PixelAt(hwnd, x, y) == c;
+  return n;
+}
+
+// Text is drawn smoothed: a pixel of ink in colour c over background b is a
+// blend of the two.  True for a pixel that is such a blend, at least a
+// quarter of the way to c.
+inline bool IsInkOf(display::Pixel px, display::Pixel c, display::Pixel b) {
+  auto channel = [](display::Pixel v, int shift) { return static_cast<int>((v >> shift) & 0xFF); };
+  int span = 0, spanShift = 0;
+  for (int shift : {16, 8, 0}) {
+    const int d = std::abs(channel(c, shift) - channel(b, shift));
+    if (d > span) span = d, spanShift = shift;
+  }
+  if (span == 0) return px == c;
+  const double alpha = static_cast<double>(channel(px, spanShift) - channel(b, spanShift)) /
+                       (channel(c, spanShift) - channel(b, spanShift));
+  if (alpha < 0.25 || alpha > 1.05) return false;
+  for (int shift : {16, 8, 0}) {
+    const double expected = channel(b, shift) + alpha * (channel(c, shift) - channel(b, shift));
+    if (std::abs(channel(px, shift) - expected) > 24) return false;
+  }
+  return true;
+}
+
+// How many pixels of r are ink of colour c over background b.
+inline int CountInk(driver::Probe& p, HWND hwnd, const RECTL& r, display::Pixel c, display::Pixel b) {
+  int n = 0;
+  for (LONG y = r.yBottom; y < r.yTop; ++y)
+    for (LONG x = r.xLeft; x < r.xRight; ++x) n += IsInkOf(p.PixelAt(hwnd, x, y), c, b);
   return n;
 }
 
