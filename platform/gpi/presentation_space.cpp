@@ -1,5 +1,7 @@
 #include "platform/gpi/presentation_space.h"
 
+#include <algorithm>
+
 #include "platform/gpi/colors.h"
 #include "platform/win/handle_table.h"
 #include "platform/win/window_dc.h"
@@ -50,8 +52,22 @@ bool AcquireDrawTarget(HPS hps, DrawTarget& target) {
 
 void FinishDrawing(HPS hps, const DrawTarget& target) {
   PresentationSpace* ps = LookupPs(hps);
-  if (!ps) return;
+  if (!ps || target.touched.Empty()) return;
+  if (ps->painting) {
+    const display::Box& t = target.touched;
+    display::Box& u = ps->unpresented;
+    u = u.Empty() ? t
+                  : display::Box{std::min(u.left, t.left), std::min(u.top, t.top), std::max(u.right, t.right),
+                                 std::max(u.bottom, t.bottom)};
+    return;
+  }
   if (win::Window* w = win::FindWindow(ps->window)) win::PresentWindow(*w, target.touched);
+}
+
+void PresentPainted(PresentationSpace& ps) {
+  if (ps.unpresented.Empty()) return;
+  if (win::Window* w = win::FindWindow(ps.window)) win::PresentWindow(*w, ps.unpresented);
+  ps.unpresented = {};
 }
 
 }  // namespace gpi

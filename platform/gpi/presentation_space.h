@@ -42,6 +42,8 @@ struct PresentationSpace {
   bool painting = false;
   std::vector<RECTL> paintClip;
   HWND windowBeforePaint = NULLHANDLE;  // `window` from before WinBeginPaint
+  // While painting, what drawing changed; presented once at WinEndPaint.
+  display::Box unpresented;
 };
 
 // The record of a live presentation space, or null for a stale handle.
@@ -62,7 +64,10 @@ display::Pixel CurrentBackColor(const PresentationSpace& ps);
 // Fills `target` with the surface, clip and origin of the presentation
 // space's window.  False for a stale handle or a PS without a window.
 bool AcquireDrawTarget(HPS hps, DrawTarget& target);
-// Shows the touched part of the target on the screen.
+// Shows the touched part of the target on the screen (while painting, at
+// WinEndPaint, all at once).
 void FinishDrawing(HPS hps, const DrawTarget& target);
+// Presents what the painting of a presentation space has changed.
+void PresentPainted(PresentationSpace& ps);
 
 }  // namespace gpi

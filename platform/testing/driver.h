@@ -44,8 +44,8 @@ struct ScreenOptions {
 // What to look for; every field that is set must match.
 struct WindowQuery {
   PCSZ className = nullptr;        // a registered name or a WC_ value
-  std::optional<std::string> text;  // the window text, exactly
-  std::optional<USHORT> id;
+  std::optional<std::string> text = std::nullopt;  // the window text, exactly
+  std::optional<USHORT> id = std::nullopt;
   HWND parent = NULLHANDLE;         // NULLHANDLE: anywhere; HWND_DESKTOP: top-level only
   bool visibleOnly = false;         // only windows that WinIsWindowVisible
 };
@@ -104,7 +104,8 @@ class Probe {
   // The host's close button; the host resizing the window (top edge kept).
   void CloseHost(HWND topLevel);
   void ResizeHost(HWND topLevel, LONG cx, LONG cy);
-  // Moves the virtual clock on (timers fall due).
+  // Moves the virtual clock on, after the input queued so far (timers
+  // fall due).
   void Wait(unsigned ms);
 
  protected:

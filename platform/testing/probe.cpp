@@ -242,6 +242,6 @@ void Probe::ResizeHost(HWND topLevel, LONG cx, LONG cy) {
     display_->UserResize(host->Id(), static_cast<int>(cx), static_cast<int>(cy));
 }
 
-void Probe::Wait(unsigned ms) { display_->AdvanceClock(ms); }
+void Probe::Wait(unsigned ms) { display_->QueueDelay(ms); }
 
 }  // namespace driver

@@ -91,7 +91,9 @@ void FocusLeaving(Window& w) {
         return;
       }
     }
-    if (focusInside) SetFocusWindow(NULLHANDLE);
+    // Focus in a popup (an open pull-down) goes back to the active frame.
+    Window* active = FindWindow(ws.active);
+    if (focusInside) SetFocusWindow(active && !InSubtree(active->handle, w) ? FocusFor(*active) : NULLHANDLE);
     return;
   }
   Window* parent = FindWindow(w.parent);

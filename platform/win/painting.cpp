@@ -131,9 +131,21 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint) {
 BOOL WinEndPaint(HPS hps) {
   gpi::PresentationSpace* ps = gpi::LookupPs(hps);
   if (!ps || !ps->painting) return FALSE;
+  gpi::PresentPainted(*ps);
   ps->painting = false;
   ps->paintClip.clear();
   ps->window = ps->windowBeforePaint;
   if (ps->cached) gpi::DestroyPs(hps);
+  return TRUE;
+}
+
+// With updates disabled the window and its descendants draw nothing and
+// get no WM_PAINT; enabling again repaints them whole.
+BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable) {
+  win::Window* w = win::FindWindow(hwnd);
+  if (!w) return FALSE;
+  bool wasDisabled = w->updateDisabled;
+  w->updateDisabled = !fEnable;
+  if (fEnable && wasDisabled) win::InvalidateWhole(*w, true);
   return TRUE;
 }

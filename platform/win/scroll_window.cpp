@@ -2,6 +2,8 @@
 // clip rectangle and to what can be seen), moves the pending update region
 // with them, and reports (and with SW_INVALIDATERGN invalidates) what the
 // move uncovered.
+#include <cstring>
+
 #include "platform/gpi/draw_target.h"
 #include "platform/win/geometry.h"
 #include "platform/win/painting.h"
@@ -13,9 +15,31 @@ namespace {
 // Copies the pixels of every `dest` rectangle (window coordinates) from
 // (dx, dy) away.  The sources are read into a buffer first, so rectangles
 // of the destination never overwrite sources of another.
+// One rectangle moves in place, row by row in the order that reads each
+// source row before it is overwritten.
+void MoveInPlace(gpi::DrawTarget& t, const RECTL& dest, int sdx, int sdy) {
+  display::Surface& s = *t.surface;
+  display::Box to = t.ToSurface(dest).Intersect(s.Bounds());
+  display::Box from{to.left - sdx, to.top - sdy, to.right - sdx, to.bottom - sdy};
+  from = from.Intersect(s.Bounds());
+  to = {from.left + sdx, from.top + sdy, from.right + sdx, from.bottom + sdy};
+  if (to.Empty()) return;
+  size_t bytes = static_cast<size_t>(to.Width()) * sizeof(display::Pixel);
+  auto moveRow = [&](int y) { std::memmove(s.Row(y) + to.left, s.Row(y - sdy) + from.left, bytes); };
+  if (sdy > 0)
+    for (int y = to.bottom - 1; y >= to.top; --y) moveRow(y);
+  else
+    for (int y = to.top; y < to.bottom; ++y) moveRow(y);
+  t.Touch(to);
+}
+
 void CopyShifted(gpi::DrawTarget& t, const win::Region& dest, LONG dx, LONG dy) {
   display::Surface& s = *t.surface;
   int sdx = static_cast<int>(dx), sdy = static_cast<int>(-dy);  // surface rows count downward
+  if (dest.Rects().size() == 1) {
+    MoveInPlace(t, dest.Rects().front(), sdx, sdy);
+    return;
+  }
   display::Box from = t.ToSurface(win::RectOffset(dest.Bounds(), -dx, -dy)).Intersect(s.Bounds());
   if (from.Empty()) return;
   std::vector<display::Pixel> copy(static_cast<size_t>(from.Width()) * from.Height());

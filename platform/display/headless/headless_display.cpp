@@ -51,10 +51,28 @@ std::unique_ptr<HostWindow> HeadlessDisplay::CreateWindow(const WindowSpec& spec
   return w;
 }
 
+void HeadlessDisplay::TakeDelays() {
+  while (!events_.empty() && events_.front().isDelay) {
+    clock_ += events_.front().delay;
+    events_.pop_front();
+  }
+}
+
 bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
-  if (events_.empty() && timeoutMs != 0 && idle_) idle_();
+  TakeDelays();
+  // An endless wait asks the idle handler until it gives something; a
+  // wait with a timeout asks once and then lets the time pass.
+  while (events_.empty() && timeoutMs != 0 && idle_) {
+    idle_();
+    // A pause queued by the idle handler counts as the wait.
+    if (!events_.empty() && events_.front().isDelay) {
+      TakeDelays();
+      if (events_.empty()) return false;
+    }
+    if (timeoutMs > 0) break;
+  }
   if (!events_.empty()) {
-    event = events_.front();
+    event = events_.front().event;
     events_.pop_front();
     return true;
   }

@@ -58,17 +58,22 @@ class HeadlessDisplay : public Display {
   ScreenInfo Screen() const override { return screen_; }
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   // Returns a queued event at once.  With nothing queued and a timeout
-  // other than 0, the idle handler runs first (it may queue events); when it
-  // queued nothing, a positive timeout moves the clock on by that much and
-  // an endless wait gets a Quit event, so nothing ever blocks.
+  // other than 0, the idle handler runs first (it may queue events; for an
+  // endless wait it runs until it does).  When nothing came, a positive
+  // timeout moves the clock on by that much and an endless wait without an
+  // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
 
-  void PushEvent(const Event& event) { events_.push_back(event); }
+  void PushEvent(const Event& event) { events_.push_back({event, 0, false}); }
   bool HasPendingEvents() const { return !events_.empty(); }
   void AdvanceClock(uint64_t ms) { clock_ += ms; }
+  // Queues a pause: the clock moves on by `ms` when the events queued
+  // before it have been taken, so input keeps its timing (a click after a
+  // pause is not the second click of a double click).
+  void QueueDelay(uint64_t ms) { events_.push_back({Event{}, ms, true}); }
   void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
   Cursor CurrentCursor() const { return cursor_; }
 
@@ -89,7 +94,14 @@ class HeadlessDisplay : public Display {
   void ToFront(HeadlessWindow* w);
 
   ScreenInfo screen_;
-  std::deque<Event> events_;
+  struct Queued {
+    Event event;
+    uint64_t delay = 0;
+    bool isDelay = false;
+  };
+  // Takes the queued pauses at the front, moving the clock.
+  void TakeDelays();
+  std::deque<Queued> events_;
   std::vector<HeadlessWindow*> windows_;
   std::function<void()> idle_;
   uint64_t clock_ = 1000000;

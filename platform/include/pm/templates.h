@@ -9,7 +9,9 @@
 //   USHORT cItems    number of items that follow
 //   then cItems items, each:
 //     USHORT afStyle, USHORT afAttribute, USHORT id
-//     the text and its NUL when afStyle has MIS_TEXT
+//     the text and its NUL, unless afStyle marks a separator, a bitmap or
+//     an owner-drawn item (MIS_SEPARATOR, MIS_BITMAP, MIS_OWNERDRAW): items
+//     such as a MIS_HELP button carry a text without MIS_TEXT
 //     a whole nested menu template (the pull-down) when afStyle has MIS_SUBMENU
 //
 // Accelerator table (RT_ACCELTABLE):

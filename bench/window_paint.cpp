@@ -1,0 +1,140 @@
+// Painting costs of the dump window, headless: a full repaint of a
+// 76 x 60-cell client drawn in colour runs with GpiCharStringPos, and a
+// one-line WinScrollWindow with the repaint of the strip it uncovers.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "platform/testing/driver.h"
+#include "pm/gpi.h"
+#include "pm/win.h"
+
+namespace {
+
+constexpr int kColumns = 76;
+constexpr int kLines = 60;
+
+struct Bench {
+  std::unique_ptr<driver::Session> session;
+  HWND client = NULLHANDLE;
+  HPS hps = NULLHANDLE;
+  LONG charWidth = 8;
+  LONG lineHeight = 12;
+  LONG descender = 3;
+  int firstLine = 0;  // the line drawn at the top, moved by scrolling
+};
+
+Bench* bench = nullptr;
+
+// One dump line as four colour runs: address, hex digits, separator and
+// characters, each cell advancing by the cell width.
+void DrawLine(HPS hps, int line, LONG baseline) {
+  static const std::array<std::pair<int, COLOR>, 4> runs{
+      {{10, CLR_DARKBLUE}, {48, CLR_BLACK}, {2, CLR_BLACK}, {16, CLR_DARKGREEN}}};
+  std::array<char, kColumns> text;
+  for (int i = 0; i < kColumns; ++i) text[static_cast<size_t>(i)] = static_cast<char>('0' + (line + i) % 43);
+  std::array<LONG, kColumns> advances;
+  advances.fill(bench->charWidth);
+  POINTL at{0, baseline};
+  GpiMove(hps, &at);
+  int start = 0;
+  for (auto [count, color] : runs) {
+    GpiSetColor(hps, color);
+    GpiCharStringPos(hps, nullptr, CHS_VECTOR, count, text.data() + start, advances.data() + start);
+    start += count;
+  }
+}
+
+MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  RECTL r;
+  WinBeginPaint(hwnd, bench->hps, &r);
+  WinFillRect(bench->hps, &r, CLR_WHITE);
+  LONG height = kLines * bench->lineHeight;
+  for (int i = 0; i < kLines; ++i) {
+    LONG top = height - i * bench->lineHeight;
+    if (top <= r.yBottom || top - bench->lineHeight >= r.yTop) continue;
+    DrawLine(bench->hps, bench->firstLine + i, top - bench->lineHeight + bench->descender);
+  }
+  WinEndPaint(bench->hps);
+  return nullptr;
+}
+
+// The 8-point fixed font, chosen the way the program chooses it.
+void SetUpFont(HAB hab, HPS hps) {
+  GpiLoadFonts(hab, "COURIER");
+  LONG count = 24;
+  FONTMETRICS metrics[24];
+  GpiQueryFonts(hps, QF_PUBLIC | QF_PRIVATE, nullptr, &count, sizeof(FONTMETRICS), metrics);
+  for (LONG i = 0; i < std::min<LONG>(count, 24); ++i) {
+    const FONTMETRICS& fm = metrics[i];
+    if (fm.sNominalPointSize != 80 || fm.sXDeviceRes != metrics[0].sXDeviceRes) continue;
+    FATTRS attrs{};
+    attrs.usRecordLength = sizeof attrs;
+    attrs.fsSelection = fm.fsSelection;
+    attrs.lMatch = fm.lMatch;
+    std::memcpy(attrs.szFacename, fm.szFacename, FACESIZE);
+    attrs.idRegistry = fm.idRegistry;
+    attrs.usCodePage = fm.usCodePage;
+    attrs.lMaxBaselineExt = fm.lMaxBaselineExt;
+    attrs.lAveCharWidth = fm.lAveCharWidth;
+    attrs.fsType = FATTR_TYPE_FIXED;
+    GpiCreateLogFont(hps, "myfont  ", 200, &attrs);
+    GpiSetCharSet(hps, 200);
+    bench->charWidth = fm.lMaxCharInc;
+    bench->lineHeight = fm.lMaxBaselineExt;
+    bench->descender = fm.lMaxDescender;
+    return;
+  }
+}
+
+void SetUp() {
+  bench = new Bench;
+  bench->session = std::make_unique<driver::Session>();
+  HAB hab = bench->session->hab();
+  WinRegisterClass(hab, "BenchClient", ClientProc, 0, 0);
+  bench->client = WinCreateWindow(HWND_DESKTOP, "BenchClient", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0,
+                                  nullptr, nullptr);
+  SIZEL size{0, 0};
+  bench->hps = GpiCreatePS(hab, WinOpenWindowDC(bench->client), &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+  SetUpFont(hab, bench->hps);
+  WinSetWindowPos(bench->client, NULLHANDLE, 0, 0, static_cast<SHORT>(kColumns * bench->charWidth),
+                  static_cast<SHORT>(kLines * bench->lineHeight), SWP_SIZE | SWP_SHOW);
+  bench->session->PumpUntilIdle();
+}
+
+void TearDown() {
+  bench->session.reset();
+  delete bench;
+  bench = nullptr;
+}
+
+void FullRepaint(benchmark::State& state) {
+  SetUp();
+  for (auto _ : state) {
+    WinInvalidateRect(bench->client, nullptr, FALSE);
+    WinUpdateWindow(bench->client);
+  }
+  state.counters["pixels"] = static_cast<double>(kColumns * bench->charWidth * kLines * bench->lineHeight);
+  TearDown();
+}
+BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
+
+void ScrollOneLine(benchmark::State& state) {
+  SetUp();
+  RECTL area{0, 0, kColumns * bench->charWidth, kLines * bench->lineHeight};
+  for (auto _ : state) {
+    ++bench->firstLine;
+    WinScrollWindow(bench->client, 0, static_cast<SHORT>(bench->lineHeight), &area, nullptr, NULLHANDLE, nullptr,
+                    SW_INVALIDATERGN);
+    WinUpdateWindow(bench->client);
+  }
+  TearDown();
+}
+BENCHMARK(ScrollOneLine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
