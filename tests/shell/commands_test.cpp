@@ -72,11 +72,12 @@ TEST_F(ProgramTest, ClosingTheWindowWritesTheRecordAndLeavesTheTaskList) {
 }
 
 TEST_F(ProgramTest, ExitCommandEndsLikeClosing) {
-  const auto result = Run({}, {[](driver::Probe&) {
-    WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_EXITTARNIX), nullptr);
+  Run({}, {[](driver::Probe& p) {
+    ASSERT_EQ(p.SwitchList().size(), 1u);
+    WinSendMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_EXITTARNIX), nullptr);
+    EXPECT_TRUE(p.SwitchList().empty());
+    EXPECT_EQ(StoredRecord(), Record(0, 1, 4, 9));
   }});
-  EXPECT_FALSE(result.scriptRanOut);  // ended by the command, not by the driver
-  EXPECT_EQ(StoredRecord(), Record(0, 1, 4, 9));
 }
 
 TEST_F(ProgramTest, ColoursComeFromTheProfile) {
