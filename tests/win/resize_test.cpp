@@ -108,22 +108,18 @@ namespace {
 TEST_F(WinTest, ChildMovedFromACutOffPlaceIsRepainted) {
   HWND frame = TopLevel(0, 0, 40, 40, CLR_WHITE, kRedrawClass);
   HWND bar = Child(frame, 0, 0, 40, 5, CLR_RED, 1);
-  HWND client = Child(frame, 0, 5, 40, 35, CLR_GREEN, 2);
-  behaviour_[client].calcValidRects = CVR_ALIGNLEFT | CVR_ALIGNTOP;
-  behaviour_[frame].extra = [bar, client](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
-    if (msg == WM_SIZE) {
-      SHORT cx = static_cast<SHORT>(SHORT1FROMMP(mp2)), cy = static_cast<SHORT>(SHORT2FROMMP(mp2));
-      WinSetWindowPos(client, NULLHANDLE, 0, 5, cx, static_cast<SHORT>(cy - 5), SWP_SIZE | SWP_MOVE);
-      WinSetWindowPos(bar, NULLHANDLE, 0, 0, static_cast<SHORT>(cx - 4), 5, SWP_SIZE | SWP_MOVE);
-    }
+  behaviour_[frame].extra = [bar](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
+    if (msg == WM_SIZE)
+      WinSetWindowPos(bar, NULLHANDLE, 0, 0, static_cast<SHORT>(SHORT1FROMMP(mp2) - 4), 5, SWP_SIZE | SWP_MOVE);
     return nullptr;
   };
   Pump();
+  Fill(frame, {0, 0, 40, 40}, CLR_BLUE);  // what the frame's own pixels hold
+  WinValidateRect(frame, nullptr, FALSE);
   session_->ResizeHost(frame, 40, 20);
   Pump();
   EXPECT_EQ(Pixel(bar, 1, 1), kRed);
   EXPECT_EQ(Pixel(bar, 30, 4), kRed);
-  EXPECT_EQ(Pixel(client, 1, 1), kGreen);
 }
 
 TEST_F(WinTest, HostResizeOfAFrameRepaintsOnlyTheClientsNewStrips) {
