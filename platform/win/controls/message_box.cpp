@@ -262,6 +262,8 @@ USHORT WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT
   }
   if (hwndOwner != NULLHANDLE && hwndOwner != HWND_DESKTOP) WinSetOwner(frame, hwndOwner);
   WinSetWindowPtr(client, QWL_USER, &box);
+  // The client carries the text as its window text, so the box can be found by it.
+  WinSetWindowText(client, pszText != nullptr ? pszText : "");
 
   const HWND previousFocus = WinQueryFocus(HWND_DESKTOP, FALSE);
   const SIZEL size = LayOutBox(client, box, pszText != nullptr ? pszText : "");
