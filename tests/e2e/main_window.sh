@@ -23,6 +23,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Without a display the binary says so and ends with code 2.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" "$binary" /dev/null >"$work/nodisplay.log" 2>&1 || status=$?
+[[ $status -eq 2 ]] || fail "without a display the exit code is $status, not 2"
+grep -q "no display could be opened" "$work/nodisplay.log" || fail "no message without a display: $(cat "$work/nodisplay.log")"
+
 # Our own X server; -displayfd tells the display number it took.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!

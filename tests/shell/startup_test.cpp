@@ -14,6 +14,13 @@ TEST_F(ProgramTest, NoArgumentOpensAnEmptyWindow) {
     EXPECT_FALSE(Bar(p, shell.hwndHorzScroll).enabled);
     EXPECT_EQ(p.TopLevelWindows().size(), 1u);  // no dialog, no box
     EXPECT_EQ(p.Focus(), shell.hwndClient);
+    // The frame carries the icon and the action bar of resource id 3.
+    EXPECT_TRUE(p.Host(shell.hwndFrame)->HasIcon());
+    const HWND bar = WinWindowFromID(shell.hwndFrame, FID_MENU);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, nullptr, nullptr)), 3);
+    // Resizing keeps the pixels aligned with the top-left corner.
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(shell.hwndClient, WM_CALCVALIDRECTS, nullptr, nullptr)),
+              CVR_ALIGNLEFT | CVR_ALIGNTOP);
     // Only the background: no column-number line, no cursor.
     RECTL all{};
     WinQueryWindowRect(shell.hwndClient, &all);
