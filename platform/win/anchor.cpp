@@ -57,6 +57,7 @@ BOOL WinTerminate(HAB hab) {
   ws.helpHooks.clear();
   ws.lastDownWindow = NULLHANDLE;
   ws.altAlone = false;
+  ws.charFromKey = 0;
   win::ResetEvents();
   return TRUE;
 }

@@ -1,14 +1,11 @@
 #include "platform/win/event_source.h"
 
-#include <optional>
+#include "platform/win/window_system.h"
 
 namespace win {
 
 namespace {
-std::optional<display::Event>& HeldBack() {
-  static std::optional<display::Event> event;
-  return event;
-}
+std::optional<display::Event>& HeldBack() { return System().heldBack; }
 }  // namespace
 
 bool PollEvent(display::Event& event, int timeoutMs) {

@@ -37,12 +37,7 @@ void SendToFocus(const CharMessage& m) {
   if (target != NULLHANDLE) Enqueue(target, WM_CHAR, m.Mp1(), m.Mp2());
 }
 
-// The character given from a key when no text event followed it; a text
-// event with the same character right after is then not sent again.
-USHORT& CharGivenFromKey() {
-  static USHORT c = 0;
-  return c;
-}
+USHORT& CharGivenFromKey() { return System().charFromKey; }
 
 }  // namespace
 

@@ -167,6 +167,11 @@ void MoveChildPixels(Window& w, const display::Box& oldBox, LONG ocx, LONG ocy, 
     dst.right = dst.left + keepW;
     dst.bottom = dst.top + keepH;
     int dx = dst.left - src.left, dy = dst.top - src.top;
+    // Only pixels still on the surface can be kept (a host resize may have
+    // cut the old place off).
+    src = src.Intersect(top->host->Pixels().Bounds());
+    if (src.Empty()) src = {};
+    dst = src.Empty() ? display::Box{} : Offset(src, dx, dy);
     if ((dx || dy) && !src.Empty()) MovePixels(*top, src, dx, dy, VisibleInTop(w, false));
     // Descendants whose pixels rode along are where the copy put them.
     ForEachDescendant(w, [&](Window& d) {

@@ -50,6 +50,21 @@ bool IsDoubleClick(HWND target, POINTL screen) {
   return dbl;
 }
 
+// The front-most shown, enabled frame owned (through its owner chain) by a
+// window of `top`, made active.
+void ActivateOwnedDialog(Window& top) {
+  for (HWND h : System().topLevels) {
+    Window* f = FindWindow(h);
+    if (!f || f == &top || !f->Visible() || f->Disabled()) continue;
+    for (Window* o = FindWindow(f->owner); o; o = FindWindow(o->owner)) {
+      if (TopLevelOf(*o) == &top) {
+        WinSetActiveWindow(HWND_DESKTOP, h);
+        return;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void HandleMouseEvent(const display::Event& event) {
@@ -61,11 +76,15 @@ void HandleMouseEvent(const display::Event& event) {
   POINTL screen{inTop.x + top->x, inTop.y + top->y};
 
   Window* target = FindWindow(ws.capture);
+  bool press = event.type == display::Event::Type::MouseButton && !event.buttonUp;
   if (!target) {
     target = WindowAtPoint(*top, inTop);
-    if (InputBlocked(*target)) return;
+    if (InputBlocked(*target)) {
+      // A press on a window disabled by a modal dialog brings the dialog up.
+      if (press) ActivateOwnedDialog(*top);
+      return;
+    }
   }
-  bool press = event.type == display::Event::Type::MouseButton && !event.buttonUp;
   if (press && !ws.capture && top->handle != ws.active) WinSetActiveWindow(HWND_DESKTOP, top->handle);
   if (!FindWindow(target->handle)) return;  // activation destroyed it
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,13 @@ struct WindowSystem {
   LONG lastDownX = 0;
   LONG lastDownY = 0;
   bool lastDownWasDouble = false;
-  // Keyboard: Alt pressed with no other key since.
+  // Keyboard: Alt pressed with no other key since; the character a key gave
+  // by itself when no text followed it (the text, if it comes late, is
+  // then not given again).
   bool altAlone = false;
+  USHORT charFromKey = 0;
+  // A display event taken for look-ahead and put back.
+  std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
 };
 

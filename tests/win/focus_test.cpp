@@ -124,3 +124,20 @@ TEST_F(FocusTest, FocusInAPopupLeavesTheFrameActiveAndComesBack) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+TEST_F(FocusTest, PressOnAFrameDisabledByItsDialogBringsTheDialogUp) {
+  HWND dialog = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", WS_VISIBLE, 10, 10, 20, 20, aChild_, HWND_TOP, 0,
+                                nullptr, nullptr);
+  WinEnableWindow(a_, FALSE);
+  WinSetFocus(HWND_DESKTOP, b_);
+  session_->Click(a_, 30, 30);
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), dialog);
+  EXPECT_TRUE(MessagesFor(a_, {WM_BUTTON1DOWN}).empty());
+}
+
+}  // namespace
+}  // namespace wintest

@@ -102,6 +102,26 @@ namespace {
 // The main window's case: the host resizes a frame-like top-level window
 // whose WM_SIZE lays its client out below a 10-pixel band at the top; the
 // client answers CVR_ALIGNLEFT | CVR_ALIGNTOP and keeps its pixels.
+// A bar that the frame keeps along its bottom edge moves up when the host
+// makes the frame lower; its old place is cut off the surface, so it is
+// painted afresh at the new one.
+TEST_F(WinTest, ChildMovedFromACutOffPlaceIsRepainted) {
+  HWND frame = TopLevel(0, 0, 40, 40, CLR_WHITE, kRedrawClass);
+  HWND bar = Child(frame, 0, 0, 40, 5, CLR_RED, 1);
+  behaviour_[frame].extra = [bar](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
+    if (msg == WM_SIZE)
+      WinSetWindowPos(bar, NULLHANDLE, 0, 0, static_cast<SHORT>(SHORT1FROMMP(mp2) - 4), 5, SWP_SIZE | SWP_MOVE);
+    return nullptr;
+  };
+  Pump();
+  Fill(frame, {0, 0, 40, 40}, CLR_BLUE);  // what the frame's own pixels hold
+  WinValidateRect(frame, nullptr, FALSE);
+  session_->ResizeHost(frame, 40, 20);
+  Pump();
+  EXPECT_EQ(Pixel(bar, 1, 1), kRed);
+  EXPECT_EQ(Pixel(bar, 30, 4), kRed);
+}
+
 TEST_F(WinTest, HostResizeOfAFrameRepaintsOnlyTheClientsNewStrips) {
   HWND frame = TopLevel(0, 0, 40, 40, CLR_WHITE, kRedrawClass);
   WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | WS_CLIPCHILDREN);
