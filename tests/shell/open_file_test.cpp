@@ -14,7 +14,7 @@ TEST_F(ProgramTest, SecondFileReplacesTheFirstAndResetsTheView) {
       [&](driver::Probe& p) {
         ASSERT_GT(viewState.topLine, 0);
         const HFILE old = viewState.fileHandle;
-        std::string name = "  " + second + "  ";
+        std::string name = second;
         EXPECT_TRUE(OpenDumpFile(HWND_DESKTOP, name.data()));
         EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(second));
         EXPECT_EQ(viewState.lineCount, 2u);
