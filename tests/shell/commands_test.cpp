@@ -31,7 +31,13 @@ TEST_F(ProgramTest, PrintFileIsEnabledOnlyWhileAFileIsOpen) {
     std::vector<std::string> args;
     if (withFile) args.push_back(file);
     Run(args, {
-        [](driver::Probe& p) { p.Char('f', KC_ALT); },  // opens the File pull-down
+        [=](driver::Probe& p) {
+          // Start from the opposite state, so only WM_INITMENU can give the expected one.
+          const HWND bar = WinWindowFromID(shell.hwndFrame, FID_MENU);
+          const USHORT opposite = withFile ? MIA_DISABLED : 0;
+          WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(IDM_PRINTDUMP, TRUE), MPFROM2SHORT(MIA_DISABLED, opposite));
+          p.Char('f', KC_ALT);  // opens the File pull-down
+        },
         [=](driver::Probe& p) {
           EXPECT_EQ(PrintFileAttr(), withFile ? 0 : MIA_DISABLED);
           p.Key(VK_ESC);
