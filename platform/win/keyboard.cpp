@@ -79,7 +79,7 @@ void HandleKeyEvent(const display::Event& key) {
   USHORT typed = 0;
   std::u16string rest;
   bool printable = key.character >= 0x20 && key.character != 0x7F;
-  if (!key.keyUp && printable && !IsCtrlOrAlt(key.modifiers)) {
+  if (!key.keyUp && printable) {
     display::Event next;
     if (PollEvent(next, 0)) {
       if (next.type == display::Event::Type::Text) {
@@ -95,6 +95,9 @@ void HandleKeyEvent(const display::Event& key) {
   }
 
   CharMessage m = CharFromKey(key, typed);
+  // Text typed with Ctrl or Alt held comes from AltGr (e.g. "@" on a
+  // German layout): it is a plain character, not a Ctrl or Alt key.
+  if (typed && IsCtrlOrAlt(key.modifiers)) m.flags &= ~(KC_CTRL | KC_ALT);
   if (key.virtualKey == VK_ALT) {
     if (!key.keyUp && !key.repeat) ws.altAlone = true;
     if (key.keyUp && ws.altAlone) m.flags |= KC_LONEKEY;

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                   p.KeyUp(VK_ALT);
                 },
                 {{SC | VK, 0x38, 0, VK_ALT}, {SC | VK | KC_ALT, 0x3E, 0, VK_F4}, {SC | VK | UP, 0x38, 0, VK_ALT}}},
+        KeyCase{"AltGr: text typed with Alt held is a plain character",
+                [](driver::Probe& p) {
+                  display::Event key;
+                  key.type = display::Event::Type::Key;
+                  key.scanCode = 0x10;
+                  key.character = 'q';
+                  key.modifiers = display::kModAlt | display::kModCtrl;
+                  p.Display().PushEvent(key);
+                  p.Display().PushEvent(Text("@"));
+                },
+                {{SC | CH, 0x10, '@', 0}}},
         KeyCase{"text without a key, in code page 850",
                 [](driver::Probe& p) { p.Display().PushEvent(Text("\xC3\xA9x")); },
                 {{CH, 0, 0x82, 0}, {CH, 0, 'x', 0}}}),
