@@ -51,6 +51,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Window surfaces stay plain host framebuffers.  An accelerated one makes
+  // SDL recreate the host window at its first surface request, which loses
+  // the position it was given while hidden.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only a desktop will do: SDL would otherwise fall back to its offscreen
   // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
   // environment still wins.
