@@ -15,7 +15,11 @@ Window* FindWindow(HWND hwnd) { return System().windows.Find(hwnd); }
 
 std::string ClassKey(PCSZ className) {
   auto value = reinterpret_cast<uintptr_t>(className);
-  if ((value & ~uintptr_t{0xFFFF}) == uintptr_t{0xFFFF0000}) return "#" + std::to_string(value & 0xFFFF);
+  if ((value & ~uintptr_t{0xFFFF}) == uintptr_t{0xFFFF0000}) {
+    std::string key = std::to_string(value & 0xFFFF);
+    key.insert(key.begin(), '#');
+    return key;
+  }
   return className ? std::string(className) : std::string();
 }
 
