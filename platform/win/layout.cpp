@@ -145,7 +145,11 @@ void ResizeTopLevel(Window& w, LONG ocx, LONG ocy, const Alignment& a, bool from
     display::Box kept{0, 0, std::min(ocx, w.cx), std::min(ocy, w.cy)};
     Region fresh(RECTL{0, 0, w.cx, w.cy});
     fresh.Subtract(SurfaceToWindow(w, kept).Bounds());
-    InvalidateArea(w, fresh, true);
+    // The children's pixels all lie in the kept part.  Their window
+    // coordinates still count from the old bottom edge, so the strip is not
+    // handed down to them: a child that the new size moves or resizes repairs
+    // itself when it is placed, or afterwards in RepairDescendants.
+    InvalidateArea(w, fresh, false);
   }
   w.drawn = SurfaceBoxOf(w);
 }

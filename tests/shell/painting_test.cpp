@@ -167,10 +167,7 @@ TEST_F(ProgramTest, ResizeKeepsTheTopLeftAndPaintsOnlyTheNewStrips) {
           for (int x = 0; x < before.Width(); ++x) equal &= after.At(x, y) == before.At(x, y);
           same += equal;
         }
-        // (The window system repaints a few lines more than the strip the
-        // larger size uncovers: the client's part of the frame's old bottom
-        // edge, where the frame's bars were.)
-        EXPECT_GE(same, before.Height() - 5 * viewState.lineHeight);
+        EXPECT_EQ(same, before.Height());
         // The uncovered strip shows the file as it is now: the new bytes.
         bool fresh = false;
         for (int y = before.Height(); y < after.Height() - 2 && !fresh; ++y)
