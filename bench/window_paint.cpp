@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/testing/driver.h"
+#include "shell/font_setup.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 
@@ -65,29 +66,18 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 // The 8-point fixed font, chosen the way the program chooses it.
 void SetUpFont(HAB hab, HPS hps) {
   GpiLoadFonts(hab, "COURIER");
-  LONG count = 24;
-  FONTMETRICS metrics[24];
+  LONG count = kMaxFontRecords;
+  FONTMETRICS metrics[kMaxFontRecords];
   GpiQueryFonts(hps, QF_PUBLIC | QF_PRIVATE, nullptr, &count, sizeof(FONTMETRICS), metrics);
-  for (LONG i = 0; i < std::min<LONG>(count, 24); ++i) {
-    const FONTMETRICS& fm = metrics[i];
-    if (fm.sNominalPointSize != 80 || fm.sXDeviceRes != metrics[0].sXDeviceRes) continue;
-    FATTRS attrs{};
-    attrs.usRecordLength = sizeof attrs;
-    attrs.fsSelection = fm.fsSelection;
-    attrs.lMatch = fm.lMatch;
-    std::memcpy(attrs.szFacename, fm.szFacename, FACESIZE);
-    attrs.idRegistry = fm.idRegistry;
-    attrs.usCodePage = fm.usCodePage;
-    attrs.lMaxBaselineExt = fm.lMaxBaselineExt;
-    attrs.lAveCharWidth = fm.lAveCharWidth;
-    attrs.fsType = FATTR_TYPE_FIXED;
-    GpiCreateLogFont(hps, "myfont  ", 200, &attrs);
-    GpiSetCharSet(hps, 200);
-    bench->charWidth = fm.lMaxCharInc;
-    bench->lineHeight = fm.lMaxBaselineExt;
-    bench->descender = fm.lMaxDescender;
-    return;
-  }
+  const LONG found = FindDumpFont(metrics, std::min<LONG>(count, kMaxFontRecords));
+  if (found < 0) return;
+  const FONTMETRICS& fm = metrics[found];
+  FATTRS attrs = DumpFontAttrs(fm);
+  GpiCreateLogFont(hps, kDumpFontName, 200, &attrs);
+  GpiSetCharSet(hps, 200);
+  bench->charWidth = fm.lMaxCharInc;
+  bench->lineHeight = fm.lMaxBaselineExt;
+  bench->descender = fm.lMaxDescender;
 }
 
 void SetUp() {

@@ -139,7 +139,8 @@ display::Cursor Probe::Cursor() const { return display_->CurrentCursor(); }
 
 // ---- Input ---------------------------------------------------------------
 
-void Probe::KeyDown(USHORT vk, USHORT modifiers, bool repeat) {
+namespace {
+display::Event KeyEvent(USHORT vk, USHORT modifiers) {
   KeyInfo k = KeyForVirtualKey(vk);
   display::Event e;
   e.type = display::Event::Type::Key;
@@ -147,6 +148,12 @@ void Probe::KeyDown(USHORT vk, USHORT modifiers, bool repeat) {
   e.scanCode = k.scanCode;
   e.character = k.character;
   e.modifiers = Modifiers(modifiers);
+  return e;
+}
+}  // namespace
+
+void Probe::KeyDown(USHORT vk, USHORT modifiers, bool repeat) {
+  display::Event e = KeyEvent(vk, modifiers);
   e.repeat = repeat;
   display_->PushEvent(e);
   if (vk == VK_SPACE && !(modifiers & (KC_CTRL | KC_ALT))) {
@@ -158,13 +165,7 @@ void Probe::KeyDown(USHORT vk, USHORT modifiers, bool repeat) {
 }
 
 void Probe::KeyUp(USHORT vk, USHORT modifiers) {
-  KeyInfo k = KeyForVirtualKey(vk);
-  display::Event e;
-  e.type = display::Event::Type::Key;
-  e.virtualKey = vk;
-  e.scanCode = k.scanCode;
-  e.character = k.character;
-  e.modifiers = Modifiers(modifiers);
+  display::Event e = KeyEvent(vk, modifiers);
   e.keyUp = true;
   display_->PushEvent(e);
 }
