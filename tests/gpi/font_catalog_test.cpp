@@ -6,24 +6,12 @@
 
 #include <cstring>
 
+#include "font_attrs.h"
+
 namespace gpi {
 namespace {
 
 constexpr Resolution kScreen{96, 96};
-
-FATTRS AttrsFrom(const FONTMETRICS& m) {
-  FATTRS a{};
-  a.usRecordLength = sizeof(FATTRS);
-  a.fsSelection = m.fsSelection;
-  a.lMatch = m.lMatch;
-  std::memcpy(a.szFacename, m.szFacename, FACESIZE);
-  a.idRegistry = m.idRegistry;
-  a.usCodePage = m.usCodePage;
-  a.lMaxBaselineExt = m.lMaxBaselineExt;
-  a.lAveCharWidth = m.lAveCharWidth;
-  a.fsType = 2;
-  return a;
-}
 
 // The record a program takes: the first 8-point one at the resolution of
 // the first record, among the first 24.

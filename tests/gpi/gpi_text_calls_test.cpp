@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "font_attrs.h"
 #include "platform/gpi/font_catalog.h"
 #include "platform/testing/driver.h"
 #include "pm/os2.h"
@@ -63,16 +64,7 @@ class GpiText : public ::testing::Test {
       if (m.sXDeviceRes != table[0].sXDeviceRes || m.sYDeviceRes != table[0].sYDeviceRes ||
           m.sNominalPointSize != 80)
         continue;
-      FATTRS attrs{};
-      attrs.usRecordLength = sizeof(FATTRS);
-      attrs.fsSelection = m.fsSelection;
-      attrs.lMatch = m.lMatch;
-      std::memcpy(attrs.szFacename, m.szFacename, FACESIZE);
-      attrs.idRegistry = m.idRegistry;
-      attrs.usCodePage = m.usCodePage;
-      attrs.lMaxBaselineExt = m.lMaxBaselineExt;
-      attrs.lAveCharWidth = m.lAveCharWidth;
-      attrs.fsType = 2;
+      FATTRS attrs = AttrsFrom(m);
       LONG r = GpiCreateLogFont(hps_, "myfont  ", 200, &attrs);
       if (result) *result = r;
       GpiSetCharSet(hps_, 200);
