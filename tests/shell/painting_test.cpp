@@ -128,7 +128,9 @@ TEST_F(ProgramTest, OneLineScrollRepaintsOnlyTheUncoveredStrip) {
         const int visible = viewState.areaHeight / lh;
         ASSERT_EQ(viewState.topLine, 1);
         EXPECT_EQ(viewState.cursorLine, 5);
+        // A row below the old surface was moved from nowhere: it differs.
         auto rowsEqual = [&](int afterRow, int beforeRow) {
+          if (beforeRow >= before.Height()) return false;
           for (int x = 0; x < after.Width(); ++x)
             if (after.At(x, afterRow) != before.At(x, beforeRow)) return false;
           return true;
@@ -139,7 +141,8 @@ TEST_F(ProgramTest, OneLineScrollRepaintsOnlyTheUncoveredStrip) {
         EXPECT_EQ(moved, (visible - 1) * lh);
         // The bottom whole line was painted from the file as it is now.
         bool repainted = false;
-        for (int y = areaTop + (visible - 1) * lh; y < areaTop + visible * lh; ++y) repainted |= !rowsEqual(y, y + lh);
+        for (int y = areaTop + (visible - 1) * lh; y < areaTop + visible * lh; ++y)
+          repainted |= !rowsEqual(y, y) && !rowsEqual(y, y + lh);
         EXPECT_TRUE(repainted);
         // The column-number line did not move.
         for (int y = 0; y < areaTop; ++y) EXPECT_TRUE(rowsEqual(y, y)) << y;
