@@ -190,6 +190,38 @@ TEST(MessageBox, DestroyedInsideItsLoopEndsTheLoopAtOnce) {
   EXPECT_TRUE(run.frameEnabledAfter);
 }
 
+TEST(MessageBox, QuitForAWindowDestroyedMeanwhileStillReachesTheOuterLoop) {
+  bool quitAfter = false;
+  USHORT result = 0;
+  const auto program = [&](int, char**) {
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "BoxOwner", PlainClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SHELLPOSITION;
+    HWND client = NULLHANDLE;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "BoxOwner", "Owner", 0, 0, 0, &client);
+    result = WinMessageBox(HWND_DESKTOP, frame, "Text", nullptr, 0, MB_OK);
+    QMSG qmsg;
+    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) {
+      if (qmsg.msg == WM_QUIT) quitAfter = true;
+      else WinDispatchMsg(hab, &qmsg);
+    }
+    WinDestroyWindow(frame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+  };
+  driver::RunMain(program, {}, {[&](driver::Probe& p) {
+                    const HWND other = WinCreateWindow(HWND_OBJECT, "BoxOwner", "", 0, 0, 0, 0, 0, NULLHANDLE,
+                                                       HWND_TOP, 0, nullptr, nullptr);
+                    WinPostMsg(other, WM_QUIT, nullptr, nullptr);
+                    WinDestroyWindow(other);
+                    p.Wait(1);  // the wait ends here, before the driver ends the run
+                  }});
+  EXPECT_EQ(result, MBID_ERROR);
+  EXPECT_TRUE(quitAfter);
+}
+
 TEST(MessageBox, LongTextIsWrappedToASensibleWidth) {
   BoxRun run;
   const std::string text(40, 'w');
