@@ -18,8 +18,11 @@ bool IsSelfOrDescendant(HWND hwnd, HWND ancestor) {
 }
 
 // Drops messages for windows that no longer exist, so they are never
-// returned; messages without a window (WM_QUIT) stay.
-bool Deliverable(const QMSG& m) { return m.hwnd == NULLHANDLE || FindWindow(m.hwnd) != nullptr; }
+// returned; messages without a window stay, and WM_QUIT always ends the
+// loop, even when the window it was posted to has gone since.
+bool Deliverable(const QMSG& m) {
+  return m.hwnd == NULLHANDLE || m.msg == WM_QUIT || FindWindow(m.hwnd) != nullptr;
+}
 
 bool TakePosted(QMSG& msg, const MessageFilter& filter, bool remove) {
   auto& posted = System().posted;

@@ -85,8 +85,10 @@ void HandleMouseEvent(const display::Event& event) {
       return;
     }
   }
+  const HWND targetHandle = target->handle;
   if (press && !ws.capture && top->handle != ws.active) WinSetActiveWindow(HWND_DESKTOP, top->handle);
-  if (!FindWindow(target->handle)) return;  // activation destroyed it
+  target = FindWindow(targetHandle);
+  if (!target) return;  // activation destroyed it
 
   POINTL origin = OriginOnScreen(*target);
   auto x = static_cast<USHORT>(static_cast<SHORT>(screen.x - origin.x));

@@ -42,6 +42,7 @@ struct Window {
   Region update;               // window coordinates
   bool updateDisabled = false; // WinEnableWindowUpdate(FALSE)
   bool destroying = false;
+  bool destroySent = false;    // its WM_DESTROY is on its way (sent once only)
   bool created = false;        // WM_CREATE has returned
 
   // Top-level windows only.

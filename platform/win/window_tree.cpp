@@ -21,7 +21,11 @@ constexpr ULONG kClassClipStyles = CS_CLIPCHILDREN | CS_CLIPSIBLINGS | CS_PARENT
 
 bool ValidParent(HWND parent) { return parent == HWND_DESKTOP || parent == HWND_OBJECT || FindWindow(parent); }
 
+// A window whose destruction is already under way further up the stack
+// (a WM_DESTROY handler destroying an ancestor) is left to that call.
 void DestroyTree(Window& w) {
+  if (w.destroySent) return;
+  w.destroySent = true;
   HWND hwnd = w.handle;
   std::vector<HWND> children = w.children;
   for (HWND child : children)

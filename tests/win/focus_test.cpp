@@ -72,6 +72,27 @@ TEST_F(FocusTest, AClickActivatesItsFrameAndNothingElse) {
   EXPECT_EQ(MessagesFor(aChild_, {WM_BUTTON1DOWN}), std::vector<USHORT>{WM_BUTTON1DOWN});
 }
 
+TEST_F(FocusTest, AClickWhoseActivationDestroysItsWindowGoesNowhere) {
+  // Activating the frame replaces the child under the pointer with a new
+  // window; the click belongs to neither.
+  WinSetFocus(HWND_DESKTOP, b_);
+  HWND replacement = NULLHANDLE;
+  behaviour_[a_].extra = [&](HWND, USHORT msg, MPARAM mp1, MPARAM) -> MRESULT {
+    if (msg == WM_ACTIVATE && SHORT1FROMMP(mp1) && replacement == NULLHANDLE) {
+      WinDestroyWindow(aChild_);
+      replacement = Child(a_, 5, 5, 10, 10, CLR_BLUE, 2);
+    }
+    return nullptr;
+  };
+  ClearLog();
+  session_->MouseDown(aChild_, 2, 2);
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), a_);
+  ASSERT_NE(replacement, NULLHANDLE);
+  EXPECT_TRUE(MessagesFor(replacement, {WM_BUTTON1DOWN}).empty());
+  EXPECT_TRUE(MessagesFor(aChild_, {WM_BUTTON1DOWN}).empty());
+}
+
 TEST_F(FocusTest, DestroyingTheActiveFrameActivatesAnother) {
   WinSetFocus(HWND_DESKTOP, aChild_);
   WinDestroyWindow(a_);

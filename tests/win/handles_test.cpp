@@ -101,6 +101,23 @@ TEST_F(WinTest, DestroyingSendsWmDestroyToChildrenFirst) {
   EXPECT_EQ(order, (std::vector<HWND>{grandchild, child, top}));
 }
 
+TEST_F(WinTest, DestroyingAnAncestorFromWmDestroySendsEachWmDestroyOnce) {
+  HWND top = TopLevel(10, 10, 100, 100);
+  HWND child = Child(top, 0, 0, 50, 50, CLR_RED);
+  HWND grandchild = Child(child, 0, 0, 5, 5, CLR_BLUE);
+  Pump();
+  behaviour_[grandchild].extra = [&](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
+    if (msg == WM_DESTROY) WinDestroyWindow(top);
+    return nullptr;
+  };
+  ClearLog();
+  EXPECT_TRUE(WinDestroyWindow(child));
+  for (HWND h : {top, child, grandchild}) {
+    EXPECT_FALSE(WinIsWindow(session_->hab(), h));
+    EXPECT_EQ(MessagesFor(h, {WM_DESTROY}), std::vector<USHORT>{WM_DESTROY});
+  }
+}
+
 TEST_F(WinTest, TreeQueries) {
   HWND top = TopLevel(0, 0, 20, 20);
   HWND a = Child(top, 0, 0, 5, 5, CLR_RED, 1);

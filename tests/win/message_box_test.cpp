@@ -149,6 +149,79 @@ TEST(MessageBox, QuitInsideTheLoopEndsItAndReachesTheOuterLoop) {
   EXPECT_TRUE(run.frameEnabledAfter);
 }
 
+// A client whose timer destroys the active window (the message box shown
+// meanwhile), as a program's timer or a shutdown path might.
+MRESULT BoxKillerClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_TIMER) {
+    WinStopTimer(0, hwnd, 1);
+    WinDestroyWindow(WinQueryActiveWindow(HWND_DESKTOP, FALSE));
+    return nullptr;
+  }
+  return PlainClient(hwnd, msg, mp1, mp2);
+}
+
+TEST(MessageBox, DestroyedInsideItsLoopEndsTheLoopAtOnce) {
+  BoxRun run;
+  const auto program = [&run](int, char**) {
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "BoxKiller", BoxKillerClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_SHELLPOSITION;
+    HWND client = NULLHANDLE;
+    run.frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "BoxKiller", "Owner", 0, 0, 0, &client);
+    WinStartTimer(hab, client, 1, 100);
+    run.result = WinMessageBox(HWND_DESKTOP, client, "Text", nullptr, 0, MB_OK);
+    run.frameEnabledAfter = WinIsWindowEnabled(run.frame) != FALSE;
+    WinDestroyWindow(run.frame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+  };
+  bool boxShown = false;
+  const auto result = driver::RunMain(program, {}, {[&](driver::Probe& p) {
+                                        boxShown = BoxFrame(p) != NULLHANDLE;
+                                        p.Wait(200);
+                                      }});
+  EXPECT_TRUE(boxShown);
+  EXPECT_TRUE(result.returned);
+  // The loop ended by itself, before the driver had to end the run.
+  EXPECT_FALSE(result.scriptRanOut);
+  EXPECT_EQ(run.result, MBID_ERROR);
+  EXPECT_TRUE(run.frameEnabledAfter);
+}
+
+TEST(MessageBox, QuitForAWindowDestroyedMeanwhileStillReachesTheOuterLoop) {
+  bool quitAfter = false;
+  USHORT result = 0;
+  const auto program = [&](int, char**) {
+    const HAB hab = WinInitialize(0);
+    const HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, "BoxOwner", PlainClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SHELLPOSITION;
+    HWND client = NULLHANDLE;
+    const HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "BoxOwner", "Owner", 0, 0, 0, &client);
+    result = WinMessageBox(HWND_DESKTOP, frame, "Text", nullptr, 0, MB_OK);
+    QMSG qmsg;
+    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE)) {
+      if (qmsg.msg == WM_QUIT) quitAfter = true;
+      else WinDispatchMsg(hab, &qmsg);
+    }
+    WinDestroyWindow(frame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+  };
+  driver::RunMain(program, {}, {[&](driver::Probe& p) {
+                    const HWND other = WinCreateWindow(HWND_OBJECT, "BoxOwner", "", 0, 0, 0, 0, 0, NULLHANDLE,
+                                                       HWND_TOP, 0, nullptr, nullptr);
+                    WinPostMsg(other, WM_QUIT, nullptr, nullptr);
+                    WinDestroyWindow(other);
+                    p.Wait(1);  // the wait ends here, before the driver ends the run
+                  }});
+  EXPECT_EQ(result, MBID_ERROR);
+  EXPECT_TRUE(quitAfter);
+}
+
 TEST(MessageBox, LongTextIsWrappedToASensibleWidth) {
   BoxRun run;
   const std::string text(40, 'w');

@@ -47,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {kA}, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(WinTest, QuitPostedToAWindowDestroyedSinceStillEndsTheLoop) {
+  HWND w = TopLevel(0, 0, 10, 10);
+  Pump();
+  WinPostMsg(w, WM_QUIT, nullptr, nullptr);
+  WinDestroyWindow(w);
+  Pump();
+  EXPECT_TRUE(session_->QuitSeen());
+}
+
 TEST_F(WinTest, SendRunsTheProcedureBeforeItReturns) {
   HWND w = TopLevel(0, 0, 10, 10);
   behaviour_[w].extra = [](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {

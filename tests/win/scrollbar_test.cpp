@@ -1,5 +1,6 @@
 // The scroll bar: notifications for arrows, shaft (with auto-repeat) and
 // slider drags as expected message sequences, and the disabled state.
+#include "platform/win/controls/scrollbar.h"
 #include "tests/win/control_session.h"
 
 namespace ctltest {
@@ -123,6 +124,58 @@ TEST_F(ScrollBarTest, SetAndQuery) {
   EXPECT_EQ(SHORT2FROMMR(range), 20);
   WinSendMsg(bar_, SBM_SETPOS, MPFROMSHORT(15), nullptr);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar_, SBM_QUERYPOS, nullptr, nullptr)), 15);
+}
+
+// The owner may destroy the bar while it handles a notification; the bar
+// then sends nothing more and leaves nothing running, even for a new bar
+// made in its place.
+TEST_F(ScrollBarTest, BarDestroyedByItsOwnerInsideANotification) {
+  struct Case {
+    LONG y;
+    USHORT destroyOn;
+  };
+  const Case cases[] = {{2, SB_LINEDOWN}, {40, SB_PAGEDOWN}};
+  for (const Case& c : cases) {
+    HWND replacement = NULLHANDLE;
+    hook_ = [&](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
+      if (msg == WM_VSCROLL && SHORT2FROMMP(mp2) == c.destroyOn && replacement == NULLHANDLE) {
+        WinDestroyWindow(bar_);
+        replacement = WinCreateWindow(owner_, WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0, 0, 20, 300, owner_,
+                                      HWND_TOP, 7, nullptr, nullptr);
+        WinSendMsg(replacement, SBM_SETSCROLLBAR, MPFROMSHORT(50), MPFROM2SHORT(0, 100));
+      }
+      return nullptr;
+    };
+    received_.clear();
+    session_->MouseDown(bar_, 10, c.y);
+    Pump();
+    ASSERT_NE(replacement, NULLHANDLE);
+    EXPECT_EQ(Notes(), (std::vector<Note>{{c.destroyOn, 50}})) << "y " << c.y;
+    EXPECT_FALSE(WinStopTimer(session_->hab(), replacement, controls::kScrollRepeatTimer)) << "y " << c.y;
+    session_->MouseUp(replacement, 10, c.y);
+    Pump();
+    EXPECT_EQ(Notes(), (std::vector<Note>{{c.destroyOn, 50}})) << "y " << c.y;
+    hook_ = nullptr;
+    bar_ = replacement;
+  }
+}
+
+TEST_F(ScrollBarTest, BarDestroyedAtTheEndOfADragSendsNoMore) {
+  HWND replacement = NULLHANDLE;
+  hook_ = [&](HWND, USHORT msg, MPARAM, MPARAM mp2) -> MRESULT {
+    if (msg == WM_VSCROLL && SHORT2FROMMP(mp2) == SB_SLIDERPOSITION && replacement == NULLHANDLE) {
+      WinDestroyWindow(bar_);
+      replacement = WinCreateWindow(owner_, WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT, 0, 0, 20, 300, owner_,
+                                    HWND_TOP, 7, nullptr, nullptr);
+    }
+    return nullptr;
+  };
+  const LONG y = SliderMiddle();
+  session_->MouseDown(bar_, 10, y);
+  session_->MouseUp(bar_, 10, y);
+  Pump();
+  ASSERT_NE(replacement, NULLHANDLE);
+  EXPECT_EQ(Notes(), (std::vector<Note>{{SB_SLIDERPOSITION, 50}}));
 }
 
 }  // namespace

@@ -275,8 +275,9 @@ USHORT WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT
                     static_cast<SHORT>(size.cy), SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
     WinSetFocus(HWND_DESKTOP, box.buttons[box.choice.defaultButton]);
 
+    // A box destroyed from outside (its frame gone) ends the loop unanswered.
     RunModalLoop(
-        AnchorBlock(), [&box] { return box.answered; },
+        AnchorBlock(), [&box, frame] { return box.answered || !WinIsWindow(AnchorBlock(), frame); },
         [&box, frame](QMSG& qmsg) {
           return qmsg.msg == WM_CHAR && TopLevelOf(qmsg.hwnd) == frame &&
                  HandleBoxKey(box, KeyFromMessage(qmsg.mp1, qmsg.mp2));

@@ -40,7 +40,11 @@ ModalLoopResult RunModalLoop(HAB hab, const std::function<bool()>& done,
   while (!done()) {
     if (!WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) {
       // FALSE without WM_QUIT means the queue is gone: end the loop all the same.
-      if (qmsg.msg == WM_QUIT) WinPostMsg(qmsg.hwnd, WM_QUIT, qmsg.mp1, qmsg.mp2);
+      // Posted to no window when the one it was for has gone, so it is not lost.
+      if (qmsg.msg == WM_QUIT) {
+        const HWND to = WinIsWindow(hab, qmsg.hwnd) ? qmsg.hwnd : NULLHANDLE;
+        WinPostMsg(to, WM_QUIT, qmsg.mp1, qmsg.mp2);
+      }
       return {true};
     }
     if (preview && preview(qmsg)) continue;

@@ -41,7 +41,7 @@ class ScrollBar {
   }
 
   void ButtonDown(POINTL pt);
-  void MouseMove(POINTL pt);
+  bool MouseMove(POINTL pt);  // false when the bar is gone
   void ButtonUp(POINTL pt);
   void Timer(USHORT id);
   void Paint();
@@ -59,7 +59,8 @@ class ScrollBar {
   Part PartAt(LONG t) const;
   RECTL ToRect(const Span& span) const;
   bool Enabled() const { return WinIsWindowEnabled(hwnd_) != FALSE; }
-  void Notify(USHORT command, SHORT position);
+  // False when the owner destroyed the bar meanwhile (`this` is gone).
+  bool Notify(USHORT command, SHORT position);
   void StopRepeat();
   void DrawArrow(HPS hps, const Span& span, bool back, bool pressed, bool enabled);
 
@@ -151,10 +152,12 @@ MRESULT ScrollBar::SetPos(SHORT pos) {
   return MRFROMSHORT(TRUE);
 }
 
-void ScrollBar::Notify(USHORT command, SHORT position) {
+bool ScrollBar::Notify(USHORT command, SHORT position) {
   const USHORT msg = vertical_ ? WM_VSCROLL : WM_HSCROLL;
-  WinSendMsg(OwnerOf(hwnd_), msg, MPFROMSHORT(WindowId(hwnd_)),
+  const HWND self = hwnd_;
+  WinSendMsg(OwnerOf(self), msg, MPFROMSHORT(WindowId(self)),
              MPFROM2SHORT(static_cast<USHORT>(position), command));
+  return StateOf<ScrollBar>(self) == this;
 }
 
 void ScrollBar::ButtonDown(POINTL pt) {
@@ -169,29 +172,30 @@ void ScrollBar::ButtonDown(POINTL pt) {
     Invalidate();
     return;
   }
-  Notify(CommandOf(pressed_), pos_);
+  if (!Notify(CommandOf(pressed_), pos_)) return;
   WinStartTimer(AnchorBlock(), hwnd_, kScrollRepeatTimer,
                 static_cast<USHORT>(std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_FIRSTSCROLLRATE), 1)));
   Invalidate();
 }
 
-void ScrollBar::MouseMove(POINTL pt) {
-  if (pressed_ == Part::None) return;
+bool ScrollBar::MouseMove(POINTL pt) {
+  if (pressed_ == Part::None) return true;
   pointer_ = Along(pt);
   if (pressed_ == Part::Slider) {
     const SHORT pos = PositionAtSliderStart(pointer_ - grab_);
     if (pos != trackPos_) {
       trackPos_ = pos;
       Invalidate();
-      Notify(SB_SLIDERTRACK, trackPos_);
+      return Notify(SB_SLIDERTRACK, trackPos_);
     }
-    return;
+    return true;
   }
   const bool over = PartAt(pointer_) == pressed_;
   if (over != overPressed_) {
     overPressed_ = over;
     Invalidate();
   }
+  return true;
 }
 
 void ScrollBar::Timer(USHORT id) {
@@ -202,7 +206,7 @@ void ScrollBar::Timer(USHORT id) {
   }
   // The shaft repeats only while the slider has not reached the pointer.
   overPressed_ = PartAt(pointer_) == pressed_;
-  if (overPressed_) Notify(CommandOf(pressed_), pos_);
+  if (overPressed_ && !Notify(CommandOf(pressed_), pos_)) return;
   WinStartTimer(AnchorBlock(), hwnd_, kScrollRepeatTimer,
                 static_cast<USHORT>(std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_SCROLLRATE), 1)));
 }
@@ -214,12 +218,12 @@ void ScrollBar::StopRepeat() {
 
 void ScrollBar::ButtonUp(POINTL pt) {
   if (pressed_ == Part::None) return;
-  MouseMove(pt);
+  if (!MouseMove(pt)) return;
   const Part released = pressed_;
   pressed_ = Part::None;
   StopRepeat();
   Invalidate();
-  if (released == Part::Slider) Notify(SB_SLIDERPOSITION, trackPos_);
+  if (released == Part::Slider && !Notify(SB_SLIDERPOSITION, trackPos_)) return;
   Notify(SB_ENDSCROLL, released == Part::Slider ? trackPos_ : pos_);
 }
 
