@@ -159,7 +159,8 @@ int32_t CursorColumnAfterHorzScroll(const ViewState& v) {
   c = NearestIn(v.cursorColumn, [&](int b) { return CharCellVisible(v, b); });
   if (c >= 0) return c;
   const int64_t leftCell = v.viewRect.xLeft / v.charWidth;
-  return static_cast<int32_t>(std::clamp<int64_t>((leftCell - v.layout.hexStart) / 3, 0, kLineBytes - 1));
+  const int64_t byte = leftCell >= v.layout.charStart ? leftCell - v.layout.charStart : (leftCell - v.layout.hexStart) / 3;
+  return static_cast<int32_t>(std::clamp<int64_t>(byte, 0, kLineBytes - 1));
 }
 
 CursorInversion CursorInversionRects(const ViewState& v) {

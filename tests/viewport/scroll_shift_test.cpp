@@ -156,6 +156,11 @@ TEST(CursorAfterHorzScroll, GoesToTheNearestVisibleByte) {
     EXPECT_GE(column, 0);
     EXPECT_LE(column, 15);
   }
+  // A view narrower than a cell on a character cell: the byte of that cell.
+  ViewState v = OpenView(100, 8, 16, 4, 418);
+  MoveViewColumns(v, 62);  // character cell of byte 3
+  PlaceCursor(v, 0, 9);
+  EXPECT_EQ(CursorColumnAfterHorzScroll(v), 3);
 }
 
 }  // namespace
