@@ -35,7 +35,7 @@ FATTRS DumpFontAttrs(const FONTMETRICS& font) {
 
 LONG SetUpFont(HPS hps, LONG lcid) {
   GpiLoadFonts(shell.hab, "COURIER");
-  FONTMETRICS fonts[kMaxFontRecords];
+  FONTMETRICS fonts[kMaxFontRecords]{};
   LONG count = kMaxFontRecords;
   GpiQueryFonts(hps, QF_PUBLIC | QF_PRIVATE, nullptr, &count, sizeof(FONTMETRICS), fonts);
   if (count > kMaxFontRecords) count = kMaxFontRecords;
