@@ -1,5 +1,6 @@
 #include "platform/win/keyboard.h"
 
+#include "platform/gpi/text_engine.h"
 #include "platform/win/code_page.h"
 #include "platform/win/event_source.h"
 #include "platform/win/input.h"
@@ -43,8 +44,8 @@ USHORT& CharGivenFromKey() { return System().charFromKey; }
 
 std::u16string CharsFromText(const std::string& utf8) {
   std::u16string out;
-  for (size_t i = 0; i < utf8.size();) {
-    USHORT code = CodeForChar(DecodeUtf8(utf8, i));
+  for (const gpi::DecodedChar& ch : gpi::DecodeText(utf8.data(), static_cast<LONG>(utf8.size()))) {
+    USHORT code = CodeForChar(ch.code);
     if (code) out.push_back(static_cast<char16_t>(code));
   }
   return out;

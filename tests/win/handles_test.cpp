@@ -142,6 +142,27 @@ TEST_F(WinTest, TreeQueries) {
   EXPECT_EQ(session_->Host(top)->Spec().title, "Title");
 }
 
+// A host title is the window text decoded as drawing decodes it: UTF-8
+// where the bytes are valid UTF-8, code page 850 for every other byte.
+TEST_F(WinTest, HostTitleDecodesTheTextAsDrawingDoes) {
+  HWND top = TopLevel(0, 0, 10, 10);
+  struct Case {
+    const char* text;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"Caf\xC3\xA9", "Caf\xC3\xA9"},                       // UTF-8 kept
+      {"Caf\x82", "Caf\xC3\xA9"},                            // 0x82 is e acute in 850
+      {"\xC3\xA9 and \x82", "\xC3\xA9 and \xC3\xA9"},   // both in one text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(WinSetWindowText(top, c.text));
+    EXPECT_EQ(session_->Host(top)->Spec().title, c.title);
+  }
+}
+
 TEST_F(WinTest, WindowWordsHoldWhatWasStored) {
   HWND w = TopLevel(0, 0, 10, 10);
   int value = 3;
