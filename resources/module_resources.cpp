@@ -1,11 +1,12 @@
 #include "resources/module_resources.h"
 
-#include <array>
+#include <vector>
 
 #include "pm/win.h"
 #include "resources/accelerators.h"
 #include "resources/action_bar.h"
 #include "resources/dlginclude.h"
+#include "resources/help_texts.h"
 #include "resources/iddef.h"
 #include "resources/pictures.h"
 #include "resources/string_table.h"
@@ -17,10 +18,10 @@ RESOURCEENTRY Entry(USHORT type, USHORT id, std::span<const BYTE> bytes) {
 }
 
 // Built once from the constant byte tables; constant afterwards.  The dialog
-// templates (RT_DIALOG 50-53, 90) and the help texts (type 400) join this
-// list where their tables are added.
-const std::array<RESOURCEENTRY, 6>& Table() {
-  static const std::array<RESOURCEENTRY, 6> table = {
+// templates (RT_DIALOG 50-53, 90) join this list where their tables are
+// added.
+std::vector<RESOURCEENTRY> BuildTable() {
+  std::vector<RESOURCEENTRY> table = {
       Entry(RT_POINTER, ID_MAINWINDOW, IconFile()),
       Entry(RT_BITMAP, ID_BITMAP, BitmapFile()),
       Entry(RT_MENU, ID_MAINWINDOW, ActionBarTemplate()),
@@ -28,6 +29,15 @@ const std::array<RESOURCEENTRY, 6>& Table() {
       Entry(RT_ACCELTABLE, ID_MAINWINDOW, AcceleratorTable()),
       Entry(RT_DLGINCLUDE, ID_DLGINCLUDE, DlgIncludeName()),
   };
+  for (const HelpText& text : HelpTexts()) {
+    table.push_back(Entry(RT_HELPTEXT, text.id,
+                          {reinterpret_cast<const BYTE*>(text.bytes.data()), text.bytes.size()}));
+  }
+  return table;
+}
+
+const std::vector<RESOURCEENTRY>& Table() {
+  static const std::vector<RESOURCEENTRY> table = BuildTable();
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "engine/viewport.h"
+#include "help/help_window.h"
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
 #include "shell/commands.h"
@@ -68,8 +69,7 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       RunCommand(hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_HELP:
-      // General help for the main window (help id -1) is shown here once the
-      // help window exists.
+      ShowHelp(-1);
       return nullptr;
     case WM_PAINT:
       PaintClient(hwnd);

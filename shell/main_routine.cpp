@@ -6,6 +6,10 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "files/open_dump_file.h"
+#include "help/help_action.h"
+#include "help/help_text.h"
+#include "help/help_window.h"
+#include "help/help_window_state.h"
 #include "pm/os2.h"
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
@@ -29,6 +33,7 @@ void ResetRunState() {
   viewState = ViewState{};
   colorPrefs = ColorPrefs{};
   shell = ShellHandles{};
+  helpState = HelpWindowState{};
 }
 
 int NoDisplay(const char* what) {
@@ -98,11 +103,10 @@ int VexlorMain(int argc, char** argv) {
   if (shell.hab == NULLHANDLE) return NoDisplay("the window system cannot be reached");
   const HMQ queue = WinCreateMsgQueue(shell.hab, 0);
 
-  // The help hook (HELP_HOOK) is installed here, for this queue, by the help
-  // window's code.
+  WinSetHook(shell.hab, HMQ_CURRENT, HK_HELP, HELP_HOOK, 0);
 
   WinRegisterClass(shell.hab, kClientClass, CLIENT_WND_PROC, 0, 0);
-  // The help window's class "Help" (HELP_ACTION) is registered here.
+  RegisterHelpClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
@@ -126,11 +130,14 @@ int VexlorMain(int argc, char** argv) {
 
   RunMessageLoop();
 
-  // The help hook is released here by the help window's code.
+  WinReleaseHook(shell.hab, HMQ_CURRENT, HK_HELP, HELP_HOOK, 0);
   WinDestroyWindow(shell.hwndFrame);
   WinDestroyMsgQueue(queue);
   WinTerminate(shell.hab);
   // The file ends with the run (one process may run the program again).
   CloseDumpFile();
+  // So does the help text held by a help window left open.
+  DropHelpText();
+  helpState = HelpWindowState{};
   return 0;
 }

@@ -1,0 +1,16 @@
+// HelpNameTable: the names the help index uses for help ids.
+#pragma once
+
+#include "pm/types.h"
+
+struct HelpName {
+  USHORT helpId;     // 0 closes the table
+  const char* name;  // unique
+};
+
+// Sixteen entries, the last (0, "").
+extern const HelpName HelpNameTable[16];
+
+// The help id whose name equals `name` exactly (byte for byte, letter case
+// included); 0 when none does.
+USHORT LookUpHelpName(const char* name);

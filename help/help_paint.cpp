@@ -1,0 +1,119 @@
+#include "help/help_paint.h"
+
+#include <algorithm>
+
+#include "help/help_flow.h"
+#include "help/help_geometry.h"
+#include "help/help_window_state.h"
+#include "resources/iddef.h"
+
+namespace {
+
+constexpr USHORT kLineFlags = DT_LEFT | DT_TOP | DT_WORDBREAK;
+
+RECTL ClientRect() {
+  RECTL client{};
+  WinQueryWindowRect(helpState.hwndHelpClient, &client);
+  return client;
+}
+
+// What one paint found.
+struct PaintCount {
+  LONG lines = 0;
+  SHORT visible = 0;
+  SHORT firstDrawn = -1;
+};
+
+PaintCount DrawLines(HPS hps, const RECTL& area) {
+  const LONG lh = helpState.helpLineHeight;
+  LONG y = area.yTop - (1 - helpState.topLine) * lh;
+  PaintCount count;
+  count.lines = FlowHelpText(helpState.helpText, helpState.helpTextSize, [&](const char* buffer, SHORT length) {
+    RECTL box{area.xLeft, y, area.xRight, y + lh};
+    const bool measureOnly = box.yTop > area.yTop || box.yBottom < area.yBottom;
+    if (!measureOnly) {
+      if (count.firstDrawn < 0) count.firstDrawn = static_cast<SHORT>(count.lines);
+      ++count.visible;
+    }
+    ++count.lines;
+    y -= lh;
+    return WinDrawText(hps, length, buffer, &box, helpState.helpTextColor, helpState.helpBackColor,
+                       measureOnly ? kLineFlags | DT_QUERYEXTENT : kLineFlags);
+  });
+  return count;
+}
+
+void SetScrollBar(LONG lines) {
+  if (helpState.visibleLines < lines) {
+    helpState.maxTopLine = static_cast<SHORT>(lines - helpState.visibleLines);
+    WinSendMsg(helpState.hwndHelpScroll, SBM_SETSCROLLBAR, MPFROMSHORT(static_cast<USHORT>(helpState.topLine)),
+               MPFROM2SHORT(0, static_cast<USHORT>(helpState.maxTopLine)));
+    WinEnableWindow(helpState.hwndHelpScroll, TRUE);
+  } else {
+    helpState.maxTopLine = static_cast<SHORT>(lines);
+    WinEnableWindow(helpState.hwndHelpScroll, FALSE);
+  }
+}
+
+}  // namespace
+
+HelpMetrics CurrentHelpMetrics() {
+  return {helpState.helpCharWidth, helpState.helpLineHeight, helpState.helpDescender,
+          WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)};
+}
+
+void PaintHelpText(HWND hwnd) {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  WinFillRect(hps, &update, helpState.helpBackColor);
+  if (helpState.currentHelpId == ID_HELP_INDEX || hwnd != helpState.hwndHelpClient) {
+    WinEndPaint(hps);
+    return;
+  }
+  const RECTL area = HelpTextArea(ClientRect(), CurrentHelpMetrics());
+  const PaintCount count = DrawLines(hps, area);
+  helpState.visibleLines = count.visible;
+  // A text area too small for one line draws nothing: the text keeps its
+  // place for when the window grows again.  A text that leaves the bottom
+  // of the area empty while lines above are hidden (the window grew, so
+  // there are fewer lines or more room) comes back to its last page.
+  const LONG lh = helpState.helpLineHeight;
+  const LONG room = lh > 0 ? (area.yTop - area.yBottom) / lh : 0;
+  bool again = false;
+  if (room > 0) {
+    if (count.firstDrawn >= 0) helpState.topLine = count.firstDrawn;
+    if (helpState.topLine > 0 && count.lines - helpState.topLine < room) {
+      helpState.topLine = static_cast<SHORT>(std::max<LONG>(0, count.lines - room));
+      again = true;
+    }
+  }
+  SetScrollBar(count.lines);
+  WinEndPaint(hps);
+  if (again) WinInvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void ScrollHelpText(USHORT command, SHORT sliderPosition) {
+  const SHORT top = helpState.topLine;
+  LONG wanted;
+  switch (command) {
+    case SB_LINEUP: wanted = top - 1; break;
+    case SB_LINEDOWN: wanted = top + 1; break;
+    case SB_PAGEUP: wanted = top - helpState.visibleLines + 1; break;
+    case SB_PAGEDOWN: wanted = top + helpState.visibleLines - 1; break;
+    case SB_SLIDERPOSITION: wanted = sliderPosition; break;
+    default: return;
+  }
+  wanted = std::max<LONG>(std::min<LONG>(wanted, helpState.maxTopLine), 0);
+  if (wanted == top) return;
+  const HelpMetrics m = CurrentHelpMetrics();
+  RECTL r = ClientRect();
+  r.xRight -= m.cxv;
+  r.yTop -= m.lineHeight - m.descender;
+  r.yBottom = r.yTop - m.lineHeight * helpState.visibleLines;
+  WinScrollWindow(helpState.hwndHelpClient, 0, static_cast<SHORT>((wanted - top) * m.lineHeight), &r, &r,
+                  NULLHANDLE, &r, 0);
+  helpState.topLine = static_cast<SHORT>(wanted);
+  WinInvalidateRect(helpState.hwndHelpClient, &r, FALSE);
+}

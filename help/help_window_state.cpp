@@ -1,0 +1,3 @@
+#include "help/help_window_state.h"
+
+HelpWindowState helpState;

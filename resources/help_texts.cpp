@@ -1,0 +1,192 @@
+// The help texts: user resource type 400, one per help id, in code page 850.
+// A text is its bytes without a terminating NUL.  Paragraphs are separated
+// by an empty line (CR LF CR LF); inside a paragraph a source line ends in
+// CR LF, shown as one space, or in a bare LF after a space, shown as
+// nothing.  Text 5 is the index: one line per entry, a help-table name,
+// blanks up to column 19 and the description in double quotes.
+#include "resources/help_texts.h"
+
+#include <string_view>
+
+#include "resources/iddef.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kIndex =
+    "IDM_FILE          \"File menu\"\r\n"
+    "IDM_OPEN          \"  Open\"\r\n"
+    "IDM_PRINTDUMP     \"  Print File\"\r\n"
+    "IDM_PREFERRED     \"  Set Preferences\"\r\n"
+    "IDM_ABOUT         \"  About Vexlor\"\r\n"
+    "IDM_EXIT          \"Exit menu\"\r\n"
+    "IDM_EXITTARNIX    \"  Exit Vexlor\"\r\n"
+    "IDM_RESUME        \"  Resume\"\r\n"
+    "IDM_HELP          \"Help menu\"\r\n"
+    "IDD_OPEN          \"Open dialog\"\r\n"
+    "IDD_ABOUT         \"About dialog\"\r\n"
+    "IDD_PREFERENCES   \"Preferences dialog\"\r\n"
+    "IDD_PRINTDLG      \"Print dialog\"\r\n"
+    "ID_HELP_KEYS      \"Keyboard layout\"\r\n"
+    "ID_HELP_SCROLL    \"Scroll\"\r\n"sv;
+
+constexpr std::string_view kText6 =
+    "Keyboard Help\r\n\r\n"
+    "Alpha and numeric characters are used only to enter a filename \n"
+    "in the Open... dialog.\r\n\r\n"
+    "\"Fast path\" function keys can be used:\r\n\r\n"
+    "     F1       - Default help\r\n\r\n"
+    "     F3       - Exit\r\n\r\n"
+    "Menu \"fast paths\" also are available:\r\n\r\n"
+    "     Ctrl+O   - Open file\r\n\r\n"
+    "     Ctrl+P   - Print \r\n\r\n"
+    "     Ctrl+C   - Set Preferences \r\n\r\n"
+    "System keys:\r\n\r\n"
+    "     Alt+F4   - Close\r\n\r\n"
+    "     Alt+F5   - Restore\r\n\r\n"
+    "     Alt+F7   - Move\r\n\r\n"
+    "     Alt+F8   - Size\r\n\r\n"
+    "     Alt+F9   - Minimize\r\n\r\n"
+    "     Alt+F10  - Maximize\r\n\r\n"
+    "     Ctrl+Esc - Task Manager\r\n\r\n"
+    "     Alt+Esc  - Switch to next application\r\n\r\n"
+    "Cursor & Scrolling Keys:\r\n\r\n"
+    "Home\t - Moves the cursor to the first character of the file\r\n\r\n"
+    "End\t - Moves the cursor to the last character of the file.\r\n\r\n"
+    "Page Up  - Scrolls the document up one page.\r\n\r\n"
+    "Page Down- Scrolls the document down one page.\r\n\r\n"
+    "Up Arrow   - Moves the cursor up one line.\r\n\r\n"
+    "Down Arrow - Moves the cursor down one line.\r\n\r\n"
+    "Left Arrow - Moves the cursor left one location.\r\n\r\n"
+    "Right Arrow- Moves the cursor right one location.\r\n"sv;
+
+constexpr std::string_view kText8 =
+    "Scrolling\r\n\r\n"
+    "You can scroll a document with the scrolling and cursor keys\r\n"
+    "or by using the scroll bars in the document window.\r\n\r\n"
+    "Scroll bars: Click in a scroll arrow to scroll the document in \n"
+    "one-line increments. Click in the scroll shaft to scroll the\r\n"
+    "document in pages. Drag the slider box to scroll the document \n"
+    "to the top or bottom of the document or to an intermediate\r\n"
+    "point along the scroll shaft.\r\n\r\n"
+    "Scroll keys: Press Page Up or Page Down to scroll up or down \n"
+    "through the document a page at a time. Home scrolls to the\r\n"
+    "beginning of the document. End scrolls to the end of the \n"
+    "document.\r\n"sv;
+
+constexpr std::string_view kText10 =
+    "File menu\r\n\r\n"
+    "Allows you to dump a file, print a file that is on the screen,\r\n"
+    "set screen colors or display the About Vexlor information box.\r\n"sv;
+
+constexpr std::string_view kText11 =
+    "Open...\r\n\r\n"
+    "Allows you to select a file to be dumped.\r\n"sv;
+
+constexpr std::string_view kText12 =
+    "About Vexlor\r\n\r\n"
+    "Displays an information panel about Vexlor.\r\n"sv;
+
+constexpr std::string_view kText17 =
+    "Exit Menu\r\n\r\n"
+    "Contains the Exit and Resume actions.\r\n\r\n"
+    "Exit closes the Vexlor window.\r\n\r\n"
+    "Resume returns to editing.\r\n"sv;
+
+constexpr std::string_view kText18 =
+    "Exit\r\n\r\n"
+    "Quits Vexlor.\r\n"sv;
+
+constexpr std::string_view kText20 =
+    "Resume\r\n\r\n"
+    "Returns you to Vexlor."sv;
+
+constexpr std::string_view kText31 =
+    "Print File \r\n\r\n"
+    "To print a file that has been dumped on the screen to a line \n"
+    "printer, select Print File... from the File menu. A dialog\r\n"
+    "will prompt for printer selection. Select the printer and \n"
+    "click OK to dump the file or Esc=Cancel.\r\n\r\n"
+    "NOTE: To change or add printers, use the Control Panel in the\r\n"
+    "Presentation Manager.\r\n"sv;
+
+constexpr std::string_view kText41 =
+    "Set Preferences Dialog\r\n\r\n"
+    "Allows you to set screen color.\r\n"sv;
+
+constexpr std::string_view kText42 =
+    "HELP\r\n\r\n"
+    "Vexlor's Help facility provides quick, easy-to-access help \n"
+    "descriptions. \r\n\r\n"
+    "To get help about a menu, move the mouse over the menu title\r\n"
+    "and press F1.\r\n\r\n"
+    "To get help about an item in a menu, move the mouse over the \n"
+    "item and press F1.\r\n\r\n"
+    "To get help about a dialog, pop-up the dialog window and press\r\n"
+    "F1.\r\n"sv;
+
+constexpr std::string_view kText43 =
+    "Help\r\n\r\n"
+    "To get help, make a selection and press the F1 key. If you are \n"
+    "using a mouse, press F1 before releasing the mouse button. To\r\n"
+    "get help on a specific dialog, call up the dialog and press \n"
+    "F1.\r\n"sv;
+
+constexpr std::string_view kText50 =
+    "About Vexlor Dialog\r\n\r\n"
+    "Provides information about Mirel's hexadecimal dump utility.\r\n\r\n"
+    "Click OK on the About Dialog to return to Vexlor.\r\n"sv;
+
+constexpr std::string_view kText52 =
+    "Set Preferences \r\n\r\n"
+    "To change colors, select the appropriate area then scroll the\r\n"
+    "color list. Select the color and click Enter to save the \n"
+    "setting or Esc=Cancel to remove the selection(s).\r\n"sv;
+
+constexpr std::string_view kText53 =
+    "Print Dialog\r\n\r\n"
+    "Provides a list of printers for output of Vexlor files.\r\n\r\n"
+    "To select a printer other than the default, scroll the Printer\r\n"
+    "box and make a selection or type the printer name in the \n"
+    "printer selection box.\r\n\r\n"
+    "Click OK to send the file to the printer.\r\n\r\n"
+    "Click Esc=Cancel to canel the print operation.\r\n\r\n"
+    "NOTE: To add or remove printers, use the Presentation Manager\r\n"
+    "Control Panel.\r\n"sv;
+
+constexpr std::string_view kText90 =
+    "Open Dialog\r\n\r\n"
+    "Requests information about the file you want to dump. When the \n"
+    "dialog appears it lists the current volume and directory.\r\n\r\n"
+    "To dump a file, type the name in the Filename box and click\r\n"
+    "Open. If the file is not in the current directory, you must \n"
+    "include the path information.\r\n\r\n"
+    "To make a selection using the mouse, double-click on the\r\n"
+    "appropriate drive letter. To change directories, double-click \n"
+    "on the appropriate directory name.\r\n\r\n"
+    "To dump a file, double-click on the name in the Files box.\r\n"sv;
+
+const HelpText kTexts[] = {
+    {ID_HELP_INDEX, kIndex},
+    {ID_HELP_KEYS, kText6},
+    {ID_HELP_SCROLL, kText8},
+    {IDM_FILE, kText10},
+    {IDM_OPEN, kText11},
+    {IDM_ABOUT, kText12},
+    {IDM_EXIT, kText17},
+    {IDM_EXITTARNIX, kText18},
+    {IDM_RESUME, kText20},
+    {IDM_PRINTDUMP, kText31},
+    {IDM_PREFERRED, kText41},
+    {IDM_HELP, kText42},
+    {ID_HELP_GENERAL, kText43},
+    {IDD_ABOUT, kText50},
+    {IDD_PREFERENCES, kText52},
+    {IDD_PRINTDLG, kText53},
+    {IDD_OPEN, kText90},
+};
+
+}  // namespace
+
+std::span<const HelpText> HelpTexts() { return kTexts; }
