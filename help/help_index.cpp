@@ -3,7 +3,6 @@
 #include "help/help_name_table.h"
 #include "help/help_text.h"
 #include "help/help_window_state.h"
-#include "help/list_box_messages.h"
 #include "resources/iddef.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "help/help_paint.h"
 #include "help/help_text.h"
 #include "help/help_window_state.h"
-#include "help/list_box_messages.h"
 #include "resources/iddef.h"
 #include "shell/shell_handles.h"
 
