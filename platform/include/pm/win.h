@@ -545,9 +545,22 @@ inline constexpr USHORT DID_OK = 1;
 inline constexpr USHORT DID_CANCEL = 2;
 inline constexpr USHORT DID_ERROR = 0xFFFF;
 
+// Dialogs are built from RT_DIALOG templates (pm/templates.h).  Template
+// positions and sizes are dialog units: one horizontal unit is a quarter of
+// the dialog font's average character width, one vertical unit an eighth of
+// its character height.  WM_INITDLG carries the focus window in mp1 and
+// pCreateParams in mp2; the procedure answers TRUE when it has set the focus
+// itself, FALSE to give it to the first WS_TABSTOP control.
 USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
                  PVOID pCreateParams);
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
+                PVOID pCreateParams);
+USHORT WinProcessDlg(HWND hwndDlg);
 BOOL WinDismissDlg(HWND hwndDlg, USHORT usResult);
+MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT WinSendDlgItemMsg(HWND hwndDlg, USHORT idItem, USHORT msg, MPARAM mp1, MPARAM mp2);
+BOOL WinSetDlgItemText(HWND hwndDlg, USHORT idItem, PCSZ pszText);
+SHORT WinQueryDlgItemText(HWND hwndDlg, USHORT idItem, SHORT cchBufferMax, PSZ pszBuffer);
 
 inline constexpr USHORT MB_OK = 0x0000;
 inline constexpr USHORT MB_OKCANCEL = 0x0001;
