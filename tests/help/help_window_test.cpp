@@ -6,6 +6,7 @@
 #include "help/help_window.h"
 #include "help/help_window_state.h"
 #include "resources/iddef.h"
+#include "resources/module_resources.h"
 #include "shell/program_fixture.h"
 
 namespace {
@@ -580,6 +581,148 @@ TEST_F(HelpWindowTest, ClosingRebuildsAtTheFirstPlaceAndSize) {
         EXPECT_EQ(again.yBottom, first.yBottom);
         EXPECT_EQ(again.xRight, first.xRight);
         EXPECT_EQ(again.yTop, first.yTop);
+        Nudge(p);
+      },
+  });
+}
+
+}  // namespace
+
+namespace {
+
+std::string ItemText(HWND list, SHORT i) {
+  char buffer[128] = {};
+  WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof buffer), MPFROMP(buffer));
+  return buffer;
+}
+
+TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesWithTheirHelpIds) {
+  Run({}, {
+      [](driver::Probe& p) { p.Key(VK_F1); },
+      [](driver::Probe& p) { p.Key(VK_F5); },
+      [](driver::Probe& p) {
+        const HWND list = helpState.hwndHelpList;
+        ASSERT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
+        EXPECT_EQ(p.Focus(), list);
+        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 15);
+        const std::vector<std::pair<std::string, USHORT>> expected = {
+            {"File menu", 10},      {"  Open", 11},         {"  Print File", 31},  {"  Set Preferences", 41},
+            {"  About Vexlor", 12}, {"Exit menu", 17},      {"  Exit Vexlor", 18}, {"  Resume", 20},
+            {"Help menu", 42},      {"Open dialog", 90},    {"About dialog", 50},  {"Preferences dialog", 52},
+            {"Print dialog", 53},   {"Keyboard layout", 6}, {"Scroll", 8},
+        };
+        for (SHORT i = 0; i < 15; ++i) {
+          EXPECT_EQ(ItemText(list, i), expected[static_cast<size_t>(i)].first) << i;
+          EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(i)), nullptr)),
+                    expected[static_cast<size_t>(i)].second)
+              << i;
+        }
+        // The index is not drawn as text, and F5 while it is shown changes nothing.
+        EXPECT_FALSE(p.Visible(helpState.hwndHelpScroll));
+        p.Key(VK_F5);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
+        EXPECT_EQ(p.Focus(), helpState.hwndHelpList);
+        // "Enter" with nothing selected does nothing.
+        const RECTL r = p.Rect(Button(ID_HELPWIN_INDEXBTN));
+        p.Click(Button(ID_HELPWIN_INDEXBTN), (r.xRight - r.xLeft) / 2, (r.yTop - r.yBottom) / 2);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
+        WinSendMsg(helpState.hwndHelpList, LM_SELECTITEM, MPFROMSHORT(14), MPFROMSHORT(TRUE));
+        const RECTL r = p.Rect(Button(ID_HELPWIN_INDEXBTN));
+        p.Click(Button(ID_HELPWIN_INDEXBTN), (r.xRight - r.xLeft) / 2, (r.yTop - r.yBottom) / 2);
+      },
+      [](driver::Probe& p) {
+        // The "Enter" button shows the selected entry: "Scroll", text 8.
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_SCROLL);
+        EXPECT_EQ(p.Text(Button(ID_HELPWIN_INDEXBTN)), "F5=Index");
+        p.Key(VK_F5);
+      },
+      [](driver::Probe& p) {
+        // Back to the list the window was built with.
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
+        WinSendMsg(helpState.hwndHelpList, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, IDM_OPEN);
+        EXPECT_EQ(p.Focus(), helpState.hwndHelpClient);
+        Nudge(p);
+      },
+  });
+}
+
+TEST_F(HelpWindowTest, ADoubleClickOnAnEntryShowsItsText) {
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_INDEX);
+        Nudge(p);
+      },
+      [](driver::Probe& p) {
+        const HWND list = helpState.hwndHelpList;
+        const RECTL r = p.Rect(list);
+        // The first entry stands at the top of the list.
+        p.DoubleClick(list, 30, (r.yTop - r.yBottom) - helpState.helpLineHeight / 2 - 2);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, IDM_FILE);
+        Nudge(p);
+      },
+  });
+}
+
+// An entry whose name is in no table entry has the handle 0: choosing it
+// closes the window and reports.
+TEST_F(HelpWindowTest, AnEntryWithoutAHelpIdReportsAndCloses) {
+  vexlor::kernel::ClearRecordedTones();
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_INDEX);
+        WinSendMsg(helpState.hwndHelpList, LM_SETITEMHANDLE, MPFROMSHORT(3), MPFROMLONG(0));
+        WinSendMsg(helpState.hwndHelpList, LM_SELECTITEM, MPFROMSHORT(3), MPFROMSHORT(TRUE));
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(HelpOpen());
+        EXPECT_NE(MessageBoxWith(p, "Can't get resources"), NULLHANDLE);
+        EXPECT_EQ(Count(p.Tones(), kErrorAlarm), 1);
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(MessageBoxWith(p, "Can't get resources"), NULLHANDLE);
+        // The next request builds the window and its index anew.
+        ShowHelp(ID_HELP_INDEX);
+        EXPECT_EQ(LONGFROMMR(WinSendMsg(helpState.hwndHelpList, LM_QUERYITEMHANDLE, MPFROMSHORT(3), nullptr)), 41u);
+        Nudge(p);
+      },
+  });
+}
+
+// Without text 5 the window still opens, after the report, with an empty
+// index.
+TEST_F(HelpWindowTest, AMissingIndexLeavesTheListEmpty) {
+  static std::vector<RESOURCEENTRY> withoutIndex;
+  vexlor::kernel::ClearRecordedTones();
+  Run({}, {
+      [](driver::Probe& p) {
+        withoutIndex.clear();
+        for (const RESOURCEENTRY& e : ModuleResources())
+          if (!(e.idType == RT_HELPTEXT && e.idName == ID_HELP_INDEX)) withoutIndex.push_back(e);
+        PlatformSetModuleResources(withoutIndex.data(), static_cast<ULONG>(withoutIndex.size()));
+        p.Key(VK_F1);
+      },
+      [](driver::Probe& p) {
+        EXPECT_NE(MessageBoxWith(p, "Can't get resources"), NULLHANDLE);
+        EXPECT_EQ(Count(p.Tones(), kErrorAlarm), 1);
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        ASSERT_TRUE(HelpOpen());
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_GENERAL);
+        EXPECT_EQ(SHORT1FROMMR(WinSendMsg(helpState.hwndHelpList, LM_QUERYITEMCOUNT, nullptr, nullptr)), 0);
+        InstallModuleResources();
         Nudge(p);
       },
   });
