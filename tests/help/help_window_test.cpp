@@ -729,3 +729,32 @@ TEST_F(HelpWindowTest, AMissingIndexLeavesTheListEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the help window gives the keys back to the main window, so F1
+// there opens it again.
+TEST_F(HelpWindowTest, AfterEscTheMainWindowHasTheKeysAgain) {
+  Run({}, {
+      [](driver::Probe& p) { p.Key(VK_F1); },
+      [](driver::Probe& p) { p.Key(VK_F5); },
+      [](driver::Probe& p) { p.Key(VK_DOWN); },
+      [](driver::Probe& p) { p.Key(VK_ENTER); },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, IDM_FILE);
+        p.Key(VK_ESC);
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(HelpOpen());
+        EXPECT_EQ(p.Active(), shell.hwndFrame);
+        EXPECT_EQ(p.Focus(), shell.hwndClient);
+        p.Key(VK_F1);
+      },
+      [](driver::Probe& p) {
+        EXPECT_TRUE(HelpOpen());
+        Nudge(p);
+      },
+  });
+}
+
+}  // namespace

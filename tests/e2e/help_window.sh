@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The help window of the real vexlor binary on its own Xvfb, driven by
+# xdotool: F1 opens it in the lower right corner of the screen, F5 shows the
+# index, Enter on an entry that entry's text, Esc closes it; the main window
+# goes on taking input while it is open.
+set -euo pipefail
+build=${1:?usage: help_window.sh BUILD_DIR}
+binary="$(cd "$build" && pwd)/vexlor"
+[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/vexlor-e2e-help-XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+data="$work/data.bin"
+for _ in $(seq 64); do printf 'The quick brown fox jumps over the lazy dog. 0123456789\n'; done >"$data"
+
+export XDG_CONFIG_HOME="$work/config"
+cd "$work"
+"$binary" "$data" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
+# The id of the shown window with exactly this title, or nothing.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
+wait_for_window() {
+  for _ in $(seq 100); do
+    local id
+    id=$(window_named "$1")
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 50); do
+    [[ -z "$(window_named "$1")" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The window's pixels, raw, for comparing two moments.
+snapshot() { sleep 0.4; import -window "$1" "rgb:$2"; }
+
+main=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+xdotool windowfocus --sync "$main" || true
+sleep 0.3
+
+# F1 in the main window: the general help, in the lower right corner.
+xdotool key F1
+help=$(wait_for_window "Vexlor Help") || fail "F1 opened no help window"
+alive
+eval "$(xdotool getwindowgeometry --shell "$help")"
+# 65 % x 40 % of 1024 x 768 is 665 x 307; 665/65 = 10 pixels from the right
+# edge, 307/40 = 7 from the bottom.
+[[ $WIDTH -eq 665 && $HEIGHT -eq 307 ]] || fail "help window is ${WIDTH}x${HEIGHT}, not 665x307"
+[[ $X -eq $((1024 - 10 - 665)) ]] || fail "help window left edge at $X, not 349"
+[[ $((Y + HEIGHT)) -eq $((768 - 7)) ]] || fail "help window bottom edge at $((Y + HEIGHT)), not 761"
+snapshot "$help" "$work/general.rgb"
+
+# F5: the index.
+xdotool key F5
+snapshot "$help" "$work/index.rgb"
+cmp -s "$work/general.rgb" "$work/index.rgb" && fail "F5 did not change the help window"
+alive
+
+# Down selects the first entry ("File menu"), Enter shows its text.
+xdotool key Down
+snapshot "$help" "$work/selected.rgb"
+xdotool key Return
+snapshot "$help" "$work/entry.rgb"
+cmp -s "$work/selected.rgb" "$work/entry.rgb" && fail "Enter on an index entry did not show its text"
+cmp -s "$work/general.rgb" "$work/entry.rgb" && fail "the entry's text looks like the general help"
+alive
+
+# Esc closes the help window; the program goes on.
+xdotool key Escape
+wait_gone "Vexlor Help" || fail "Esc did not close the help window"
+alive
+
+# Open again, then work in the main window beside it: a click gives it the
+# keys, and F3 there ends the program normally with the help window open.
+# (No window manager runs to give the host focus back to the main window.)
+xdotool windowfocus --sync "$main" || true
+sleep 0.2
+xdotool key F1
+help=$(wait_for_window "Vexlor Help") || fail "F1 did not open the help window again"
+xdotool mousemove --window "$main" 200 150 click 1
+sleep 0.3
+before="$work/main-before.rgb"
+snapshot "$main" "$before"
+xdotool key Down Down Right
+snapshot "$main" "$work/main-after.rgb"
+cmp -s "$before" "$work/main-after.rgb" && fail "the main window did not take the cursor keys"
+[[ -n "$(window_named "Vexlor Help")" ]] || fail "the help window went away"
+alive
+
+xdotool key F3
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+echo "PASS"
