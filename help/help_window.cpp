@@ -10,7 +10,7 @@
 #include "help/help_text.h"
 #include "help/help_window_state.h"
 #include "resources/iddef.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 
