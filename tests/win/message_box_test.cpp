@@ -237,6 +237,30 @@ TEST(MessageBox, LongTextIsWrappedToASensibleWidth) {
   EXPECT_LE(width, 1024 * 6 / 10 + 100);
 }
 
+// Lines are fitted by WinDrawText one after the other: a line break ends a
+// line, an empty line between two breaks stays, and a break at the end adds
+// no line.
+TEST(MessageBox, LineBreaksEndLines) {
+  auto height = [](const char* text) {
+    BoxRun run;
+    LONG h = 0;
+    driver::RunMain(BoxProgram(run, text, nullptr, MB_OK), {}, {[&](driver::Probe& p) {
+                      const HWND box = BoxFrame(p);
+                      if (box != NULLHANDLE) h = p.Rect(box).yTop - p.Rect(box).yBottom;
+                      p.Key(VK_ENTER);
+                    }});
+    return h;
+  };
+  const LONG one = height("first");
+  const LONG line = height("first\nsecond") - one;
+  ASSERT_GT(one, 0);
+  EXPECT_GT(line, 5);
+  EXPECT_EQ(height("first\r\nsecond"), one + line);
+  EXPECT_EQ(height("first\n\nthird"), one + 2 * line);
+  EXPECT_EQ(height("first\n"), one);
+  EXPECT_EQ(height("first  \n  second"), one + line);
+}
+
 TEST(MessageBox, ErrorWithoutWindowSystem) {
   EXPECT_EQ(WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Pallador - internal processing error. Program will exit.",
                           "Error", 0, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL),

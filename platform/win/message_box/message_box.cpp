@@ -41,40 +41,30 @@ struct MessageBoxState {
   }
 };
 
-std::vector<std::string> Paragraphs(const std::string& text) {
-  std::vector<std::string> paragraphs(1);
-  for (char c : text) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      paragraphs.emplace_back();
-      continue;
-    }
-    paragraphs.back().push_back(c);
-  }
-  return paragraphs;
+// The length of the line break (CR LF, LF or CR) at text[pos]; 0 when none.
+size_t BreakAt(const std::string& text, size_t pos) {
+  if (pos >= text.size()) return 0;
+  if (text[pos] == '\r') return pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+  return text[pos] == '\n' ? 1 : 0;
 }
 
-// Breaks the text into lines no wider than `width` at word boundaries.
+// The text as lines no wider than `width`, fitted one after the other by
+// WinDrawText: whole words, the blanks at a wrap kept at the end of the
+// line (WinDrawText neither draws nor measures them), and a line break ends
+// a line (an empty line between two breaks stays empty).
 std::vector<std::string> WrapText(HPS hps, const std::string& text, LONG width) {
   std::vector<std::string> lines;
-  for (const std::string& paragraph : Paragraphs(text)) {
-    if (paragraph.empty()) {
-      lines.emplace_back();
-      continue;
-    }
-    size_t pos = 0;
-    while (pos < paragraph.size()) {
-      RECTL extent{0, 0, width, 30000};
-      const SHORT rest = static_cast<SHORT>(std::min<size_t>(paragraph.size() - pos, 30000));
-      SHORT count = WinDrawText(hps, rest, paragraph.c_str() + pos, &extent, 0, 0,
-                                DT_LEFT | DT_TOP | DT_WORDBREAK | DT_QUERYEXTENT);
-      if (count <= 0 || count > rest) count = rest;
-      std::string line = paragraph.substr(pos, static_cast<size_t>(count));
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      lines.push_back(line);
-      pos += static_cast<size_t>(count);
-      while (pos < paragraph.size() && paragraph[pos] == ' ') ++pos;
-    }
+  size_t pos = 0;
+  while (pos < text.size()) {
+    RECTL extent{0, 0, width, 30000};
+    const SHORT rest = static_cast<SHORT>(std::min<size_t>(text.size() - pos, 30000));
+    SHORT count = WinDrawText(hps, rest, text.c_str() + pos, &extent, 0, 0,
+                              DT_LEFT | DT_TOP | DT_WORDBREAK | DT_QUERYEXTENT);
+    if (count <= 0 || count > rest) count = rest;
+    const bool empty = BreakAt(text, pos) > 0;
+    lines.push_back(empty ? std::string() : text.substr(pos, static_cast<size_t>(count)));
+    pos += static_cast<size_t>(count);
+    if (!empty) pos += BreakAt(text, pos);
   }
   return lines;
 }
