@@ -1,5 +1,12 @@
 #include "help/help_geometry.h"
 
+#include "help/help_window_state.h"
+
+HelpMetrics CurrentHelpMetrics() {
+  return {helpState.helpCharWidth, helpState.helpLineHeight, helpState.helpDescender,
+          WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)};
+}
+
 HelpPlacement HelpFramePlacement(const RECTL& desktop) {
   const LONG cx = (desktop.xRight - desktop.xLeft) * 65 / 100;
   const LONG cy = (desktop.yTop - desktop.yBottom) * 40 / 100;

@@ -11,6 +11,10 @@ struct HelpMetrics {
   LONG cxv = 0;         // the width of a vertical scroll bar
 };
 
+// The help window's metrics (HelpWindowState) and the system's scroll-bar
+// width.
+HelpMetrics CurrentHelpMetrics();
+
 struct HelpPlacement {
   LONG x, y, cx, cy;
 };

@@ -57,11 +57,6 @@ void SetScrollBar(LONG lines) {
 
 }  // namespace
 
-HelpMetrics CurrentHelpMetrics() {
-  return {helpState.helpCharWidth, helpState.helpLineHeight, helpState.helpDescender,
-          WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)};
-}
-
 void PaintHelpText(HWND hwnd) {
   RECTL update{};
   const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);

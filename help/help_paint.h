@@ -12,7 +12,3 @@ void PaintHelpText(HWND hwnd);
 // WM_VSCROLL: by a line, a page (one line of the old page stays in view) or
 // to the slider position.
 void ScrollHelpText(USHORT command, SHORT sliderPosition);
-
-// The metrics the geometry uses, from HelpWindowState and the system.
-struct HelpMetrics;
-HelpMetrics CurrentHelpMetrics();

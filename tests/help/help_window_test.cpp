@@ -347,8 +347,7 @@ TEST_F(HelpWindowTest, GeneralHelpShowsTitleEmptyLineAndParagraph) {
            [](driver::Probe& p) {
              RECTL client{};
              WinQueryWindowRect(helpState.hwndHelpClient, &client);
-             const HelpMetrics m{helpState.helpCharWidth, helpState.helpLineHeight, helpState.helpDescender,
-                                 WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)};
+             const HelpMetrics m = CurrentHelpMetrics();
              const RECTL area = HelpTextArea(client, m);
              const display::Pixel ink = static_cast<display::Pixel>(helpState.helpTextColor) & 0xFFFFFF;
              const display::Pixel back = static_cast<display::Pixel>(helpState.helpBackColor) & 0xFFFFFF;
