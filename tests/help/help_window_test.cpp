@@ -196,6 +196,11 @@ TEST_F(HelpWindowTest, ButtonsOfTheHelpWindow) {
       },
       [=](driver::Probe& p) {
         EXPECT_EQ(helpState.currentHelpId, ID_HELP_KEYS);
+        // The window's keys still work after a click on a button.
+        p.Key(VK_F5);
+      },
+      [=](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
         click(p, ID_HELPWIN_HELP);
       },
       [=](driver::Probe& p) {
@@ -287,6 +292,30 @@ TEST_F(HelpWindowTest, ScrollingByLinePageAndSlider) {
       },
       [](driver::Probe& p) {
         EXPECT_EQ(helpState.topLine, 0);
+        Nudge(p);
+      },
+  });
+}
+
+// The scroll bar's own arrows and shaft, clicked.
+TEST_F(HelpWindowTest, ClicksOnTheScrollBarScrollTheText) {
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_KEYS);
+        Nudge(p);
+      },
+      [](driver::Probe& p) {
+        const RECTL r = p.Rect(helpState.hwndHelpScroll);
+        p.Click(helpState.hwndHelpScroll, (r.xRight - r.xLeft) / 2, 4);  // the down arrow
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 1);
+        const RECTL r = p.Rect(helpState.hwndHelpScroll);
+        p.Click(helpState.hwndHelpScroll, (r.xRight - r.xLeft) / 2, 40);  // the shaft below the slider
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 1 + helpState.visibleLines - 1);
+        EXPECT_EQ(Bar(p, helpState.hwndHelpScroll).pos, helpState.topLine);
         Nudge(p);
       },
   });
