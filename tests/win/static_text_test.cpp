@@ -125,6 +125,34 @@ TEST_F(StaticTextTest, GroupBoxFrameAndTitle) {
   EXPECT_EQ(session_->PixelAt(box, 5, frameTop), face);  // the gap before the title
 }
 
+// As in a dialog, the group box comes first and lies above the controls
+// it stands around.
+TEST_F(StaticTextTest, ControlsInsideAGroupBoxShowAndTakeClicks) {
+  const HWND box = WinCreateWindow(owner_, WC_STATIC, "Colors", WS_VISIBLE | WS_GROUP | SS_GROUPBOX, 10, 10, 200,
+                                   150, owner_, HWND_BOTTOM, 0xFFFF, nullptr, nullptr);
+  const HWND radio = WinCreateWindow(owner_, WC_BUTTON, "Background", WS_VISIBLE | BS_AUTORADIOBUTTON, 20, 100, 120,
+                                     20, owner_, HWND_BOTTOM, 54, nullptr, nullptr);
+  ASSERT_EQ(WinQueryWindow(box, QW_NEXT, FALSE), radio);
+  Pump();
+  EXPECT_EQ(InkOf(radio, 120, 20).darkest, 0u);  // its text is drawn
+  session_->Click(radio, 30, 10);
+  Pump();
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(radio, BM_QUERYCHECK, nullptr, nullptr)), 1);
+  // Repainting the box leaves the button as it is.
+  const display::Surface before = session_->Pixels(radio);
+  WinInvalidateRect(box, nullptr, FALSE);
+  Pump();
+  const display::Surface after = session_->Pixels(radio);
+  ASSERT_EQ(after.Width(), before.Width());
+  ASSERT_EQ(after.Height(), before.Height());
+  for (int y = 0; y < after.Height(); ++y)
+    for (int x = 0; x < after.Width(); ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << "," << y;
+  // Where no control lies, the box still takes the click (and does nothing).
+  session_->Click(box, 100, 40);
+  Pump();
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(radio, BM_QUERYCHECK, nullptr, nullptr)), 1);
+}
+
 TEST_F(StaticTextTest, DisabledTextIsGreyAndNewTextShows) {
   const HWND h = Make(SS_TEXT, "Current Volume");
   WinEnableWindow(h, FALSE);
