@@ -400,7 +400,8 @@ void EntryField::Paint() {
   FillBox(hps, whole.xLeft, whole.yBottom, box.xLeft, whole.yTop, background);
   if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
   if (focused && enabled && cursorOn_) {
-    const LONG x = origin + xs[text_.IndexOf(text_.Cursor())];
+    // The bar straddles the boundary, so it hides neither character's ink.
+    const LONG x = origin + xs[text_.IndexOf(text_.Cursor())] - kCursorWidth / 2;
     FillBox(hps, std::max(x, box.xLeft), std::max(yTop - height, box.yBottom),
             std::min(x + kCursorWidth, box.xRight), std::min(yTop, box.yTop), kTextColor);
   }
