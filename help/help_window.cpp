@@ -18,7 +18,7 @@ constexpr ULONG kHelpFrameFlags = FCF_TITLEBAR | FCF_SIZEBORDER;
 constexpr int kButtons = 4;
 constexpr USHORT kFirstButtonId = ID_HELPWIN_CANCEL;
 
-SHORT S(LONG v) { return static_cast<SHORT>(v); }
+SHORT Short(LONG v) { return static_cast<SHORT>(v); }
 
 RECTL ClientRect() {
   RECTL client{};
@@ -33,14 +33,14 @@ LONG LongestCaption() {
 }
 
 void Place(HWND hwnd, const RECTL& r, USHORT flags) {
-  WinSetWindowPos(hwnd, NULLHANDLE, S(r.xLeft), S(r.yBottom), S(r.xRight - r.xLeft), S(r.yTop - r.yBottom), flags);
+  WinSetWindowPos(hwnd, NULLHANDLE, Short(r.xLeft), Short(r.yBottom), Short(r.xRight - r.xLeft), Short(r.yTop - r.yBottom), flags);
 }
 
 void ShowOrHide(HWND hwnd, bool shown) { WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, shown ? SWP_SHOW : SWP_HIDE); }
 
 HWND CreateControl(PCSZ windowClass, PCSZ text, ULONG style, const RECTL& r, USHORT id) {
-  return WinCreateWindow(helpState.hwndHelpClient, windowClass, text, style, S(r.xLeft), S(r.yBottom),
-                         S(r.xRight - r.xLeft), S(r.yTop - r.yBottom), helpState.hwndHelpClient, HWND_BOTTOM,
+  return WinCreateWindow(helpState.hwndHelpClient, windowClass, text, style, Short(r.xLeft), Short(r.yBottom),
+                         Short(r.xRight - r.xLeft), Short(r.yTop - r.yBottom), helpState.hwndHelpClient, HWND_BOTTOM,
                          id, nullptr, nullptr);
 }
 
@@ -48,7 +48,7 @@ void PlaceFrame() {
   RECTL desktop{};
   WinQueryWindowRect(HWND_DESKTOP, &desktop);
   const HelpPlacement p = HelpFramePlacement(desktop);
-  WinSetWindowPos(helpState.hwndHelpFrame, HWND_TOP, S(p.x), S(p.y), S(p.cx), S(p.cy), SWP_SIZE | SWP_MOVE);
+  WinSetWindowPos(helpState.hwndHelpFrame, HWND_TOP, Short(p.x), Short(p.y), Short(p.cx), Short(p.cy), SWP_SIZE | SWP_MOVE);
 }
 
 void CreateControls() {
@@ -154,6 +154,6 @@ void LayOutHelpControls() {
   const LONG longest = LongestCaption();
   for (int i = 0; i < kButtons; ++i) {
     const HelpPlacement b = HelpButtonPlacement(i, longest, m);
-    WinSetWindowPos(helpState.hwndHelpButton[i], NULLHANDLE, S(b.x), S(b.y), 0, 0, SWP_MOVE);
+    WinSetWindowPos(helpState.hwndHelpButton[i], NULLHANDLE, Short(b.x), Short(b.y), 0, 0, SWP_MOVE);
   }
 }
