@@ -24,8 +24,8 @@ RECTL HelpIndexListRect(const RECTL& client, const HelpMetrics& m) {
 }
 
 RECTL HelpTextArea(const RECTL& client, const HelpMetrics& m) {
-  return {client.xLeft + m.charWidth, client.yBottom + ButtonStripHeight(m),
-          client.xRight - (m.cxv + m.charWidth), client.yTop - (m.lineHeight - m.descender)};
+  return {client.xLeft + m.charWidth, client.yBottom + ButtonStripHeight(m), client.xRight - (m.cxv + m.charWidth),
+          client.yTop - (m.lineHeight - m.descender)};
 }
 
 HelpPlacement HelpButtonPlacement(int index, LONG longest, const HelpMetrics& m) {

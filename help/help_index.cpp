@@ -78,8 +78,7 @@ void FillHelpIndex() {
   }
   SHORT item = 0;
   for (const HelpIndexEntry& entry : ParseHelpIndex(helpState.helpText, helpState.helpTextSize)) {
-    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)),
-               MPFROMP(entry.description.c_str()));
+    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(entry.description.c_str()));
     WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(item)), MPFROMLONG(entry.helpId));
     ++item;
   }

@@ -107,8 +107,8 @@ void ScrollHelpText(USHORT command, SHORT sliderPosition) {
   r.xRight -= m.cxv;
   r.yTop -= m.lineHeight - m.descender;
   r.yBottom = r.yTop - m.lineHeight * helpState.visibleLines;
-  WinScrollWindow(helpState.hwndHelpClient, 0, static_cast<SHORT>((wanted - top) * m.lineHeight), &r, &r,
-                  NULLHANDLE, &r, 0);
+  WinScrollWindow(helpState.hwndHelpClient, 0, static_cast<SHORT>((wanted - top) * m.lineHeight), &r, &r, NULLHANDLE,
+                  &r, 0);
   helpState.topLine = static_cast<SHORT>(wanted);
   WinInvalidateRect(helpState.hwndHelpClient, &r, FALSE);
 }

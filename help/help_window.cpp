@@ -33,7 +33,8 @@ LONG LongestCaption() {
 }
 
 void Place(HWND hwnd, const RECTL& r, USHORT flags) {
-  WinSetWindowPos(hwnd, NULLHANDLE, Short(r.xLeft), Short(r.yBottom), Short(r.xRight - r.xLeft), Short(r.yTop - r.yBottom), flags);
+  WinSetWindowPos(hwnd, NULLHANDLE, Short(r.xLeft), Short(r.yBottom), Short(r.xRight - r.xLeft),
+                  Short(r.yTop - r.yBottom), flags);
 }
 
 void ShowOrHide(HWND hwnd, bool shown) { WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, shown ? SWP_SHOW : SWP_HIDE); }
@@ -48,7 +49,8 @@ void PlaceFrame() {
   RECTL desktop{};
   WinQueryWindowRect(HWND_DESKTOP, &desktop);
   const HelpPlacement p = HelpFramePlacement(desktop);
-  WinSetWindowPos(helpState.hwndHelpFrame, HWND_TOP, Short(p.x), Short(p.y), Short(p.cx), Short(p.cy), SWP_SIZE | SWP_MOVE);
+  WinSetWindowPos(helpState.hwndHelpFrame, HWND_TOP, Short(p.x), Short(p.y), Short(p.cx), Short(p.cy),
+                  SWP_SIZE | SWP_MOVE);
 }
 
 void CreateControls() {
@@ -64,9 +66,9 @@ void CreateControls() {
   const LONG longest = LongestCaption();
   for (int i = 0; i < kButtons; ++i) {
     const HelpPlacement b = HelpButtonPlacement(i, longest, m);
-    helpState.hwndHelpButton[i] = CreateControl(WC_BUTTON, helpState.buttonText[i], WS_VISIBLE | BS_PUSHBUTTON,
-                                                {b.x, b.y, b.x + b.cx, b.y + b.cy},
-                                                static_cast<USHORT>(kFirstButtonId + i));
+    helpState.hwndHelpButton[i] =
+        CreateControl(WC_BUTTON, helpState.buttonText[i], WS_VISIBLE | BS_PUSHBUTTON,
+                      {b.x, b.y, b.x + b.cx, b.y + b.cy}, static_cast<USHORT>(kFirstButtonId + i));
   }
   helpState.hwndHelpList = CreateControl(WC_LISTBOX, "", 0, HelpIndexListRect(client, m), ID_HELPWIN_INDEX);
 }
@@ -88,7 +90,9 @@ void DestroyIfAny(HWND& hwnd) {
 
 }  // namespace
 
-BOOL RegisterHelpClass(HAB hab) { return WinRegisterClass(hab, kHelpClass, HELP_ACTION, CS_MOVENOTIFY | CS_SIZEREDRAW, 0); }
+BOOL RegisterHelpClass(HAB hab) {
+  return WinRegisterClass(hab, kHelpClass, HELP_ACTION, CS_MOVENOTIFY | CS_SIZEREDRAW, 0);
+}
 
 void CreateHelpWindow() {
   char title[40] = {};

@@ -1,6 +1,8 @@
 // The flow of help texts into lines: the soft breaks, the paragraph breaks
 // and the line buffer with a fitting step of its own, then real texts fitted
 // by WinDrawText at two widths.
+#include "help/help_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "help/help_flow.h"
 #include "platform/testing/driver.h"
 #include "pm/os2.h"
 #include "resources/help_texts.h"
@@ -113,8 +114,8 @@ class HelpFlowDrawn : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WinRegisterClass(session_.hab(), "FlowTest", PlainProc, 0, 0));
-    hwnd_ = WinCreateWindow(HWND_DESKTOP, "FlowTest", "", WS_VISIBLE, 0, 0, 800, 400, NULLHANDLE, HWND_TOP, 1,
-                            nullptr, nullptr);
+    hwnd_ = WinCreateWindow(HWND_DESKTOP, "FlowTest", "", WS_VISIBLE, 0, 0, 800, 400, NULLHANDLE, HWND_TOP, 1, nullptr,
+                            nullptr);
     ASSERT_NE(hwnd_, NULLHANDLE);
     hps_ = WinGetPS(hwnd_);
   }
@@ -134,7 +135,8 @@ class HelpFlowDrawn : public testing::Test {
   std::vector<std::string> Lines(const std::string& text, LONG width) {
     auto fit = [&](const char* buffer, SHORT length) {
       RECTL box{0, 0, width, 20};
-      return WinDrawText(hps_, length, buffer, &box, CLR_BLACK, CLR_WHITE, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_QUERYEXTENT);
+      return WinDrawText(hps_, length, buffer, &box, CLR_BLACK, CLR_WHITE,
+                         DT_LEFT | DT_TOP | DT_WORDBREAK | DT_QUERYEXTENT);
     };
     std::vector<std::string> lines = Flow(text, fit);
     for (std::string& line : lines) {
@@ -145,7 +147,8 @@ class HelpFlowDrawn : public testing::Test {
 
   LONG Width(const std::string& s) {
     RECTL box{0, 0, 30000, 20};
-    WinDrawText(hps_, static_cast<SHORT>(s.size()), s.c_str(), &box, CLR_BLACK, CLR_WHITE, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+    WinDrawText(hps_, static_cast<SHORT>(s.size()), s.c_str(), &box, CLR_BLACK, CLR_WHITE,
+                DT_LEFT | DT_TOP | DT_QUERYEXTENT);
     return box.xRight - box.xLeft;
   }
 
