@@ -67,6 +67,7 @@ TEST_F(HelpWindowTest, F1InTheMainWindowOpensGeneralHelpInTheLowerRightCorner) {
         EXPECT_EQ(host->Spec().kind, display::WindowKind::Frame);
         EXPECT_TRUE(host->Spec().resizable);
         EXPECT_EQ(host->Spec().title, "Vexlor Help");
+        EXPECT_EQ(host->TransientFor(), 0u);
         EXPECT_EQ(WinQueryWindow(helpState.hwndHelpFrame, QW_OWNER, FALSE), NULLHANDLE);
         p.Key(VK_ESC);
       },
