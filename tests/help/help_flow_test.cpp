@@ -206,4 +206,33 @@ TEST_F(HelpFlowDrawn, AWordWiderThanTheBoxIsCutAndEveryTextEnds) {
   }
 }
 
+// Any bytes at any width, narrower than a character included: the flow
+// ends, with no more lines than bytes, and asks only about buffers that
+// hold characters.
+TEST_F(HelpFlowDrawn, AnyBytesAtAnyWidthEnd) {
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const char alphabet[] = {'a', 'b', ' ', ' ', '\r', '\n', '\t', '\x01', '\xC3', '\xA9', '\xFF', 'W', '~'};
+  for (int round = 0; round < 200; ++round) {
+    std::string text(next() % 1500, ' ');
+    for (char& c : text) c = alphabet[next() % sizeof alphabet];
+    const LONG width = static_cast<LONG>(next() % 700) - 20;
+    size_t chars = 0;
+    const LONG lines = FlowHelpText(reinterpret_cast<const BYTE*>(text.data()), static_cast<ULONG>(text.size()),
+                                    [&](const char* buffer, SHORT length) {
+                                      EXPECT_GT(length, 0);
+                                      EXPECT_EQ(buffer[length], '\0');
+                                      RECTL box{0, 0, width, 20};
+                                      return WinDrawText(hps_, length, buffer, &box, CLR_BLACK, CLR_WHITE,
+                                                         DT_LEFT | DT_TOP | DT_WORDBREAK | DT_QUERYEXTENT);
+                                    });
+    for (char c : text) chars += c != '\n' && c != '\r';
+    EXPECT_LE(lines, static_cast<LONG>(text.size()) + 1) << round;
+    EXPECT_GE(lines, chars > 0 ? 1 : 0) << round;
+  }
+}
+
 }  // namespace
