@@ -64,6 +64,8 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
 
@@ -109,6 +111,7 @@ class HeadlessDisplay : public Display {
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
+  std::string clipboard_;
 };
 
 }  // namespace display
