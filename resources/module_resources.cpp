@@ -5,6 +5,7 @@
 #include "pm/win.h"
 #include "resources/accelerators.h"
 #include "resources/action_bar.h"
+#include "resources/dialog_templates.h"
 #include "resources/dlginclude.h"
 #include "resources/help_texts.h"
 #include "resources/iddef.h"
@@ -17,9 +18,7 @@ RESOURCEENTRY Entry(USHORT type, USHORT id, std::span<const BYTE> bytes) {
   return RESOURCEENTRY{type, id, bytes.data(), static_cast<ULONG>(bytes.size())};
 }
 
-// Built once from the constant byte tables; constant afterwards.  The dialog
-// templates (RT_DIALOG 50-53, 90) join this list where their tables are
-// added.
+// Built once from the constant byte tables; constant afterwards.
 std::vector<RESOURCEENTRY> BuildTable() {
   std::vector<RESOURCEENTRY> table = {
       Entry(RT_POINTER, ID_MAINWINDOW, IconFile()),
@@ -28,6 +27,11 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_STRING, IDS_BUNDLE, StringBundle()),
       Entry(RT_ACCELTABLE, ID_MAINWINDOW, AcceleratorTable()),
       Entry(RT_DLGINCLUDE, ID_DLGINCLUDE, DlgIncludeName()),
+      Entry(RT_DIALOG, IDD_ABOUT, AboutTemplate()),
+      Entry(RT_DIALOG, IDD_COLORCHOICE, ColorChoiceTemplate()),
+      Entry(RT_DIALOG, IDD_PREFERENCES, PreferencesTemplate()),
+      Entry(RT_DIALOG, IDD_PRINTDLG, PrintTemplate()),
+      Entry(RT_DIALOG, IDD_OPEN, OpenFileTemplate()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,
