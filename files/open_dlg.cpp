@@ -7,6 +7,7 @@
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
 #include "files/strings.h"
+#include "help/help_window.h"
 #include "pm/dos.h"
 #include "resources/iddef.h"
 
@@ -142,7 +143,7 @@ MRESULT OPEN_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       if (SHORT1FROMMP(mp1) == DID_CANCEL) WinDismissDlg(hwnd, FALSE);
       return nullptr;
     case WM_HELP:
-      // Help text IDD_OPEN is shown here by the help window.
+      ShowHelp(IDD_OPEN);
       return nullptr;
     default:
       return WinDefDlgProc(hwnd, msg, mp1, mp2);

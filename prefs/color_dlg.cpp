@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "help/help_window.h"
 #include "prefs/color_table.h"
 #include "resources/iddef.h"
 
@@ -102,7 +103,7 @@ MRESULT COLOR_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       OnCommand(hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_HELP:
-      // Help text IDD_PREFERENCES is shown here by the help window.
+      ShowHelp(IDD_PREFERENCES);
       return nullptr;
     default:
       return WinDefDlgProc(hwnd, msg, mp1, mp2);
