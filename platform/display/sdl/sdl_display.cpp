@@ -5,6 +5,7 @@
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
+#include "platform/display/sdl/xft_dpi.h"
 
 namespace display {
 
@@ -15,11 +16,6 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
 namespace sdl {
 
 namespace {
-
-// A resolution SDL reports, or 96 when it reports none or nonsense.
-int SaneDpi(float dpi) {
-  return (dpi >= 48.0f && dpi <= 480.0f) ? static_cast<int>(std::lround(dpi)) : 96;
-}
 
 // PM numbers the buttons left 1, right 2, middle 3.
 int PmButton(Uint8 sdlButton) {
@@ -69,6 +65,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  display->xftDpi_ = QueryXftDpi();
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm; without an audio device the
   // kernel's recorder stays.
@@ -94,10 +91,9 @@ ScreenInfo SdlDisplay::Screen() const {
     info.height = bounds.h;
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0) {
-    info.dpiX = SaneDpi(hdpi);
-    info.dpiY = SaneDpi(vdpi);
-  }
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
+  info.dpiX = ChooseDpi(xftDpi_, hdpi);
+  info.dpiY = ChooseDpi(xftDpi_, vdpi);
   return info;
 }
 
@@ -182,6 +178,17 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.x = in.motion.x;
       out.y = in.motion.y;
       return true;
+    case SDL_MOUSEWHEEL: {
+      const int sign = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      out.type = Event::Type::Wheel;
+      out.window = in.wheel.windowID;
+      out.wheelX = sign * in.wheel.x;
+      out.wheelY = sign * in.wheel.y;
+      out.x = in.wheel.mouseX;
+      out.y = in.wheel.mouseY;
+      out.modifiers = ModifiersHeld();
+      return out.wheelX != 0 || out.wheelY != 0;
+    }
     case SDL_WINDOWEVENT:
       return TranslateWindowEvent(in.window, out);
     case SDL_QUIT:
