@@ -1,6 +1,8 @@
 #include "platform/display/sdl/sdl_display.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
@@ -16,6 +18,21 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
 namespace sdl {
 
 namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// The SDL video drivers to try: SDL_VIDEODRIVER when the user names one,
+// else x11 when DISPLAY is set and wayland when WAYLAND_DISPLAY is.
+std::string DesktopDrivers() {
+  if (Set("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+  std::string drivers;
+  if (Set("DISPLAY")) drivers = "x11";
+  if (Set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
 
 // PM numbers the buttons left 1, right 2, middle 3.
 int PmButton(Uint8 sdlButton) {
@@ -54,7 +71,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   // Only a desktop will do: SDL would otherwise fall back to its offscreen
   // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
   // environment still wins.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  // Only the desktops the environment names are tried, so that without
+  // one no client library gets to print its own complaint.
+  const std::string drivers = DesktopDrivers();
+  if (drivers.empty()) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
