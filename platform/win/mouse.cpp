@@ -4,7 +4,8 @@
 //
 // The wheel, as later versions of the platform turn it: a notch over a
 // window with a vertical scroll bar (the bar itself, or a window whose
-// frame, or any window up the parent chain, has one) is three SB_LINEUP or
+// frame, or any window up the parent chain, has one, as a frame control or
+// as a shown child) is three SB_LINEUP or
 // SB_LINEDOWN notifications of that bar and an SB_ENDSCROLL, posted to the
 // bar's owner as if its arrow had been clicked; a horizontal wheel, or the
 // vertical wheel with Shift held, does the same with the horizontal bar
@@ -80,15 +81,26 @@ bool IsScrollBar(const Window& w, bool vertical) {
   return w.cls == FindClass(WC_SCROLLBAR) && ((w.style & SBS_VERT) != 0) == vertical;
 }
 
+// A shown scroll bar of that direction among the window's children.
+Window* ChildBar(const Window& w, bool vertical) {
+  for (HWND child : w.children) {
+    Window* c = FindWindow(child);
+    if (c && IsScrollBar(*c, vertical) && c->Visible()) return c;
+  }
+  return nullptr;
+}
+
 // The scroll bar that a wheel over `w` turns: `w` itself when it is one,
 // else the nearest window up the parent chain with such a bar (a frame's
-// FID_VERTSCROLL or FID_HORZSCROLL).
+// FID_VERTSCROLL or FID_HORZSCROLL, or a shown bar among its children, as
+// a window that scrolls with a bar of its own has).
 Window* WheelBar(Window& w, bool vertical) {
   const USHORT id = vertical ? FID_VERTSCROLL : FID_HORZSCROLL;
   for (Window* cur = &w; cur; cur = FindWindow(cur->parent)) {
     if (IsScrollBar(*cur, vertical)) return cur;
     Window* bar = FindWindow(WinWindowFromID(cur->handle, id));
     if (bar && IsScrollBar(*bar, vertical)) return bar;
+    if (Window* child = ChildBar(*cur, vertical)) return child;
   }
   return nullptr;
 }

@@ -322,6 +322,37 @@ TEST_F(HelpWindowTest, ClicksOnTheScrollBarScrollTheText) {
   });
 }
 
+// The wheel over the text scrolls it as the bar's line arrows do, three
+// lines a notch.
+TEST_F(HelpWindowTest, TheWheelScrollsTheText) {
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_KEYS);
+        Nudge(p);
+      },
+      [](driver::Probe& p) { p.Wheel(helpState.hwndHelpClient, 100, 100, -2); },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 6);
+        EXPECT_EQ(Bar(p, helpState.hwndHelpScroll).pos, 6);
+        p.Wheel(helpState.hwndHelpClient, 100, 100, 1);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 3);
+        p.Wheel(helpState.hwndHelpScroll, 4, 60, 5);  // over the bar, past the top
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 0);
+        // In the index the bar is hidden: the wheel scrolls no text.
+        ShowHelp(ID_HELP_INDEX);
+        p.Wheel(helpState.hwndHelpClient, 100, 10, -1);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, 0);
+        Nudge(p);
+      },
+  });
+}
+
 // The pixels of the scrolled text are those a full repaint gives.
 TEST_F(HelpWindowTest, ScrolledTextMatchesAFullRepaint) {
   display::Surface scrolled;
