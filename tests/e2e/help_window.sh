@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help window of the real vexlor binary on its own Xvfb, driven by
 # xdotool: F1 opens it in the lower right corner of the screen, F5 shows the
-# index, Enter on an entry that entry's text, Esc closes it; the main window
+# index, Enter on an entry that entry's text, the wheel scrolls a long text,
+# Esc closes it; the main window
 # goes on taking input while it is open.
 set -euo pipefail
 build=${1:?usage: help_window.sh BUILD_DIR}
@@ -76,10 +77,20 @@ eval "$(xdotool getwindowgeometry --shell "$help")"
 [[ $((Y + HEIGHT)) -eq $((768 - 7)) ]] || fail "help window bottom edge at $((Y + HEIGHT)), not 761"
 snapshot "$help" "$work/general.rgb"
 
+# F9: the keyboard summary, longer than the window; the wheel over it
+# scrolls it.
+xdotool key F9
+snapshot "$help" "$work/keys.rgb"
+cmp -s "$work/general.rgb" "$work/keys.rgb" && fail "F9 did not change the help window"
+xdotool mousemove --window "$help" 200 100 click 5
+snapshot "$help" "$work/keys-scrolled.rgb"
+cmp -s "$work/keys.rgb" "$work/keys-scrolled.rgb" && fail "the wheel did not scroll the help text"
+alive
+
 # F5: the index.
 xdotool key F5
 snapshot "$help" "$work/index.rgb"
-cmp -s "$work/general.rgb" "$work/index.rgb" && fail "F5 did not change the help window"
+cmp -s "$work/keys-scrolled.rgb" "$work/index.rgb" && fail "F5 did not change the help window"
 alive
 
 # Down selects the first entry ("File menu"), Enter shows its text.
