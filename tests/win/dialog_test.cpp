@@ -314,6 +314,24 @@ TEST_F(DialogTest, FrameIsPlacedInDialogUnitsFromTheOwnerAndKeptOnTheScreen) {
   }
 }
 
+// Sizes no screen holds, and negative ones: the dialog still comes up, with
+// its top-left corner on the screen, and answers.
+TEST_F(DialogTest, OutsizedTemplateStillShowsWithItsTopLeftOnTheScreen) {
+  Install(Frame("Huge", -32768, 32767, 32767, 32767),
+          {Button("OK", DID_OK, 32767, -32768, WS_TABSTOP | BS_DEFAULT),
+           {DLGT_BUTTON, "Odd", 7, 4, 4, -40, -14, WS_VISIBLE | WS_TABSTOP}});
+  DialogRun run;
+  RECTL dialog{}, screen{};
+  driver::RunMain(DialogProgram(run), {}, {[&](driver::Probe& p) {
+                    dialog = p.ScreenRect(run.dialog);
+                    WinQueryWindowRect(HWND_DESKTOP, &screen);
+                    p.Key(VK_ENTER);
+                  }});
+  EXPECT_EQ(dialog.xLeft, screen.xLeft);
+  EXPECT_EQ(dialog.yTop, screen.yTop);
+  EXPECT_EQ(run.result, DID_OK);
+}
+
 TEST_F(DialogTest, ControlsAreCreatedInTemplateOrderWithTheirTextsAndStyles) {
   Install(Frame("Test Dialog"), StandardControls());
   DialogRun run;
