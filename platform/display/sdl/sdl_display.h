@@ -24,6 +24,7 @@ class SdlDisplay : public Display {
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override;
+  void KeepAlive() override;
   bool IsHeadless() const override { return false; }
 
  private:
@@ -36,6 +37,8 @@ class SdlDisplay : public Display {
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
   bool installedSound_ = false;
+  Uint32 lastPump_ = 0;  // KeepAlive
+  bool pumpedOnce_ = false;
 };
 
 }  // namespace display::sdl
