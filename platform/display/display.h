@@ -128,6 +128,10 @@ class Display {
   // headless display keeps a virtual clock that only moves when the window
   // manager waits, so tests never depend on real time.
   virtual uint64_t NowMs() const;
+  // The host clipboard's text (UTF-8), empty when it holds none; and
+  // putting a text on it.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& utf8) = 0;
 };
 
 // The display in use, installed once at start (WinInitialize opens the SDL
