@@ -64,13 +64,10 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
-<<<<<<< HEAD
   // Recorded: the cursor shown at each call.
   void KeepAlive() override { keepAliveCursors_.push_back(cursor_); }
-=======
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
->>>>>>> dialogs
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
 

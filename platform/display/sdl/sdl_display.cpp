@@ -116,7 +116,6 @@ void SdlDisplay::SetCursor(Cursor cursor) {
   SDL_SetCursor(found->second);
 }
 
-<<<<<<< HEAD
 // SDL answers the window manager's pings while it reads the host's events;
 // what it reads stays in its queue for WaitEvent.
 void SdlDisplay::KeepAlive() {
@@ -128,7 +127,6 @@ void SdlDisplay::KeepAlive() {
   SDL_PumpEvents();
 }
 
-=======
 std::string SdlDisplay::ClipboardText() const {
   if (!SDL_HasClipboardText()) return {};
   char* text = SDL_GetClipboardText();
@@ -140,7 +138,6 @@ std::string SdlDisplay::ClipboardText() const {
 
 void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
->>>>>>> dialogs
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {
