@@ -90,7 +90,11 @@ USHORT OpenPrintJob(const std::string& queue, std::unique_ptr<OutputDevice>& out
   Connection http = Connect(kJobTimeoutMs);
   if (!http) return ERROR_NOT_READY;
   const int job = cupsCreateJob(http.get(), queue.c_str(), kJobTitle, 0, nullptr);
-  if (job == 0) return CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED);
+  if (job == 0) {
+    // libcups reports a destination it cannot find as an internal error.
+    if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL) return ERROR_FILE_NOT_FOUND;
+    return CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED);
+  }
   if (cupsStartDocument(http.get(), queue.c_str(), job, kJobTitle, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
     const USHORT rc = CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED);
     cupsCancelJob2(http.get(), queue.c_str(), job, 0);

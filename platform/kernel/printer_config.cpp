@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace vexlor::kernel {
 
@@ -80,10 +81,15 @@ const PrintServerDestinations& CurrentPrintServer() {
   using Clock = std::chrono::steady_clock;
   static PrintServerDestinations cached;
   static std::optional<Clock::time_point> askedAt;
+  static std::string askedServer;
+  // Another server named in the environment is asked at once.
+  const char* env = std::getenv("CUPS_SERVER");
+  const std::string server = env != nullptr ? env : "";
   const auto now = Clock::now();
-  if (!askedAt || now - *askedAt >= std::chrono::seconds(2)) {
+  if (!askedAt || now - *askedAt >= std::chrono::seconds(2) || server != askedServer) {
     cached = QueryPrintServer();
     askedAt = now;
+    askedServer = server;
   }
   return cached;
 }

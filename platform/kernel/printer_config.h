@@ -35,8 +35,9 @@ bool IsPrinterApplication(std::string_view application);
 std::optional<std::string> PrinterConfigValue(const ProfileStore& store, std::string_view application,
                                               const std::string* key, const PrintServerDestinations& server);
 
-// The server's destinations, asked at most once every two seconds, so the
-// size query and the read that follows it see the same list.
+// The server's destinations, asked at most once every two seconds (and
+// whenever CUPS_SERVER names another server), so the size query and the
+// read that follows it see the same list.
 const PrintServerDestinations& CurrentPrintServer();
 
 }  // namespace vexlor::kernel
