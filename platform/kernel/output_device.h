@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "pm/types.h"
 
@@ -38,15 +38,24 @@ class BufferedOutput {
 
   // Takes the bytes; an error code when the device has failed (now or
   // before).
-  USHORT Write(const BYTE* data, size_t count);
+  USHORT Write(const BYTE* data, size_t count) {
+    if (error_ == 0 && count <= kBufferSize - used_) {  // the usual case: one copy
+      std::memcpy(buffer_.get() + used_, data, count);
+      used_ += count;
+      return 0;
+    }
+    return WriteThrough(data, count);
+  }
   // Sends what is buffered and finishes the device; the first error seen.
   USHORT Close();
 
  private:
+  USHORT WriteThrough(const BYTE* data, size_t count);
   USHORT Flush();
 
   std::unique_ptr<OutputDevice> device_;
-  std::vector<BYTE> buffer_;
+  std::unique_ptr<BYTE[]> buffer_;
+  size_t used_ = 0;
   USHORT error_ = 0;
   bool closed_ = false;
 };
