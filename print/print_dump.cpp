@@ -7,7 +7,7 @@
 #include "pm/host.h"
 #include "pm/win.h"
 #include "print/printer_device.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

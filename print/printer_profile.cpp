@@ -1,7 +1,7 @@
 #include "print/printer_profile.h"
 
 #include "pm/win.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 #include "support/block_heap.h"
 
 char* ReadProfileText(const char* app, const char* key, USHORT* length) {

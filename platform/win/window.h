@@ -9,6 +9,7 @@
 
 #include "platform/display/display.h"
 #include "platform/win/region.h"
+#include "platform/win/window_state.h"
 #include "pm/win.h"
 
 namespace win {
@@ -44,6 +45,9 @@ struct Window {
   bool destroying = false;
   bool destroySent = false;    // its WM_DESTROY is on its way (sent once only)
   bool created = false;        // WM_CREATE has returned
+  // A frame drawn around its siblings (a group box): the siblings it lies
+  // over show and take the mouse through it, whatever the z-order.
+  bool seeThrough = false;
 
   // Top-level windows only.
   std::unique_ptr<display::HostWindow> host;
@@ -56,7 +60,9 @@ struct Window {
   display::Box drawn;
 
   HDC dc = NULLHANDLE;
-  HPS microPs = NULLHANDLE;  // the micro PS made on `dc`, if any
+
+  // The state records of a system class's window (window_state.h).
+  std::vector<std::unique_ptr<WindowState>> states;
 
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Disabled() const { return (style & WS_DISABLED) != 0; }

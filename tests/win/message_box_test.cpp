@@ -2,6 +2,8 @@
 // MBID_ERROR without a window system.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/testing/driver.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
@@ -76,7 +78,14 @@ TEST(MessageBox, EnterAnswersOkAndOwnerIsDisabledMeanwhile) {
                                          boxShown = box != NULLHANDLE;
                                          ownerEnabledDuring = p.Enabled(run.frame);
                                          if (box != NULLHANDLE) {
-                                           EXPECT_EQ(p.Host(box)->Spec().title, "");
+                                           // Untitled, it carries the program's name; it is a
+                                           // dialog of its owner's, in front, centred over it.
+                                           EXPECT_EQ(p.Host(box)->Spec().title, "Vexlor");
+                                           EXPECT_EQ(p.Host(box)->TransientFor(), p.Host(run.frame)->Id());
+                                           EXPECT_EQ(p.TopLevelWindows().front(), box);
+                                           const RECTL b = p.ScreenRect(box), o = p.ScreenRect(run.frame);
+                                           EXPECT_LE(std::abs((b.xLeft + b.xRight) - (o.xLeft + o.xRight)), 1);
+                                           EXPECT_LE(std::abs((b.yBottom + b.yTop) - (o.yBottom + o.yTop)), 1);
                                          }
                                          EXPECT_NE(Button(p, "OK"), NULLHANDLE);
                                          p.Key(VK_ENTER);

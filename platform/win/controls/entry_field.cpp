@@ -105,8 +105,14 @@ const std::vector<LONG>& EntryField::Positions() {
   positions_.assign(bounds.size(), 0);
   const HPS hps = WinGetPS(hwnd_);
   const std::string& text = text_.Text();
-  for (size_t i = 1; i < bounds.size(); ++i)
-    positions_[i] = positions_[i - 1] + TextWidth(hps, text.substr(bounds[i - 1], bounds[i] - bounds[i - 1]));
+  // Each character measured before a mark, since a line's trailing spaces
+  // take no width of their own.
+  const std::string mark = "|";
+  const LONG markWidth = TextWidth(hps, mark);
+  for (size_t i = 1; i < bounds.size(); ++i) {
+    const std::string ch = text.substr(bounds[i - 1], bounds[i] - bounds[i - 1]);
+    positions_[i] = positions_[i - 1] + std::max<LONG>(TextWidth(hps, ch + mark) - markWidth, 0);
+  }
   WinReleasePS(hps);
   positionsValid_ = true;
   return positions_;
@@ -394,7 +400,8 @@ void EntryField::Paint() {
   FillBox(hps, whole.xLeft, whole.yBottom, box.xLeft, whole.yTop, background);
   if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
   if (focused && enabled && cursorOn_) {
-    const LONG x = origin + xs[text_.IndexOf(text_.Cursor())];
+    // The bar straddles the boundary, so it hides neither character's ink.
+    const LONG x = origin + xs[text_.IndexOf(text_.Cursor())] - kCursorWidth / 2;
     FillBox(hps, std::max(x, box.xLeft), std::max(yTop - height, box.yBottom),
             std::min(x + kCursorWidth, box.xRight), std::min(yTop, box.yTop), kTextColor);
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gpi/text_engine.h"
+#include "platform/common/code_page.h"
 
 namespace controls {
 
@@ -31,7 +31,7 @@ std::string Utf8Of(char32_t code) {
 std::vector<size_t> BoundariesOf(const std::string& text) {
   std::vector<size_t> out;
   out.reserve(text.size() + 1);
-  for (const gpi::DecodedChar& c : gpi::DecodeText(text.data(), static_cast<LONG>(text.size())))
+  for (const common::DecodedChar& c : common::DecodeText(text.data(), static_cast<LONG>(text.size())))
     out.push_back(static_cast<size_t>(c.offset));
   out.push_back(text.size());
   return out;
@@ -50,7 +50,7 @@ size_t FittingPrefix(const std::string& bytes, size_t room) {
 
 std::string TypedCharBytes(USHORT character) {
   if (character < 0x80) return std::string(1, static_cast<char>(character));
-  if (character < 0x100) return Utf8Of(gpi::Cp850ToUnicode(static_cast<unsigned char>(character)));
+  if (character < 0x100) return Utf8Of(common::Cp850ToUnicode(static_cast<unsigned char>(character)));
   return Utf8Of(character);
 }
 

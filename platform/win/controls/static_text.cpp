@@ -6,6 +6,7 @@
 
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/geometry.h"
 
 namespace controls {
 
@@ -120,6 +121,11 @@ void Paint(HWND hwnd) {
 
 MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case WM_CREATE:
+      // A group box stands around other controls: they show and take the
+      // mouse through it.
+      if ((WindowStyle(hwnd) & 0xFF) == SS_GROUPBOX) win::SetSeeThrough(hwnd, true);
+      return MRFROMSHORT(FALSE);
     case WM_PAINT:
       Paint(hwnd);
       return nullptr;
