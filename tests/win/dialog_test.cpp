@@ -79,7 +79,9 @@ struct DialogRun {
   HWND client = NULLHANDLE;  // the dialog's owner
   USHORT result = 0;
   bool ownerEnabledAfter = false;
+  bool quitAfter = false;  // WM_QUIT waited in the queue when WinDlgBox returned
   std::vector<USHORT> commands;  // WM_COMMAND ids the procedure got
+  std::vector<ULONG> notes;      // WM_CONTROL mp1 the procedure got
 };
 
 DialogRun* current = nullptr;
@@ -97,6 +99,9 @@ MRESULT TestDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       run.commands.push_back(SHORT1FROMMP(mp1));
       break;
+    case WM_CONTROL:
+      run.notes.push_back(LONGFROMMP(mp1));
+      return nullptr;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -115,6 +120,8 @@ driver::MainRoutine DialogProgram(DialogRun& run) {
     WinSetFocus(HWND_DESKTOP, run.client);
     run.result = WinDlgBox(HWND_DESKTOP, run.client, TestDlgProc, 0, kDialogId, nullptr);
     run.ownerEnabledAfter = WinIsWindowEnabled(run.frame) != FALSE;
+    QMSG qmsg{};
+    run.quitAfter = WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
     WinDestroyWindow(run.frame);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
@@ -209,6 +216,42 @@ TEST_F(DialogTest, KeyboardRules) {
   }
 }
 
+// Radio buttons as the Preferences dialog has them: a group opened by a
+// static text, four auto radio buttons with tab stops, then the buttons.
+TEST_F(DialogTest, RadioButtonsTakeTheFocusAndTheCheckFromTheKeys) {
+  const ULONG radio = WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
+  Install(Frame("Preferred Colors"),
+          {{DLGT_STATIC, "------------", 67, 92, 71, 59, 8, WS_VISIBLE | WS_GROUP | SS_TEXT},
+           {DLGT_BUTTON, "~Background", 54, 12, 85, 68, 12, radio},
+           {DLGT_BUTTON, "Printable", 56, 12, 69, 57, 12, radio},
+           {DLGT_BUTTON, "Non-printable", 57, 12, 53, 73, 12, radio},
+           {DLGT_BUTTON, "Addresses", 55, 12, 37, 61, 12, radio},
+           Button("Enter", 58, 69, 5, WS_GROUP | WS_TABSTOP | BS_DEFAULT),
+           Button("Esc = Cancel", 59, 139, 5, WS_TABSTOP)});
+  DialogRun run;
+  run.focusAtInit = 58;
+  run.atInit = [](HWND dlg) { WinSendDlgItemMsg(dlg, 56, BM_SETCHECK, MPFROMSHORT(1), nullptr); };
+  std::vector<USHORT> focus;
+  std::vector<USHORT> checked;
+  const auto look = [&](driver::Probe& p) { focus.push_back(WinQueryWindowUShort(p.Focus(), QWS_ID)); };
+  driver::RunMain(DialogProgram(run), {},
+                  {[](driver::Probe& p) { p.Key(VK_TAB, KC_SHIFT); }, look,
+                   [](driver::Probe& p) { p.Key(VK_DOWN); }, look,
+                   [](driver::Probe& p) { p.Char('b'); }, look,
+                   [&](driver::Probe& p) {
+                     for (USHORT id : {54, 56, 57, 55}) {
+                       if (SHORT1FROMMR(WinSendDlgItemMsg(run.dialog, id, BM_QUERYCHECK, nullptr, nullptr)))
+                         checked.push_back(id);
+                     }
+                     p.Key(VK_ESC);
+                   }});
+  EXPECT_EQ(focus, (std::vector<USHORT>{56, 57, 54})) << "into the group on its checked button, then along it";
+  EXPECT_EQ(run.notes, (std::vector<ULONG>{LONGFROMMP(MPFROM2SHORT(57, BN_CLICKED)),
+                                           LONGFROMMP(MPFROM2SHORT(54, BN_CLICKED))}));
+  EXPECT_EQ(checked, (std::vector<USHORT>{54}));
+  EXPECT_EQ(run.result, DID_CANCEL);
+}
+
 TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndTheResultIsTheDismissValue) {
   Install(Frame("Test Dialog"), StandardControls());
   DialogRun run;
@@ -269,6 +312,24 @@ TEST_F(DialogTest, FrameIsPlacedInDialogUnitsFromTheOwnerAndKeptOnTheScreen) {
     EXPECT_EQ(okRect.yBottom, units.Y(6)) << c.what;
     EXPECT_EQ(okRect.xRight - okRect.xLeft, units.X(40)) << c.what;
   }
+}
+
+// Sizes no screen holds, and negative ones: the dialog still comes up, with
+// its top-left corner on the screen, and answers.
+TEST_F(DialogTest, OutsizedTemplateStillShowsWithItsTopLeftOnTheScreen) {
+  Install(Frame("Huge", -32768, 32767, 32767, 32767),
+          {Button("OK", DID_OK, 32767, -32768, WS_TABSTOP | BS_DEFAULT),
+           {DLGT_BUTTON, "Odd", 7, 4, 4, -40, -14, WS_VISIBLE | WS_TABSTOP}});
+  DialogRun run;
+  RECTL dialog{}, screen{};
+  driver::RunMain(DialogProgram(run), {}, {[&](driver::Probe& p) {
+                    dialog = p.ScreenRect(run.dialog);
+                    WinQueryWindowRect(HWND_DESKTOP, &screen);
+                    p.Key(VK_ENTER);
+                  }});
+  EXPECT_EQ(dialog.xLeft, screen.xLeft);
+  EXPECT_EQ(dialog.yTop, screen.yTop);
+  EXPECT_EQ(run.result, DID_OK);
 }
 
 TEST_F(DialogTest, ControlsAreCreatedInTemplateOrderWithTheirTextsAndStyles) {
@@ -365,6 +426,20 @@ TEST_F(DialogTest, ItemCallsReachTheControlsById) {
   EXPECT_EQ(answer, kField + 1);
   EXPECT_EQ(answerMissing, nullptr);
   EXPECT_EQ(focused, kBeta);
+}
+
+// WM_QUIT ends the dialog's loop unanswered and is left for the outer loop.
+TEST_F(DialogTest, QuitEndsTheDialogWithDidErrorAndReachesTheOuterLoop) {
+  Install(Frame("Test Dialog"), StandardControls());
+  DialogRun run;
+  const auto result = driver::RunMain(DialogProgram(run), {},
+                                      {[](driver::Probe&) { WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr); }});
+  EXPECT_TRUE(result.returned);
+  EXPECT_FALSE(result.unwound);
+  EXPECT_EQ(run.result, DID_ERROR);
+  EXPECT_TRUE(run.quitAfter);
+  EXPECT_TRUE(run.ownerEnabledAfter);
+  EXPECT_TRUE(run.commands.empty());
 }
 
 TEST_F(DialogTest, CloseFromTheHostCancels) {
