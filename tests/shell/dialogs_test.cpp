@@ -234,6 +234,28 @@ TEST_F(ProgramTest, TypingPastTheTextLimit) {
   });
 }
 
+// The "Filename" label's box reaches under the name field: typed text shows
+// from the field's left edge all the same.
+TEST_F(ProgramTest, NameFieldShowsWholeBesideItsLabel) {
+  Run({}, {
+      [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+      [](driver::Probe& p) {
+        ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
+        p.Type("WWWW");
+      },
+      [](driver::Probe& p) {
+        const HWND field = WinWindowFromID(Dialog(p, "Open File"), ID_OPEN_NAME);
+        RECTL r{};
+        WinQueryWindowRect(field, &r);
+        int dark = 0;
+        for (LONG y = r.yBottom; y < r.yTop; ++y)
+          for (LONG x = 0; x < 24; ++x) dark += (p.PixelAt(field, x, y) & 0xFF) < 0x60;
+        EXPECT_GT(dark, 10) << "the start of the typed text is hidden";
+        p.Key(VK_ESC);
+      },
+  });
+}
+
 // The keyboard walk: Tab to the Files list, Down selects the first file and
 // names it, Enter opens it.
 TEST_F(ProgramTest, FilesListOpensWithEnter) {
