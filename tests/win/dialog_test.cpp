@@ -80,6 +80,7 @@ struct DialogRun {
   USHORT result = 0;
   bool ownerEnabledAfter = false;
   std::vector<USHORT> commands;  // WM_COMMAND ids the procedure got
+  std::vector<ULONG> notes;      // WM_CONTROL mp1 the procedure got
 };
 
 DialogRun* current = nullptr;
@@ -97,6 +98,9 @@ MRESULT TestDlgProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       run.commands.push_back(SHORT1FROMMP(mp1));
       break;
+    case WM_CONTROL:
+      run.notes.push_back(LONGFROMMP(mp1));
+      return nullptr;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
@@ -207,6 +211,42 @@ TEST_F(DialogTest, KeyboardRules) {
     ASSERT_FALSE(run.commands.empty()) << c.what;
     EXPECT_EQ(run.commands.back(), c.result) << c.what;
   }
+}
+
+// Radio buttons as the Preferences dialog has them: a group opened by a
+// static text, four auto radio buttons with tab stops, then the buttons.
+TEST_F(DialogTest, RadioButtonsTakeTheFocusAndTheCheckFromTheKeys) {
+  const ULONG radio = WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
+  Install(Frame("Preferred Colors"),
+          {{DLGT_STATIC, "------------", 67, 92, 71, 59, 8, WS_VISIBLE | WS_GROUP | SS_TEXT},
+           {DLGT_BUTTON, "~Background", 54, 12, 85, 68, 12, radio},
+           {DLGT_BUTTON, "Printable", 56, 12, 69, 57, 12, radio},
+           {DLGT_BUTTON, "Non-printable", 57, 12, 53, 73, 12, radio},
+           {DLGT_BUTTON, "Addresses", 55, 12, 37, 61, 12, radio},
+           Button("Enter", 58, 69, 5, WS_GROUP | WS_TABSTOP | BS_DEFAULT),
+           Button("Esc = Cancel", 59, 139, 5, WS_TABSTOP)});
+  DialogRun run;
+  run.focusAtInit = 58;
+  run.atInit = [](HWND dlg) { WinSendDlgItemMsg(dlg, 56, BM_SETCHECK, MPFROMSHORT(1), nullptr); };
+  std::vector<USHORT> focus;
+  std::vector<USHORT> checked;
+  const auto look = [&](driver::Probe& p) { focus.push_back(WinQueryWindowUShort(p.Focus(), QWS_ID)); };
+  driver::RunMain(DialogProgram(run), {},
+                  {[](driver::Probe& p) { p.Key(VK_TAB, KC_SHIFT); }, look,
+                   [](driver::Probe& p) { p.Key(VK_DOWN); }, look,
+                   [](driver::Probe& p) { p.Char('b'); }, look,
+                   [&](driver::Probe& p) {
+                     for (USHORT id : {54, 56, 57, 55}) {
+                       if (SHORT1FROMMR(WinSendDlgItemMsg(run.dialog, id, BM_QUERYCHECK, nullptr, nullptr)))
+                         checked.push_back(id);
+                     }
+                     p.Key(VK_ESC);
+                   }});
+  EXPECT_EQ(focus, (std::vector<USHORT>{56, 57, 54})) << "into the group on its checked button, then along it";
+  EXPECT_EQ(run.notes, (std::vector<ULONG>{LONGFROMMP(MPFROM2SHORT(57, BN_CLICKED)),
+                                           LONGFROMMP(MPFROM2SHORT(54, BN_CLICKED))}));
+  EXPECT_EQ(checked, (std::vector<USHORT>{54}));
+  EXPECT_EQ(run.result, DID_CANCEL);
 }
 
 TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndTheResultIsTheDismissValue) {

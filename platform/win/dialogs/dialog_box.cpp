@@ -70,8 +70,11 @@ HWND FirstTabStop(HWND dialog) {
   return NULLHANDLE;
 }
 
+// Shown in front and active; its host window, raised once it is mapped,
+// takes the keyboard (the focus was given while it was still hidden).
 void ShowDialog(HWND dialog) {
   WinSetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
+  if (display::HostWindow* host = HostWindowOf(dialog); host != nullptr && WinIsWindowVisible(dialog)) host->Raise();
 }
 
 bool Running() { return Initialized() && controls::AnchorBlock() != NULLHANDLE; }

@@ -2,20 +2,25 @@
 // dialog:
 //   Esc                  WM_COMMAND DID_CANCEL
 //   Enter                WM_COMMAND of the default push button (BS_DEFAULT)
-//   Tab, Shift+Tab       the focus to the next or previous WS_TABSTOP control
+//   Tab, Shift+Tab       the focus to the next or previous WS_TABSTOP control;
+//                        into a group of radio buttons, to its checked one
 //   arrows               the focus to the next (Down, Right) or previous (Up,
 //                        Left) control of the group: a group runs from a
-//                        WS_GROUP control to the control before the next one
+//                        WS_GROUP control to the control before the next one;
+//                        an auto radio button given the focus so is clicked
 //   a letter, Alt+letter the control whose text marks it with "~": a push
-//                        button is pressed, a static text gives the focus to
-//                        the control after it, any other control takes it
+//                        button is pressed, a radio button clicked, a static
+//                        text gives the focus to the control after it, any
+//                        other control takes it
 // Focus moves only to controls that take it (shown, enabled, not static
 // texts), in template order, wrapping round.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "platform/win/controls/control_support.h"
+#include "platform/win/controls/radio_button.h"
 #include "platform/win/dialogs/dialogs.h"
 #include "platform/win/window_system.h"
 
@@ -40,6 +45,12 @@ bool IsClass(HWND hwnd, PCSZ cls) {
 }
 
 bool IsPushButton(HWND hwnd) { return IsClass(hwnd, WC_BUTTON) && (StyleOf(hwnd) & 0x000F) == BS_PUSHBUTTON; }
+
+bool IsRadioButton(HWND hwnd) { return IsClass(hwnd, WC_BUTTON) && controls::IsRadioButtonStyle(StyleOf(hwnd)); }
+
+bool IsAutoRadioButton(HWND hwnd) {
+  return IsClass(hwnd, WC_BUTTON) && (StyleOf(hwnd) & 0x000F) == BS_AUTORADIOBUTTON;
+}
 
 // The dialog's control that holds the focus window, or NULLHANDLE.
 HWND FocusControl(HWND dialog) {
@@ -69,32 +80,51 @@ HWND Step(const std::vector<HWND>& candidates, HWND from, int step) {
   return candidates[static_cast<size_t>(next)];
 }
 
+// The controls of the group that holds `member` that take the focus.
+std::vector<HWND> GroupOf(HWND dialog, HWND member) {
+  std::vector<HWND> group;
+  bool found = false;
+  for (HWND c : Controls(dialog)) {
+    if ((StyleOf(c) & WS_GROUP) != 0) {
+      if (found) break;
+      group.clear();
+    }
+    if (TakesFocus(c)) group.push_back(c);
+    if (c == member) found = true;
+  }
+  if (!found) group.clear();
+  return group;
+}
+
+// Tabbing into a group of radio buttons lands on its checked one.
+HWND CheckedRadioFor(HWND dialog, HWND to) {
+  if (!IsRadioButton(to)) return to;
+  for (HWND c : GroupOf(dialog, to))
+    if (IsRadioButton(c) && SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, nullptr, nullptr)) != 0) return c;
+  return to;
+}
+
 bool MoveTab(HWND dialog, int step) {
   std::vector<HWND> stops;
   for (HWND c : Controls(dialog))
     if ((StyleOf(c) & WS_TABSTOP) != 0 && TakesFocus(c)) stops.push_back(c);
-  const HWND to = Step(stops, FocusControl(dialog), step);
+  const HWND from = FocusControl(dialog);
+  const HWND to = Step(stops, from, step);
   if (to == NULLHANDLE) return false;
-  WinSetFocus(HWND_DESKTOP, to);
+  const std::vector<HWND> group = GroupOf(dialog, to);
+  const bool sameGroup = std::find(group.begin(), group.end(), from) != group.end();
+  WinSetFocus(HWND_DESKTOP, sameGroup ? to : CheckedRadioFor(dialog, to));
   return true;
 }
 
 bool MoveInGroup(HWND dialog, int step) {
   const HWND focus = FocusControl(dialog);
   if (focus == NULLHANDLE) return false;
-  const std::vector<HWND> all = Controls(dialog);
-  std::vector<HWND> group;
-  bool found = false;
-  for (HWND c : all) {
-    if ((StyleOf(c) & WS_GROUP) != 0) {
-      if (found) break;
-      group.clear();
-    }
-    if (TakesFocus(c)) group.push_back(c);
-    if (c == focus) found = true;
-  }
-  if (!found || group.size() < 2) return false;
-  WinSetFocus(HWND_DESKTOP, Step(group, focus, step));
+  const std::vector<HWND> group = GroupOf(dialog, focus);
+  if (group.size() < 2) return false;
+  const HWND to = Step(group, focus, step);
+  WinSetFocus(HWND_DESKTOP, to);
+  if (IsAutoRadioButton(to) && WinQueryFocus(HWND_DESKTOP, FALSE) == to) WinSendMsg(to, BM_CLICK, nullptr, nullptr);
   return true;
 }
 
@@ -134,6 +164,7 @@ bool ChooseByMnemonic(HWND dialog, char letter) {
     if (!TakesFocus(all[i])) continue;
     WinSetFocus(HWND_DESKTOP, all[i]);
     if (IsPushButton(all[i])) Press(all[i]);
+    if (IsRadioButton(all[i])) WinSendMsg(all[i], BM_CLICK, nullptr, nullptr);
     return true;
   }
   return false;
