@@ -93,8 +93,10 @@ RECTL EntryField::TextBox() const {
   RECTL r{};
   WinQueryWindowRect(hwnd_, &r);
   const bool margin = (WindowStyle(hwnd_) & ES_MARGIN) != 0;
+  // Inside the border; up and down the text keeps all the height there
+  // is, since a template may make the field just one line high.
   const LONG dx = margin ? 3 : 1;
-  const LONG dy = margin ? 2 : 0;
+  const LONG dy = margin ? 1 : 0;
   return {r.xLeft + dx, r.yBottom + dy, std::max(r.xLeft + dx, r.xRight - dx),
           std::max(r.yBottom + dy, r.yTop - dy)};
 }
