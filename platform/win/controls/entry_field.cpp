@@ -303,8 +303,9 @@ bool EntryField::Key(const KeyStroke& key) {
 
 void EntryField::ButtonDown(POINTL pt, bool shift) {
   if (!Enabled()) return;
-  if (!Focused()) WinSetFocus(HWND_DESKTOP, hwnd_);
-  if (StateOf<EntryField>(hwnd_) != this) return;
+  const HWND self = hwnd_;
+  if (!Focused()) WinSetFocus(HWND_DESKTOP, self);
+  if (StateOf<EntryField>(self) != this) return;  // the owner destroyed it on EN_SETFOCUS
   text_.MoveTo(OffsetAt(pt.x), shift);
   selecting_ = true;
   WinSetCapture(HWND_DESKTOP, hwnd_);
