@@ -48,9 +48,6 @@ void Open(HWND dialog, char* name) {
 }
 
 void OnInitDlg(HWND dialog) {
-  // The "Filename" label's box reaches under the name field; the field goes
-  // above it so that all of it shows.  It is the first tab stop either way.
-  WinSetWindowPos(WinWindowFromID(dialog, ID_OPEN_NAME), HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
   FillDriveList(dialog);
   FillDirList(dialog);
   FillFileList(dialog);
