@@ -283,6 +283,43 @@ TEST_F(ProgramTest, FilesListOpensWithEnter) {
   });
 }
 
+// Esc keeps the drive and directory the dialog moved to: the next Open
+// starts there.  Pasting nothing into the name field changes nothing.
+TEST_F(ProgramTest, NextOpenStartsWhereTheLastStopped) {
+  std::filesystem::create_directories(dir_ / "top" / "inner");
+  InDirectory in(dir_ / "top");
+  Run({}, {
+      [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        const std::string before = ItemText(dialog, ID_OPEN_CURDIR);
+        // "..", then "inner": select the second item.
+        WinSendDlgItemMsg(dialog, ID_OPEN_DIRS, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_CURDIR), before + "\\inner");
+        p.Char('v', KC_CTRL);  // the focus is in the empty name field
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), "");
+        p.Key(VK_ESC);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+        p.Char('o', KC_CTRL);
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        const std::string place = ItemText(dialog, ID_OPEN_CURDIR);
+        EXPECT_TRUE(place.ends_with("\\top\\inner")) << place;
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), "");
+        p.Key(VK_ESC);
+      },
+  });
+}
+
 // Clicks on the dialog's background, its texts and its group box change
 // nothing and end nothing.
 TEST_F(ProgramTest, ClicksOutsideEveryControl) {
