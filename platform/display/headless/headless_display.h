@@ -30,6 +30,7 @@ class HeadlessWindow : public HostWindow {
   void SetSize(int width, int height) override;
   void Show(bool visible) override;
   void Raise() override;
+  void SetTransientFor(HostWindow* owner) override { transientFor_ = owner != nullptr ? owner->Id() : 0; }
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
 
@@ -39,6 +40,8 @@ class HeadlessWindow : public HostWindow {
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
   bool HasIcon() const { return hasIcon_; }
+  // The Id() of the window this one is transient for; 0 for none.
+  uint32_t TransientFor() const { return transientFor_; }
 
  private:
   HeadlessDisplay& display_;
@@ -48,6 +51,7 @@ class HeadlessWindow : public HostWindow {
   int presentCount_ = 0;
   Box lastPresented_;
   bool hasIcon_ = false;
+  uint32_t transientFor_ = 0;
 };
 
 class HeadlessDisplay : public Display {
