@@ -1,3 +1,4 @@
+#include "files/list_routines.h"
 #include "files/strings.h"
 #include "print/print_dialog.h"
 #include "print/printer_profile.h"
@@ -21,8 +22,7 @@ void ListPrinters(HWND hwndDlg) {
   // block, whatever the profile holds.
   const char* end = names + length;
   for (const char* name = names; name < end && *name != '\0'; name += StrLength(name) + 1) {
-    WinSendDlgItemMsg(hwndDlg, ID_PRINT_LIST, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_SORTASCENDING)),
-                      MPFROMP(name));
+    ListInsertSorted(hwndDlg, ID_PRINT_LIST, name);
   }
   FreeProfileText(names);
 }

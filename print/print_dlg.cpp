@@ -1,3 +1,4 @@
+#include "files/list_routines.h"
 #include "print/lookup_printer.h"
 #include "print/print_dialog.h"
 #include "print/print_dump.h"
@@ -6,15 +7,6 @@
 #include "resources/iddef.h"
 
 namespace {
-
-// The list's selected item into buf (length bytes, NUL included); FALSE
-// when nothing is selected.
-BOOL QuerySelectedText(HWND hwndDlg, USHORT id, char* buf, USHORT length) {
-  const SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, id, LM_QUERYSELECTION, MPFROMSHORT(0), nullptr));
-  if (index == LIT_NONE) return FALSE;
-  WinSendDlgItemMsg(hwndDlg, id, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(index), length), MPFROMP(buf));
-  return TRUE;
-}
 
 void ListNotification(HWND hwndDlg, USHORT code) {
   switch (code) {
@@ -26,8 +18,7 @@ void ListNotification(HWND hwndDlg, USHORT code) {
       break;
     }
     case LN_KILLFOCUS:
-      WinSendDlgItemMsg(hwndDlg, ID_PRINT_LIST, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_NONE)),
-                        MPFROMSHORT(TRUE));
+      ListDeselectAll(hwndDlg, ID_PRINT_LIST);
       break;
     default:
       break;

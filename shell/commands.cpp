@@ -31,7 +31,7 @@ void RunCommand(HWND hwnd, USHORT command) {
     case IDM_ABOUT: RunDialog(hwnd, ABOUT_DLG, IDD_ABOUT); break;
     case IDM_EXITTARNIX: WinSendMsg(hwnd, WM_CLOSE, nullptr, nullptr); break;
     case IDM_RESUME: break;  // the item only closes its pull-down
-    case IDM_PRINTDUMP: RunDialog(hwnd, PRINT_DLG, IDD_PRINTDLG); break;
+    case IDM_PRINTDUMP: RunDialog(hwnd, PRINT_DLG, IDD_PRINTDLG); break;  // the result is not looked at
     case IDM_PREFERRED: SetPreferences(hwnd); break;
     default: break;
   }
