@@ -54,10 +54,24 @@ void Configure(const std::filesystem::path& config) {
   WinWriteProfileData(NULLHANDLE, "PM_SPOOLER", "PRINTER", "Bench", 6);
 }
 
+double XxdSeconds(const std::string& file) {
+  const std::string command = "xxd '" + file + "' >/dev/null";
+  const auto start = std::chrono::steady_clock::now();
+  if (std::system(command.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string file = argc > 1 ? argv[1] : DefaultFile();
+  std::string file;
+  bool vsXxd = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--vs-xxd") vsXxd = true;
+    else if (!arg.starts_with("-")) file = arg;  // options of other benchmarks are passed over
+  }
+  if (file.empty()) file = DefaultFile();
   if (file.empty()) {
     std::fprintf(stderr, "bench_print_dump: no file to print\n");
     return 1;
@@ -90,5 +104,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr, "printout of %s: %.3f s from Enter to the device closed\n", file.c_str(), seconds);
+  if (vsXxd) {
+    const double xxd = XxdSeconds(file);
+    if (xxd > 0) std::fprintf(stderr, "xxd of the same file: %.3f s; the printout is %.1f times as fast\n", xxd, xxd / seconds);
+  }
   return 0;
 }
