@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/kernel/host_fd.h"
+#include "platform/kernel/output_device.h"
 #include "platform/kernel/read_ahead.h"
 #include "pm/types.h"
 
 namespace vexlor::kernel {
 
-enum class FileKind { kRegular, kStream };  // stream: pipes, sockets, devices
+enum class FileKind { kRegular, kStream };  // stream: pipes, sockets, devices, output devices
 
 struct OpenFile {
   HostFd fd;
@@ -24,6 +25,7 @@ struct OpenFile {
   bool writable = false;
   uint64_t position = 0;    // the file pointer, kept here, not in the host
   ReadAhead readAhead;
+  std::unique_ptr<BufferedOutput> output;  // a write-only open: the device written to
 };
 
 // 0 when every handle is in use.

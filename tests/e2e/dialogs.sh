@@ -77,8 +77,18 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 main_w=$WIDTH main_h=$HEIGHT
 # A spot of background below the three dump lines.
 px=$((main_w / 2)) py=$((main_h - 60))
-import -window "$wid" "$work/before.png"
-before=$(pixel "$work/before.png" "$px" "$py")
+# Waits (up to 10 s) until that spot of window $1 has a colour other than $2
+# or, with $3 = same, that colour; the shot is left in $4.
+wait_pixel() {
+  local got=""
+  for _ in $(seq 50); do
+    import -window "$1" "$4" 2>/dev/null && got=$(pixel "$4" "$px" "$py")
+    if [[ "$3" == same ]]; then [[ "$got" == "$2" ]] && break; else [[ -n "$got" && "$got" != "$2" ]] && break; fi
+    sleep 0.2
+  done
+  printf '%s' "$got"
+}
+before=$(wait_pixel "$wid" "#FFFFFF" same "$work/before.png")
 [[ "$before" == "#FFFFFF" ]] || fail "background before the change is $before, not white"
 
 xdotool windowfocus --sync "$wid" || true
@@ -94,9 +104,7 @@ sleep 0.2
 xdotool key Tab Return
 for _ in $(seq 50); do xdotool search --name '^Preferred Colors$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --name '^Preferred Colors$' >/dev/null 2>&1 && fail "the Preferences dialog did not end on Enter"
-sleep 0.5
-import -window "$wid" "$work/after.png"
-after=$(pixel "$work/after.png" "$px" "$py")
+after=$(wait_pixel "$wid" "$before" other "$work/after.png")
 [[ -n "$after" && "$after" != "$before" ]] || fail "background did not change: $before then $after"
 
 # ---- F3: the new record is in the profile -----------------------------------

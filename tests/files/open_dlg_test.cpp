@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "drive_tree.h"
+#include "engine/file_window.h"
 #include "files/open_dlg.h"
+#include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
@@ -133,6 +135,19 @@ TEST_F(OpenDialog, FileChoiceGoesBackToItsDirectoryAndFillsTheName) {
   EXPECT_EQ(Text(ID_OPEN_NAME), "Mixed.Case");
 }
 
+// A directory click makes it current: a bare name typed then is opened
+// there, although the lists still show the parent.
+TEST_F(OpenDialog, TypedNameOpensInTheClickedDirectory) {
+  File("c/Tools/tool.bin");
+  Load();
+  Select(ID_OPEN_DIRS, "Tools");
+  WinSetDlgItemText(dialog_, ID_OPEN_NAME, "tool.bin");
+  WinSendMsg(dialog_, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+  EXPECT_TRUE(IsFileOpen());
+  EXPECT_FALSE(Has(Items(ID_OPEN_FILES), "tool.bin"));
+  CloseDumpFile();
+}
+
 TEST_F(OpenDialog, DriveThatIsNotReady) {
   Load();
   Select(ID_OPEN_DRIVES, "E:");
@@ -164,9 +179,17 @@ TEST_F(OpenDialog, LongAndUndecodableNamesAreListedWhole) {
   const auto files = Items(ID_OPEN_FILES);
   for (const std::string& name : {longName, latin1, broken}) EXPECT_TRUE(Has(files, name)) << name;
   EXPECT_TRUE(Has(Items(ID_OPEN_DIRS), std::string(100, 'd') + "\xE9"));
-  // The whole long name reaches the name field.
+  // The whole long name reaches the name field, and Open opens it.
   Select(ID_OPEN_FILES, longName);
   EXPECT_EQ(Text(ID_OPEN_NAME), longName);
+  WinSendMsg(dialog_, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+  EXPECT_TRUE(IsFileOpen());
+  CloseDumpFile();
+  // Enter on an undecodable name opens it byte for byte.
+  Select(ID_OPEN_FILES, latin1);
+  Enter(ID_OPEN_FILES);
+  EXPECT_TRUE(IsFileOpen());
+  CloseDumpFile();
   // Typing is limited to 80 characters again after a directory choice.
   Select(ID_OPEN_DIRS, "Tools");
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog_, ID_OPEN_NAME));

@@ -234,6 +234,28 @@ TEST_F(ProgramTest, TypingPastTheTextLimit) {
   });
 }
 
+// The "Filename" label's box reaches under the name field: typed text shows
+// from the field's left edge all the same.
+TEST_F(ProgramTest, NameFieldShowsWholeBesideItsLabel) {
+  Run({}, {
+      [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+      [](driver::Probe& p) {
+        ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
+        p.Type("WWWW");
+      },
+      [](driver::Probe& p) {
+        const HWND field = WinWindowFromID(Dialog(p, "Open File"), ID_OPEN_NAME);
+        RECTL r{};
+        WinQueryWindowRect(field, &r);
+        int dark = 0;
+        for (LONG y = r.yBottom; y < r.yTop; ++y)
+          for (LONG x = 0; x < 24; ++x) dark += (p.PixelAt(field, x, y) & 0xFF) < 0x60;
+        EXPECT_GT(dark, 10) << "the start of the typed text is hidden";
+        p.Key(VK_ESC);
+      },
+  });
+}
+
 // The keyboard walk: Tab to the Files list, Down selects the first file and
 // names it, Enter opens it.
 TEST_F(ProgramTest, FilesListOpensWithEnter) {
@@ -257,6 +279,43 @@ TEST_F(ProgramTest, FilesListOpensWithEnter) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
         EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
         EXPECT_EQ(viewState.lineCount, 2u);
+      },
+  });
+}
+
+// Esc keeps the drive and directory the dialog moved to: the next Open
+// starts there.  Pasting nothing into the name field changes nothing.
+TEST_F(ProgramTest, NextOpenStartsWhereTheLastStopped) {
+  std::filesystem::create_directories(dir_ / "top" / "inner");
+  InDirectory in(dir_ / "top");
+  Run({}, {
+      [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        const std::string before = ItemText(dialog, ID_OPEN_CURDIR);
+        // "..", then "inner": select the second item.
+        WinSendDlgItemMsg(dialog, ID_OPEN_DIRS, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_CURDIR), before + "\\inner");
+        p.Char('v', KC_CTRL);  // the focus is in the empty name field
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), "");
+        p.Key(VK_ESC);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+        p.Char('o', KC_CTRL);
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        const std::string place = ItemText(dialog, ID_OPEN_CURDIR);
+        EXPECT_TRUE(place.ends_with("\\top\\inner")) << place;
+        EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), "");
+        p.Key(VK_ESC);
       },
   });
 }
@@ -292,13 +351,14 @@ TEST_F(ProgramTest, ClicksOutsideEveryControl) {
   }
 }
 
-TEST_F(ProgramTest, PrintFileSaysItIsNotAvailable) {
+TEST_F(ProgramTest, PrintFileOpensThePrintDialog) {
   const std::string file = MakeFile("data.bin", "abc");
   Run({file}, {
       [](driver::Probe& p) { p.Char('p', KC_CTRL); },
       [](driver::Probe& p) {
-        EXPECT_NE(MessageBoxWith(p, "Printing is not available in this version."), NULLHANDLE);
-        p.Key(VK_ENTER);
+        const HWND dialog = p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true});
+        ASSERT_NE(dialog, NULLHANDLE);
+        p.Click(WinWindowFromID(dialog, ID_PRINT_CANCEL), 5, 5);
       },
       [](driver::Probe& p) { EXPECT_EQ(p.TopLevelWindows().size(), 1u); },
   });
