@@ -1,4 +1,5 @@
 #include "files/list_routines.h"
+#include "help/help_window.h"
 #include "print/lookup_printer.h"
 #include "print/print_dialog.h"
 #include "print/print_dump.h"
@@ -53,6 +54,9 @@ MRESULT PRINT_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
         case ID_PRINT_CANCEL: WinDismissDlg(hwnd, FALSE); break;
         default: break;  // DID_CANCEL from the Esc key among them
       }
+      return nullptr;
+    case WM_HELP:
+      ShowHelp(IDD_PRINTDLG);
       return nullptr;
     default:
       return WinDefDlgProc(hwnd, msg, mp1, mp2);

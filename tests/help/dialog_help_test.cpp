@@ -21,6 +21,7 @@ struct DialogHelpCase {
   const char* title;
   std::function<void(driver::Probe&)> open;
   USHORT helpId;
+  USHORT cancelId = 0;  // the button that ends it; 0: the Esc key does
 };
 
 using DialogHelpTest = ProgramTest;
@@ -36,6 +37,7 @@ TEST_F(DialogHelpTest, F1InEachDialogShowsItsHelpBesideIt) {
       {"Open File", ctrl('o'), IDD_OPEN},
       {"Preferred Colors", ctrl('c'), IDD_PREFERENCES},
       {"Vexlor", about, IDD_ABOUT},
+      {"Print", ctrl('p'), IDD_PRINTDLG, ID_PRINT_CANCEL},
   };
   for (const DialogHelpCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -77,15 +79,23 @@ TEST_F(DialogHelpTest, F1InEachDialogShowsItsHelpBesideIt) {
           EXPECT_EQ(helpState.hwndHelpFrame, NULLHANDLE);
           EXPECT_TRUE(WinIsWindow(0, dialog));
           EXPECT_EQ(p.Active(), dialog);
-          // The dialog still takes its keys: F1 opens the help again, Esc
-          // in the dialog ends it.
+          // The dialog still takes its keys: F1 opens the help again; then
+          // the dialog is ended (Esc, or Cancel in the Print dialog).
           p.Key(VK_F1);
         },
         [&](driver::Probe& p) {
           EXPECT_EQ(helpState.currentHelpId, c.helpId);
           p.Click(dialog, 2, 2);
         },
-        [&](driver::Probe& p) { p.Key(VK_ESC); },
+        [&](driver::Probe& p) {
+          if (c.cancelId == 0) {
+            p.Key(VK_ESC);
+            return;
+          }
+          const HWND cancel = WinWindowFromID(dialog, c.cancelId);
+          const RECTL r = p.Rect(cancel);
+          p.Click(cancel, (r.xRight - r.xLeft) / 2, (r.yTop - r.yBottom) / 2);
+        },
         [&](driver::Probe& p) {
           EXPECT_FALSE(WinIsWindow(0, dialog));
           EXPECT_TRUE(p.Enabled(shell.hwndFrame));
