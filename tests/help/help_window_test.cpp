@@ -641,6 +641,12 @@ TEST_F(HelpWindowTest, ClosingRebuildsAtTheFirstPlaceAndSize) {
         EXPECT_EQ(again.yBottom, first.yBottom);
         EXPECT_EQ(again.xRight, first.xRight);
         EXPECT_EQ(again.yTop, first.yTop);
+        // Alt+F4 in the help window closes it, not the program.
+        p.Key(VK_F4, KC_ALT);
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(HelpOpen());
+        EXPECT_TRUE(WinIsWindow(0, shell.hwndFrame));
         Nudge(p);
       },
   });
