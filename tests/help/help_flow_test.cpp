@@ -199,6 +199,12 @@ TEST_F(HelpFlowDrawn, KeyboardHelpShowsAnEmptyLineBetweenParagraphs) {
   EXPECT_EQ(lines[38], "Home\t - Moves the cursor to the first character of the file");
 }
 
+// A TAB (text 6 has two) takes the room of a blank and is a place to break.
+TEST_F(HelpFlowDrawn, ATabIsDrawnAsABlank) {
+  EXPECT_EQ(Width("End\t - Moves"), Width("End  - Moves"));
+  EXPECT_EQ(Lines("End\tMoves", Width("Moves") + 2), (std::vector<std::string>{"End\t", "Moves"}));
+}
+
 TEST_F(HelpFlowDrawn, AWordWiderThanTheBoxIsCutAndEveryTextEnds) {
   for (LONG width : {0, 1, 5}) {
     const auto lines = Lines(Text(ID_HELP_SCROLL), width);
