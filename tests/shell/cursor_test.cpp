@@ -223,3 +223,35 @@ TEST_F(ProgramTest, ScaledScrollBarReachesTheFirstAndLastLines) {
 }
 
 }  // namespace
+
+namespace {
+
+MRESULT SendChar(USHORT flags, USHORT vk, USHORT ch = 0) {
+  return WinSendMsg(shell.hwndClient, WM_CHAR, MPFROMSH2CH(flags, 1, 0), MPFROM2SHORT(ch, vk));
+}
+
+// WM_CHAR's answer: FALSE (not handled, so the frame and the accelerators
+// may take it) with no file open and for every key-up; TRUE for key-downs
+// with a file open, which move the cursor only when they are cursor keys.
+TEST_F(ProgramTest, CharMessageAnswersAndMoves) {
+  Run({}, {[](driver::Probe& p) {
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY, VK_DOWN)), FALSE);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_CHAR, 0, 'a')), FALSE);
+    Nudge(p);
+  }});
+  const std::string file = MakeFile("keys.bin", CountingBytes(16 * 10));
+  Run({file}, {[](driver::Probe& p) {
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY | KC_KEYUP, VK_DOWN)), FALSE);
+    EXPECT_EQ(viewState.cursorLine, 0);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN, VK_RIGHT)), FALSE);
+    EXPECT_EQ(viewState.cursorColumn, 0);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY, VK_DOWN)), TRUE);
+    EXPECT_EQ(viewState.cursorLine, 1);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_CHAR, 0, 'a')), TRUE);
+    EXPECT_EQ(viewState.cursorLine, 1);
+    EXPECT_EQ(viewState.cursorColumn, 0);
+    Nudge(p);
+  }});
+}
+
+}  // namespace
