@@ -254,4 +254,30 @@ TEST_F(ProgramTest, CharMessageAnswersAndMoves) {
   }});
 }
 
+// The pointer position is taken as unsigned: a position left of or below
+// the client (as a capture can report) lies far right or far up, where no
+// byte is, so it changes nothing on that axis.
+TEST_F(ProgramTest, ClickPositionsAreTakenAsUnsigned) {
+  const std::string file = MakeFile("clicks.bin", CountingBytes(16 * 100));
+  Run({file}, {[](driver::Probe& p) {
+    const LONG cw = viewState.charWidth, lh = viewState.lineHeight;
+    const auto click = [](LONG x, LONG y) {
+      WinSendMsg(shell.hwndClient, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)),
+                                                                static_cast<USHORT>(static_cast<SHORT>(y))),
+                 nullptr);
+    };
+    const LONG row2 = viewState.areaHeight - 2 * lh - lh / 2;  // inside line 2
+    click((10 + 3 * 3) * cw + 1, row2);                           // byte 3 of line 2
+    ASSERT_EQ(viewState.cursorLine, 2);
+    ASSERT_EQ(viewState.cursorColumn, 3);
+    click((10 + 3 * 5) * cw + 1, -1);  // below the client: far up, the line stays
+    EXPECT_EQ(viewState.cursorLine, 2);
+    EXPECT_EQ(viewState.cursorColumn, 5);
+    click(-1, row2 - lh);  // left of the client: far right, the column stays
+    EXPECT_EQ(viewState.cursorLine, 3);
+    EXPECT_EQ(viewState.cursorColumn, 5);
+    Nudge(p);
+  }});
+}
+
 }  // namespace
