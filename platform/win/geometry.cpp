@@ -49,18 +49,31 @@ bool IsShowing(const Window& w) {
 
 namespace {
 
-// Cuts away the visible siblings that lie above `w` in its parent's z-order.
+// Cuts away the visible siblings that lie above `w` in its parent's
+// z-order, but not those that are see-through; a see-through `w` loses
+// every visible sibling, above or below it.
 void SubtractSiblingsAbove(const Window& w, Region& region) {
   Window* parent = FindWindow(w.parent);
   if (!parent) return;
+  bool above = true;
   for (HWND sib : parent->children) {
-    if (sib == w.handle) break;
+    if (sib == w.handle) {
+      if (!w.seeThrough) break;
+      above = false;
+      continue;
+    }
     Window* s = FindWindow(sib);
-    if (s && s->Visible()) region.Subtract(RectInTop(*s));
+    if (!s || !s->Visible()) continue;
+    if (above && s->seeThrough && !w.seeThrough) continue;
+    region.Subtract(RectInTop(*s));
   }
 }
 
 }  // namespace
+
+void SetSeeThrough(HWND hwnd, bool seeThrough) {
+  if (Window* w = FindWindow(hwnd)) w->seeThrough = seeThrough;
+}
 
 Region VisibleInTop(const Window& w, bool cutChildren) {
   if (!IsShowing(w)) return Region();
@@ -99,13 +112,14 @@ Window* WindowAtPoint(Window& top, POINTL pt) {
   Window* cur = &top;
   POINTL local = pt;
   for (;;) {
+    // A see-through child takes the point only when no sibling below it does.
     Window* hit = nullptr;
     for (HWND child : cur->children) {
       Window* c = FindWindow(child);
       if (!c || !c->Visible()) continue;
       if (local.x >= c->x && local.x < c->x + c->cx && local.y >= c->y && local.y < c->y + c->cy) {
-        hit = c;
-        break;
+        if (!hit || !c->seeThrough) hit = c;
+        if (!hit->seeThrough) break;
       }
     }
     if (!hit) return cur;

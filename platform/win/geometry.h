@@ -26,9 +26,12 @@ POINTL OriginOnScreen(const Window& w);
 bool IsShowing(const Window& w);
 // The part of the window that can be seen, in top coordinates: its own
 // rectangle cut by its ancestors', minus its visible children and the
-// visible siblings above it and above each ancestor.
+// visible siblings above it and above each ancestor (see-through ones
+// excepted; a see-through window loses its siblings below it too).
 // With cutChildren false, the children's parts stay in.
 Region VisibleInTop(const Window& w, bool cutChildren = true);
+// Makes a window see-through (Window::seeThrough) or not.
+void SetSeeThrough(HWND hwnd, bool seeThrough);
 // The same in the window's own coordinates.
 Region VisibleInWindow(const Window& w);
 
