@@ -49,23 +49,23 @@ bool IsShowing(const Window& w) {
 
 namespace {
 
-// Cuts away the visible siblings that lie above `w` in its parent's
-// z-order, but not those that are see-through; a see-through `w` loses
-// every visible sibling, above or below it.
+// Cuts away the visible siblings that lie above `w`.  See-through windows
+// stack below all the others, and among themselves in reverse z-order (a
+// group box made before the labels inside it lies under them).
 void SubtractSiblingsAbove(const Window& w, Region& region) {
   Window* parent = FindWindow(w.parent);
   if (!parent) return;
-  bool above = true;
+  bool before = true;  // sib comes before w in z-order
   for (HWND sib : parent->children) {
     if (sib == w.handle) {
       if (!w.seeThrough) break;
-      above = false;
+      before = false;
       continue;
     }
     Window* s = FindWindow(sib);
     if (!s || !s->Visible()) continue;
-    if (above && s->seeThrough && !w.seeThrough) continue;
-    region.Subtract(RectInTop(*s));
+    const bool above = w.seeThrough ? (!s->seeThrough || !before) : !s->seeThrough;
+    if (above) region.Subtract(RectInTop(*s));
   }
 }
 
@@ -112,13 +112,14 @@ Window* WindowAtPoint(Window& top, POINTL pt) {
   Window* cur = &top;
   POINTL local = pt;
   for (;;) {
-    // A see-through child takes the point only when no sibling below it does.
+    // In the order they stack: the others in z-order, then see-through
+    // children from the bottom up.
     Window* hit = nullptr;
     for (HWND child : cur->children) {
       Window* c = FindWindow(child);
       if (!c || !c->Visible()) continue;
       if (local.x >= c->x && local.x < c->x + c->cx && local.y >= c->y && local.y < c->y + c->cy) {
-        if (!hit || !c->seeThrough) hit = c;
+        if (!hit || !c->seeThrough || hit->seeThrough) hit = c;
         if (!hit->seeThrough) break;
       }
     }

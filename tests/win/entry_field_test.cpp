@@ -291,21 +291,33 @@ TEST_F(EntryFieldTest, CursorBlinksWhileFocused) {
   EXPECT_EQ(Ink(cursorPixel()), "paper");
 }
 
-TEST_F(EntryFieldTest, AutoScrollKeepsTheCursorInView) {
-  const HWND narrow = Create(ES_MARGIN | ES_AUTOSCROLL, 60);
-  WinSendMsg(narrow, EM_SETTEXTLIMIT, MPFROMSHORT(60), nullptr);
-  WinSetFocus(HWND_DESKTOP, narrow);
-  Pump();
-  session_->Type("the quick brown fox jumps over the lazy dog");
-  Pump();
-  EXPECT_GT(SHORT1FROMMR(WinSendMsg(narrow, EM_QUERYFIRSTCHAR, nullptr, nullptr)), 0);
-  // The cursor at the end is drawn inside the field.
-  bool inkNearRight = false;
-  for (LONG px = 40; px < 58; ++px) inkNearRight |= session_->PixelAt(narrow, px, 12) == 0;
-  EXPECT_TRUE(inkNearRight);
-  session_->Key(VK_HOME);
-  Pump();
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(narrow, EM_QUERYFIRSTCHAR, nullptr, nullptr)), 0);
+TEST_F(EntryFieldTest, TheViewFollowsTheCursor) {
+  // ES_AUTOSCROLL scrolls just enough: moving left past the first
+  // character shown puts the cursor at the left edge; without it the text
+  // jumps by a third of the field, so more shows before the cursor.
+  const ULONG styles[] = {ES_MARGIN | ES_AUTOSCROLL, ES_MARGIN};
+  for (ULONG style : styles) {
+    const HWND narrow = Create(style, 60);
+    WinSendMsg(narrow, EM_SETTEXTLIMIT, MPFROMSHORT(60), nullptr);
+    WinSetFocus(HWND_DESKTOP, narrow);
+    Pump();
+    session_->Type("the quick brown fox jumps over the lazy dog");
+    Pump();
+    auto firstChar = [&] { return SHORT1FROMMR(WinSendMsg(narrow, EM_QUERYFIRSTCHAR, nullptr, nullptr)); };
+    EXPECT_GT(firstChar(), 0) << style;
+    for (int i = 0; i < 30; ++i) session_->Key(VK_LEFT);
+    Pump();
+    const USHORT cursor = SHORT1FROMMR(WinSendMsg(narrow, EM_QUERYSEL, nullptr, nullptr));
+    ASSERT_EQ(cursor, 43 - 30);
+    if (style & ES_AUTOSCROLL)
+      EXPECT_EQ(firstChar(), cursor);
+    else
+      EXPECT_LT(firstChar(), cursor);
+    session_->Key(VK_HOME);
+    Pump();
+    EXPECT_EQ(firstChar(), 0) << style;
+    WinDestroyWindow(narrow);
+  }
 }
 
 TEST_F(EntryFieldTest, DisabledFieldTakesNothing) {

@@ -55,6 +55,15 @@ class StaticTextTest : public ControlTest {
     return ink;
   }
 
+  // The ink of a static made alone for the measurement.
+  Ink Measure(ULONG style, PCSZ text, LONG cx = kWidth, LONG cy = kHeight) {
+    const HWND h = Make(style, text, cx, cy);
+    const Ink ink = InkOf(h, cx, cy);
+    WinDestroyWindow(h);
+    Pump();
+    return ink;
+  }
+
   HWND owner_ = NULLHANDLE;
 };
 
@@ -86,9 +95,9 @@ TEST_F(StaticTextTest, FlagsPlaceTheText) {
 
 TEST_F(StaticTextTest, WordBreakFoldsIntoLines) {
   const char* text = "one two three four five six seven";
-  const Ink single = InkOf(Make(SS_TEXT, text, 80, kHeight), 80);
-  const Ink folded = InkOf(Make(SS_TEXT | DT_WORDBREAK, text, 80, kHeight), 80);
-  const Ink centred = InkOf(Make(SS_TEXT | DT_WORDBREAK | DT_VCENTER | DT_CENTER, text, 80, kHeight), 80);
+  const Ink single = Measure(SS_TEXT, text, 80);
+  const Ink folded = Measure(SS_TEXT | DT_WORDBREAK, text, 80);
+  const Ink centred = Measure(SS_TEXT | DT_WORDBREAK | DT_VCENTER | DT_CENTER, text, 80);
   ASSERT_TRUE(single.Any() && folded.Any() && centred.Any());
   const LONG lineSpan = single.yMax - single.yMin;
   EXPECT_GT(folded.yMax - folded.yMin, 2 * lineSpan);
@@ -97,9 +106,9 @@ TEST_F(StaticTextTest, WordBreakFoldsIntoLines) {
 }
 
 TEST_F(StaticTextTest, MnemonicIsUnderlinedAndItsMarkNotShown) {
-  const Ink plain = InkOf(Make(SS_TEXT | DT_MNEMONIC, "File"));
-  const Ink marked = InkOf(Make(SS_TEXT | DT_MNEMONIC, "~File"));
-  const Ink raw = InkOf(Make(SS_TEXT, "~File"));
+  const Ink plain = Measure(SS_TEXT | DT_MNEMONIC, "File");
+  const Ink marked = Measure(SS_TEXT | DT_MNEMONIC, "~File");
+  const Ink raw = Measure(SS_TEXT, "~File");
   EXPECT_EQ(marked.xMax, plain.xMax);   // no tilde drawn
   EXPECT_GT(raw.xMax, plain.xMax);      // without DT_MNEMONIC it is a character
   EXPECT_LT(marked.yMin, plain.yMin);   // the underline below the baseline
@@ -151,6 +160,34 @@ TEST_F(StaticTextTest, ControlsInsideAGroupBoxShowAndTakeClicks) {
   session_->Click(box, 100, 40);
   Pump();
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(radio, BM_QUERYCHECK, nullptr, nullptr)), 1);
+}
+
+// The Open File dialog's "Filename" label is wider than its word and
+// reaches under the entry field beside it; the Preferences dialog's colour
+// names lie inside its group box, which comes before them.
+TEST_F(StaticTextTest, LabelsLetTheirNeighboursShowAndTakeClicks) {
+  auto make = [&](PCSZ cls, PCSZ text, ULONG style, LONG x, LONG y, LONG cx, LONG cy) {
+    return WinCreateWindow(owner_, cls, text, WS_VISIBLE | style, static_cast<SHORT>(x), static_cast<SHORT>(y),
+                           static_cast<SHORT>(cx), static_cast<SHORT>(cy), owner_, HWND_BOTTOM, 0xFFFF, nullptr,
+                           nullptr);
+  };
+  const HWND box = make(WC_STATIC, "Colors", WS_GROUP | SS_GROUPBOX, 10, 10, 250, 150);
+  const HWND name = make(WC_STATIC, "Dark Green", WS_GROUP | SS_TEXT, 150, 100, 90, 16);
+  const HWND label = make(WC_STATIC, "Filename", WS_GROUP | SS_TEXT | DT_BOTTOM, 10, 200, 120, 20);
+  const HWND field = make(WC_ENTRYFIELD, "", WS_TABSTOP | ES_MARGIN, 80, 200, 200, 20);
+  Pump();
+  EXPECT_EQ(InkOf(name, 90, 16).darkest, 0u);   // the name shows inside the box
+  EXPECT_EQ(InkOf(label, 70, 20).darkest, 0u);  // and the label's word beside the field
+  EXPECT_EQ(session_->PixelAt(field, 20, 10), 0xFFFFFFu);  // the field where the label's box reaches
+  session_->Click(field, 20, 10);
+  Pump();
+  EXPECT_EQ(session_->Focus(), field);
+  // Repainting the box leaves the name inside it as it was.
+  const display::Pixel before = session_->PixelAt(name, 5, 8);
+  WinInvalidateRect(box, nullptr, FALSE);
+  Pump();
+  EXPECT_EQ(InkOf(name, 90, 16).darkest, 0u);
+  EXPECT_EQ(session_->PixelAt(name, 5, 8), before);
 }
 
 TEST_F(StaticTextTest, DisabledTextIsGreyAndNewTextShows) {

@@ -58,7 +58,10 @@ class EntryField {
   void Focus(bool gained);
   void Enable(bool enabled);
   void Blink();
-  void Resized() { Scroll(); Invalidate(); }
+  void Resized() {
+    Invalidate();
+    Scroll();
+  }
   void Paint();
 
  private:
@@ -68,9 +71,10 @@ class EntryField {
   const std::vector<LONG>& Positions();  // x of each boundary from the text's start
   size_t OffsetAt(LONG x);
   void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
-  // After the cursor moved: the view follows it, the cursor shows.
-  void CursorMoved();
-  void Scroll();
+  // After the cursor moved: the view follows it, the cursor shows.  Both
+  // return false when the owner destroyed the field on hearing of a scroll.
+  bool CursorMoved();
+  bool Scroll();
   // After an edit: the window text, EN_CHANGE.  False when the owner
   // destroyed the field in its notification.
   bool Apply(EditResult result);
@@ -93,8 +97,10 @@ RECTL EntryField::TextBox() const {
   RECTL r{};
   WinQueryWindowRect(hwnd_, &r);
   const bool margin = (WindowStyle(hwnd_) & ES_MARGIN) != 0;
+  // Inside the border; up and down the text keeps all the height there
+  // is, since a template may make the field just one line high.
   const LONG dx = margin ? 3 : 1;
-  const LONG dy = margin ? 2 : 0;
+  const LONG dy = margin ? 1 : 0;
   return {r.xLeft + dx, r.yBottom + dy, std::max(r.xLeft + dx, r.xRight - dx),
           std::max(r.yBottom + dy, r.yTop - dy)};
 }
@@ -130,7 +136,7 @@ size_t EntryField::OffsetAt(LONG x) {
   return text_.Boundaries()[best];
 }
 
-void EntryField::Scroll() {
+bool EntryField::Scroll() {
   const std::vector<LONG>& xs = Positions();
   const RECTL box = TextBox();
   const LONG width = std::max<LONG>(box.xRight - box.xLeft - kCursorWidth, 1);
@@ -143,17 +149,17 @@ void EntryField::Scroll() {
   if (at > scroll + width) scroll = std::min(at - width + step, std::max<LONG>(total - width, 0));
   // No blank space is kept on the right while text lies hidden on the left.
   scroll = std::clamp<LONG>(scroll, 0, std::max<LONG>(std::max(total, at) - width, 0));
-  if (scroll == scroll_) return;
+  if (scroll == scroll_) return true;
   scroll_ = scroll;
   Invalidate();
-  Notify(EN_SCROLL);
+  return Notify(EN_SCROLL);
 }
 
-void EntryField::CursorMoved() {
+bool EntryField::CursorMoved() {
   cursorOn_ = true;
   if (Focused()) StartBlinking();  // a fresh phase: the cursor shows while it moves
-  Scroll();
   Invalidate();
+  return Scroll();
 }
 
 bool EntryField::Notify(USHORT code) {
@@ -166,14 +172,11 @@ bool EntryField::Notify(USHORT code) {
 
 bool EntryField::Apply(EditResult result) {
   if (result == EditResult::Refused) WinAlarm(HWND_DESKTOP, WA_WARNING);
-  if (result != EditResult::Changed) {
-    CursorMoved();
-    return true;
-  }
+  if (result != EditResult::Changed) return CursorMoved();
   positionsValid_ = false;
   changed_ = true;
   StoreText();
-  CursorMoved();
+  if (!CursorMoved()) return false;
   return Notify(EN_CHANGE);
 }
 
@@ -201,8 +204,7 @@ void EntryField::TextSet() {
   positionsValid_ = false;
   changed_ = true;
   scroll_ = 0;
-  CursorMoved();
-  Notify(EN_CHANGE);
+  if (CursorMoved()) Notify(EN_CHANGE);
 }
 
 MRESULT EntryField::SetTextLimit(SHORT limit) {
@@ -301,8 +303,9 @@ bool EntryField::Key(const KeyStroke& key) {
 
 void EntryField::ButtonDown(POINTL pt, bool shift) {
   if (!Enabled()) return;
-  if (!Focused()) WinSetFocus(HWND_DESKTOP, hwnd_);
-  if (StateOf<EntryField>(hwnd_) != this) return;
+  const HWND self = hwnd_;
+  if (!Focused()) WinSetFocus(HWND_DESKTOP, self);
+  if (StateOf<EntryField>(self) != this) return;  // the owner destroyed it on EN_SETFOCUS
   text_.MoveTo(OffsetAt(pt.x), shift);
   selecting_ = true;
   WinSetCapture(HWND_DESKTOP, hwnd_);

@@ -335,8 +335,9 @@ bool ListBox::Key(const KeyStroke& key) {
 void ListBox::ButtonDown(POINTL pt) {
   if (!Enabled()) return;
   if (!Focused()) {
-    WinSetFocus(HWND_DESKTOP, hwnd_);
-    if (StateOf<ListBox>(hwnd_) != this) return;
+    const HWND self = hwnd_;
+    WinSetFocus(HWND_DESKTOP, self);
+    if (StateOf<ListBox>(self) != this) return;  // the owner destroyed it on LN_SETFOCUS
   }
   tracking_ = true;
   WinSetCapture(HWND_DESKTOP, hwnd_);

@@ -117,8 +117,9 @@ void RadioButton::SetPressed(bool pressed) {
 
 void RadioButton::ButtonDown() {
   if (!Enabled()) return;
-  WinSetFocus(HWND_DESKTOP, hwnd_);
-  if (StateOf<RadioButton>(hwnd_) != this) return;
+  const HWND self = hwnd_;
+  WinSetFocus(HWND_DESKTOP, self);
+  if (StateOf<RadioButton>(self) != this) return;
   tracking_ = true;
   WinSetCapture(HWND_DESKTOP, hwnd_);
   SetPressed(true);

@@ -122,9 +122,10 @@ void Paint(HWND hwnd) {
 MRESULT StaticWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
-      // A group box stands around other controls: they show and take the
-      // mouse through it.
-      if ((WindowStyle(hwnd) & 0xFF) == SS_GROUPBOX) win::SetSeeThrough(hwnd, true);
+      // A group box stands around other controls, and a text's box may
+      // reach under the control beside it (a label wider than its words):
+      // those controls show and take the mouse through it.
+      win::SetSeeThrough(hwnd, true);
       return MRFROMSHORT(FALSE);
     case WM_PAINT:
       Paint(hwnd);

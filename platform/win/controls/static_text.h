@@ -5,8 +5,10 @@
 // DT_BOTTOM up and down, DT_WORDBREAK for a text folded at word boundaries
 // into as many lines as fit, DT_MNEMONIC for a "~" letter shown underlined.
 // SS_GROUPBOX is an etched frame with the text as its title in the top
-// edge; the controls it stands around show and take the mouse through it,
-// whatever the z-order.  Both are drawn in the dialog font on the dialog background, the
+// edge.  A static control is see-through: the controls it lies over (those
+// a group box stands around, an entry field beside a label whose box is
+// wider than its words) show and take the mouse through it, whatever the
+// z-order.  Both are drawn in the dialog font on the dialog background, the
 // text greyed while the control is disabled.  A static control takes no
 // input: a click on it does nothing.
 #pragma once
