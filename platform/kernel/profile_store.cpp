@@ -183,6 +183,7 @@ bool ProfileStore::Update(Change change) {
   if (!change(document)) return true;
   const std::filesystem::path target = ProfileWriteTarget(file_);
   RemoveStaleProfileTemporaries(target);
+  if (target != file_) RemoveStaleProfileTemporaries(file_);  // left while it was no link
   std::string text = FormatProfile(document);
   const std::optional<ProfileFileIdentity> written = ReplaceProfileFile(target, text);
   if (!written) return false;

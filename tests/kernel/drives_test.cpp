@@ -291,6 +291,50 @@ TEST(DriveMapTest, ProfileEntriesAddReplaceAndRemoveLetters) {
   EXPECT_EQ(DriveMap::FromProfile(ProfileStore(tmp.path() / "none.ini")).LogicalDrives(), 1u << 2);
 }
 
+// "~/" at the start of a root stands for the home directory; without an
+// absolute HOME, or in any other form, the entry maps nothing.
+TEST(DriveMapTest, TildeStandsForTheHomeDirectory) {
+  TempDir tmp;
+  const char* saved = std::getenv("HOME");
+  const std::string restore = saved ? saved : "";
+  ProfileStore profile(tmp.path() / "profile.ini");
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "D", "~/projects//x/"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "E", "~"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "F", "~other/dir"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "G", "/data/~/x"));
+  const struct {
+    const char* home;  // nullptr: unset
+    ULONG drives;
+    const char* d;
+    const char* e;
+  } cases[] = {
+      {"/home/me", (1u << 2) | (1u << 3) | (1u << 4) | (1u << 6), "/home/me/projects/x", "/home/me"},
+      {"/", (1u << 2) | (1u << 3) | (1u << 4) | (1u << 6), "/projects/x", "/"},
+      {"relative/home", (1u << 2) | (1u << 6), nullptr, nullptr},
+      {nullptr, (1u << 2) | (1u << 6), nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.home ? c.home : "(unset)");
+    if (c.home) {
+      setenv("HOME", c.home, 1);
+    } else {
+      unsetenv("HOME");
+    }
+    const DriveMap map = DriveMap::FromProfile(profile);
+    EXPECT_EQ(map.LogicalDrives(), c.drives);
+    if (c.d) {
+      EXPECT_EQ(map.Root(3), c.d);
+      EXPECT_EQ(map.Root(4), c.e);
+    }
+    EXPECT_EQ(map.Root(6), "/data/~/x");
+  }
+  if (saved) {
+    setenv("HOME", restore.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+}
+
 TEST(DriveMapTest, TheLongestMappedRootHoldsTheWorkingDirectory) {
   TempDir tmp;
   std::filesystem::create_directories(tmp.path() / "x" / "y" / "z");
