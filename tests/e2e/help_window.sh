@@ -2,7 +2,7 @@
 # The help window of the real vexlor binary on its own Xvfb, driven by
 # xdotool: F1 opens it in the lower right corner of the screen, F5 shows the
 # index, Enter on an entry that entry's text, the wheel scrolls a long text,
-# Esc closes it; the main window
+# Esc closes it, F1 in the menu shows the item's text; the main window
 # goes on taking input while it is open.
 set -euo pipefail
 build=${1:?usage: help_window.sh BUILD_DIR}
@@ -107,13 +107,21 @@ xdotool key Escape
 wait_gone "Vexlor Help" || fail "Esc did not close the help window"
 alive
 
-# Open again, then work in the main window beside it: a click gives it the
-# keys, and F3 there ends the program normally with the help window open.
+# F1 on the action bar with "~File" highlighted (F10): the File menu's
+# help, text 10, the same text the index entry "File menu" showed.
 # (No window manager runs to give the host focus back to the main window.)
 xdotool windowfocus --sync "$main" || true
 sleep 0.2
+xdotool key F10
+sleep 0.2
 xdotool key F1
-help=$(wait_for_window "Vexlor Help") || fail "F1 did not open the help window again"
+help=$(wait_for_window "Vexlor Help") || fail "F1 in the menu opened no help window"
+snapshot "$help" "$work/menu-help.rgb"
+cmp -s "$work/entry.rgb" "$work/menu-help.rgb" || fail "menu help for File is not the text of the index entry File menu"
+alive
+
+# Work in the main window beside it: a click gives it the keys, and F3
+# there ends the program normally with the help window open.
 xdotool mousemove --window "$main" 200 150 click 1
 sleep 0.3
 before="$work/main-before.rgb"
