@@ -29,6 +29,16 @@ std::string ReadHostFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// "w<writer>-<n>", built by appending (GCC's release build warns about
+// chains of string concatenations).
+std::string RaceKey(int writer, int n) {
+  std::string key = "w";
+  key += std::to_string(writer);
+  key += '-';
+  key += std::to_string(n);
+  return key;
+}
+
 class ProfileTest : public ::testing::Test {
  protected:
   TempDir tmp_;
@@ -102,7 +112,7 @@ TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
       ProfileStore mine(store_.path());
       bool ok = true;
       for (int i = 0; i < kWrites; ++i) {
-        ok = mine.Write("Race", "w" + std::to_string(w) + "-" + std::to_string(i), std::to_string(i * 7 + w)) && ok;
+        ok = mine.Write("Race", RaceKey(w, i), std::to_string(i * 7 + w)) && ok;
       }
       _exit(ok ? 0 : 1);
     }
@@ -116,7 +126,7 @@ TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
   EXPECT_EQ(store_.Keys("Race").size(), 2u * kWrites);
   for (int w = 0; w < 2; ++w) {
     for (int i = 0; i < kWrites; ++i) {
-      EXPECT_EQ(store_.Read("Race", "w" + std::to_string(w) + "-" + std::to_string(i)), std::to_string(i * 7 + w));
+      EXPECT_EQ(store_.Read("Race", RaceKey(w, i)), std::to_string(i * 7 + w));
     }
   }
 }
