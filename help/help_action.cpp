@@ -75,8 +75,3 @@ MRESULT HELP_ACTION(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     default: return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
 }
-
-BOOL HELP_HOOK(HAB, SHORT sMode, USHORT idTopic, USHORT idSubTopic, PRECTL) {
-  if (sMode != HLPM_MENU) return sMode;
-  return ShowHelp(static_cast<SHORT>(idSubTopic == 0xFFFF ? idTopic : idSubTopic));
-}

@@ -6,7 +6,7 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "files/open_dump_file.h"
-#include "help/help_action.h"
+#include "help/help_hook.h"
 #include "help/help_text.h"
 #include "help/help_window.h"
 #include "help/help_window_state.h"

@@ -1,7 +1,7 @@
 // The help window in the running program: how requests open it, where it
 // stands, the controls each kind of text shows, its keys and buttons,
 // scrolling, and the failures and odd sequences the user can cause.
-#include "help/help_action.h"
+#include "help/help_hook.h"
 #include "help/help_geometry.h"
 #include "help/help_window.h"
 #include "help/help_window_state.h"
