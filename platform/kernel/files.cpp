@@ -4,8 +4,9 @@
 // Files open read-only and never lock anyone out.  Nothing blocks: pipes
 // and devices open with O_NONBLOCK and a read with nothing available
 // delivers 0 bytes.  The file pointer lives here; reads of regular files go
-// through the read-ahead block, which a move of the pointer to any other
-// position drops.
+// through the read-ahead block, which a move of the pointer inside it keeps
+// at no cost and a move outside it drops.  The block is checked against the
+// file once per file epoch; a stat made for the caller counts as that check.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,6 +161,7 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
     case FILE_END: {
       struct stat st {};
       if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
+      file->readAhead.CheckWith(st);
       base = st.st_size;
       break;
     }
@@ -169,13 +171,7 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
   LONGLONG target = 0;
   if (__builtin_add_overflow(base, llDistance, &target)) return ERROR_SEEK;
   if (target < 0) return ERROR_NEGATIVE_SEEK;
-  // Only a move to the position the pointer already holds keeps the block,
-  // and only while the file has not changed since it was read.
-  if (static_cast<uint64_t>(target) != file->position) {
-    file->readAhead.Drop();
-  } else {
-    file->readAhead.DropIfChanged(file->fd.get());
-  }
+  file->readAhead.Seek(static_cast<uint64_t>(target));
   file->position = static_cast<uint64_t>(target);
   if (pllNewPtr != nullptr) *pllNewPtr = target;
   return NO_ERROR;
@@ -202,6 +198,7 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
   struct stat st {};
   if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
+  if (file->kind == FileKind::kRegular) file->readAhead.CheckWith(st);
   const HostFileInfo info = DescribeFile(st, file->name, file->host);
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
