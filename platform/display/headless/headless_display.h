@@ -25,6 +25,7 @@ class HeadlessWindow : public HostWindow {
   uint32_t Id() const override { return id_; }
   Surface& Pixels() override { return pixels_; }
   void Present(const Box& changed) override;
+  void Flush() override;
   void SetTitle(const std::string& utf8) override { spec_.title = utf8; }
   void SetPosition(int x, int y) override;
   void SetSize(int width, int height) override;
@@ -39,6 +40,8 @@ class HeadlessWindow : public HostWindow {
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
   bool HasIcon() const { return hasIcon_; }
+  // With deferred presenting: the pixels as last presented (flushed).
+  const Surface& Shown() const { return shown_; }
 
  private:
   HeadlessDisplay& display_;
@@ -47,6 +50,8 @@ class HeadlessWindow : public HostWindow {
   Surface pixels_;
   int presentCount_ = 0;
   Box lastPresented_;
+  Box pending_;   // deferred presenting: gathered, not yet flushed
+  Surface shown_;
   bool hasIcon_ = false;
 };
 
@@ -78,6 +83,10 @@ class HeadlessDisplay : public Display {
   // goes on as without a handler).
   void SetIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
   Cursor CurrentCursor() const { return cursor_; }
+  // Presenting as the desktop backend does it: Present only gathers, the
+  // window manager's Flush (its queue idle) counts one present and shows
+  // it (HeadlessWindow::Shown).  Off by default: every Present counts.
+  void SetDeferredPresenting(bool on) { deferPresents_ = on; }
 
   // Host windows, the front one first.
   std::vector<HeadlessWindow*> Windows() const { return windows_; }
@@ -109,6 +118,7 @@ class HeadlessDisplay : public Display {
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
+  bool deferPresents_ = false;
 };
 
 }  // namespace display
