@@ -34,17 +34,55 @@ void WriteCharsOfFullLine(const BYTE* buffer, char* out) {
   std::memcpy(out, &shown, sizeof shown);
 }
 
+// The blank line of a layout with the address field's ":" and "-" in place.
+template <const DumpLayout& layout>
+constexpr std::array<char, kMaxLineCells> kBlank = [] {
+  std::array<char, kMaxLineCells> blank{};
+  for (char& c : blank) c = ' ';
+  blank[layout.addressCells - 5] = ':';
+  blank[layout.addressCells - 1] = '-';
+  return blank;
+}();
+
+// The address digits into a blank line: bits 16 and up as pairs, then bits
+// 4-15 as one digit and a pair.
+template <const DumpLayout& layout>
+void WriteAddressDigits(char* out, uint64_t offset) {
+  constexpr int highPairs = (layout.addressCells - 5) / 2;
+  uint64_t high = offset >> 16;
+  for (int p = highPairs - 1; p >= 0; --p) {
+    WriteHexPair(out + 2 * p, static_cast<uint8_t>(high));
+    high >>= 8;
+  }
+  const unsigned low = static_cast<unsigned>(offset & 0xFFFF) >> 4;
+  char* field = out + 2 * highPairs + 1;
+  field[0] = hex_tables::kDigits[low >> 8];
+  WriteHexPair(field + 1, static_cast<uint8_t>(low));
+}
+
 // Writes the characters of a dump line; count is 1 to 16.
-void WriteCells(const BYTE* buffer, int count, uint64_t offset, const DumpLayout& layout, char* out) {
-  std::memset(out, ' ', static_cast<size_t>(layout.lineCells));
-  WriteAddress(out, offset, layout);
+template <const DumpLayout& layout>
+void WriteCells(const BYTE* buffer, int count, uint64_t offset, char* out) {
+  std::memcpy(out, kBlank<layout>.data(), static_cast<size_t>(layout.lineCells));
+  WriteAddressDigits<layout>(out, offset);
   char* hex = out + layout.hexStart;
-  for (int i = 0; i < count; ++i) WriteHexPair(hex + 3 * i, buffer[i]);
   char* chars = out + layout.charStart;
   if (count == kLineBytes) {
+    for (int i = 0; i < kLineBytes; ++i) WriteHexPair(hex + 3 * i, buffer[i]);
     WriteCharsOfFullLine(buffer, chars);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    WriteHexPair(hex + 3 * i, buffer[i]);
+    chars[i] = kShown[buffer[i]];
+  }
+}
+
+void WriteCells(const BYTE* buffer, int count, uint64_t offset, const DumpLayout& layout, char* out) {
+  if (layout == kWideLayout) {
+    WriteCells<kWideLayout>(buffer, count, offset, out);
   } else {
-    for (int i = 0; i < count; ++i) chars[i] = kShown[buffer[i]];
+    WriteCells<kNarrowLayout>(buffer, count, offset, out);
   }
 }
 
@@ -67,7 +105,7 @@ int ClampCount(USHORT count) { return std::min<int>(count, kLineBytes); }
 
 void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, ULONG offset) {
   if (count == 0) return;
-  WriteCells(buffer, ClampCount(count), offset, kNarrowLayout, out);
+  WriteCells<kNarrowLayout>(buffer, ClampCount(count), offset, out);
 }
 
 void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, uint64_t offset,

@@ -11,7 +11,12 @@
 
 namespace vexlor::kernel {
 
-uint64_t CurrentFileEpoch();
-void StartFileEpoch();
+// The kernel's epoch counter; 0 is never current.
+struct FileEpochs {
+  static uint64_t current;
+};
+
+inline uint64_t CurrentFileEpoch() { return FileEpochs::current; }
+inline void StartFileEpoch() { ++FileEpochs::current; }
 
 }  // namespace vexlor::kernel

@@ -12,6 +12,9 @@ constexpr HFILE kLastHandle = 0xFFFE;
 struct FileTable {
   std::map<HFILE, std::unique_ptr<OpenFile>> open;
   HFILE next = kFirstHandle;
+  // The file found last: a dump reads one file line after line.
+  HFILE lastHandle = 0;
+  OpenFile* last = nullptr;
 };
 
 FileTable& Files() {
@@ -35,10 +38,18 @@ HFILE AddFile(std::unique_ptr<OpenFile> file) {
 
 OpenFile* FindFile(HFILE handle) {
   FileTable& table = Files();
+  if (table.last != nullptr && table.lastHandle == handle) return table.last;
   auto it = table.open.find(handle);
-  return it == table.open.end() ? nullptr : it->second.get();
+  if (it == table.open.end()) return nullptr;
+  table.lastHandle = handle;
+  table.last = it->second.get();
+  return table.last;
 }
 
-bool RemoveFile(HFILE handle) { return Files().open.erase(handle) > 0; }
+bool RemoveFile(HFILE handle) {
+  FileTable& table = Files();
+  if (table.lastHandle == handle) table.last = nullptr;
+  return table.open.erase(handle) > 0;
+}
 
 }  // namespace vexlor::kernel

@@ -10,22 +10,7 @@
 
 namespace vexlor::kernel {
 
-namespace {
-
-// Epoch 0 is never current, so a new block is always checked first.
-struct EpochCounter {
-  uint64_t current = 1;
-};
-
-EpochCounter& Epochs() {
-  static EpochCounter counter;
-  return counter;
-}
-
-}  // namespace
-
-uint64_t CurrentFileEpoch() { return Epochs().current; }
-void StartFileEpoch() { ++Epochs().current; }
+uint64_t FileEpochs::current = 1;
 
 FileStamp FileStamp::Of(const struct stat& st) {
   return FileStamp{static_cast<uint64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
@@ -70,7 +55,7 @@ ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {
   return n;
 }
 
-ssize_t ReadAhead::Read(int fd, uint64_t position, void* out, size_t count, int& error) {
+ssize_t ReadAhead::ReadSlow(int fd, uint64_t position, void* out, size_t count, int& error) {
   if (length_ != 0) CheckOncePerEpoch(fd);
   auto* dst = static_cast<unsigned char*>(out);
   size_t done = 0;

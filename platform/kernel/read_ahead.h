@@ -16,7 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "platform/kernel/file_epoch.h"
 
 namespace vexlor::kernel {
 
@@ -38,7 +41,16 @@ class ReadAhead {
   // Copies up to `count` bytes at `position` into `out`; returns the number
   // delivered (0 at the end of the file) or -1 with the host errno in
   // `error` when nothing could be read.
-  ssize_t Read(int fd, uint64_t position, void* out, size_t count, int& error);
+  ssize_t Read(int fd, uint64_t position, void* out, size_t count, int& error) {
+    // The common case, a read that the checked block holds whole, costs a
+    // copy and nothing else.
+    if (checkedEpoch_ == CurrentFileEpoch() && position >= start_ && count <= length_ &&
+        position - start_ <= length_ - count) {
+      std::memcpy(out, block_.data() + (position - start_), count);
+      return static_cast<ssize_t>(count);
+    }
+    return ReadSlow(fd, position, out, count, error);
+  }
   void Drop() { length_ = 0; }
   // A move of the file pointer: a position outside the block drops it.
   void Seek(uint64_t position) {
@@ -54,6 +66,7 @@ class ReadAhead {
   // The check of the current epoch, once; false when fstat fails.
   void CheckOncePerEpoch(int fd);
   ssize_t Fill(int fd, uint64_t position, int& error);
+  ssize_t ReadSlow(int fd, uint64_t position, void* out, size_t count, int& error);
 
   std::vector<unsigned char> block_;
   uint64_t start_ = 0;
