@@ -4,6 +4,7 @@
 // every logical font that selects it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +58,10 @@ class FontFace {
   int PointSize() const { return pointSize_; }
   // The glyph for a Unicode character; the face's .notdef glyph when the
   // face has none for it (an empty image when even that cannot be loaded).
-  const GlyphImage& Glyph(char32_t code);
+  const GlyphImage& Glyph(char32_t code) {
+    if (code < kDirect && direct_[code] != nullptr) return *direct_[code];
+    return LookUpGlyph(code);
+  }
   LONG Advance(char32_t code) { return Glyph(code).advance; }
 
  private:
@@ -65,11 +69,17 @@ class FontFace {
   FontFace(std::unique_ptr<Handle> handle, int pointSize);
   void MeasureFace();
   GlyphImage Render(char32_t code);
+  const GlyphImage& LookUpGlyph(char32_t code);
+
+  // Characters below this are found through a table of pointers into the
+  // cache (whose entries never move), not a hash look-up.
+  static constexpr char32_t kDirect = 256;
 
   std::unique_ptr<Handle> handle_;
   int pointSize_ = 0;
   FaceMetrics metrics_;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
+  std::array<const GlyphImage*, kDirect> direct_{};
 };
 
 }  // namespace gpi

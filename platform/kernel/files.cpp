@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/kernel/file_attributes.h"
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/file_table.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/host_path.h"
@@ -73,6 +74,18 @@ ssize_t WriteAll(OpenFile& file, const void* data, size_t count, int& error) {
   return static_cast<ssize_t>(done);
 }
 
+// The file's status for this file epoch: one fstat at the first question,
+// which also serves as the read-ahead block's check.  0 or an errno.
+int EpochStatus(OpenFile& file, const struct stat*& out) {
+  if (file.statEpoch != vexlor::kernel::CurrentFileEpoch()) {
+    if (::fstat(file.fd.get(), &file.status) != 0) return errno;
+    file.statEpoch = vexlor::kernel::CurrentFileEpoch();
+    if (file.kind == FileKind::kRegular) file.readAhead.CheckWith(file.status);
+  }
+  out = &file.status;
+  return 0;
+}
+
 template <typename Status>
 void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
   status.fdateCreation = info.creationDate;
@@ -123,6 +136,11 @@ USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   if (!file->readable) return ERROR_ACCESS_DENIED;
   if (cbRead == 0) return NO_ERROR;
   int error = 0;
+  if (file->kind == FileKind::kRegular && file->readAhead.NeedsCheck()) {
+    // The block's check for this epoch, shared with the status questions.
+    const struct stat* st = nullptr;
+    if (EpochStatus(*file, st) != 0) file->readAhead.Drop();
+  }
   const ssize_t n = file->kind == FileKind::kRegular
                         ? file->readAhead.Read(file->fd.get(), file->position, pBuffer, cbRead, error)
                         : ReadStream(*file, pBuffer, cbRead, error);
@@ -159,10 +177,9 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
       base = static_cast<LONGLONG>(file->position);
       break;
     case FILE_END: {
-      struct stat st {};
-      if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
-      file->readAhead.CheckWith(st);
-      base = st.st_size;
+      const struct stat* st = nullptr;
+      if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
+      base = st->st_size;
       break;
     }
     default:
@@ -196,10 +213,9 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   if (usInfoLevel != FIL_STANDARD && usInfoLevel != FIL_STANDARDL) return ERROR_INVALID_LEVEL;
   const size_t need = usInfoLevel == FIL_STANDARD ? sizeof(FILESTATUS) : sizeof(FILESTATUSL);
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
-  struct stat st {};
-  if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
-  if (file->kind == FileKind::kRegular) file->readAhead.CheckWith(st);
-  const HostFileInfo info = DescribeFile(st, file->name, file->host);
+  const struct stat* st = nullptr;
+  if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
+  const HostFileInfo info = DescribeFile(*st, file->name, file->host);
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
     FILESTATUS status{};

@@ -59,7 +59,8 @@ class ReadAhead {
   // Takes a stat made for another purpose (DosQFileInfo) as this epoch's
   // check, so that asking for the size and reading cost one fstat together.
   void CheckWith(const struct stat& st);
-  bool HoldsBlock() const { return length_ != 0; }
+  // True when the block is held and this epoch has not checked it yet.
+  bool NeedsCheck() const { return length_ != 0 && checkedEpoch_ != CurrentFileEpoch(); }
 
  private:
   bool Holds(uint64_t position) const { return position >= start_ && position < start_ + length_; }
