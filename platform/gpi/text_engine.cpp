@@ -84,7 +84,7 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
   const int row = target.SurfaceRow(baseline) + 1;
   LONG pen = x;
   for (LONG at = 0; at < count;) {
-    const DecodedChar ch = DecodeCharAt(text, count, at);
+    const common::DecodedChar ch = common::DecodeCharAt(text, count, at);
     at += ch.length;
     // A character made of several bytes advances by the sum of its bytes'
     // advances, so that the following characters stay where the caller put
@@ -119,7 +119,7 @@ LONG MeasureString(const PsFonts& fonts, const char* text, LONG count) {
   if (!face || !text) return 0;
   LONG width = 0;
   for (LONG at = 0; at < count;) {
-    const DecodedChar ch = DecodeCharAt(text, count, at);
+    const common::DecodedChar ch = common::DecodeCharAt(text, count, at);
     width += CharAdvance(*face, ch.code);
     at += ch.length;
   }

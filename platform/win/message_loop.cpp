@@ -1,8 +1,7 @@
 #include "platform/win/message_loop.h"
 
 #include "platform/kernel/file_epoch.h"
-
-#include "platform/win/controls/accelerators.h"
+#include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/geometry.h"
 #include "platform/win/input.h"
