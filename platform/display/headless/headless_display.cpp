@@ -28,11 +28,23 @@ void HeadlessWindow::Flush() {
   if (pending_.Empty()) return;
   ++presentCount_;
   lastPresented_ = pending_;
-  if (shown_.Width() != pixels_.Width() || shown_.Height() != pixels_.Height())
-    shown_.Resize(pixels_.Width(), pixels_.Height());
+  if (shown_.Width() != pixels_.Width() || shown_.Height() != pixels_.Height()) {
+    // The size changed: the host shows the surface anew.
+    shown_ = pixels_;
+    pending_ = {};
+    return;
+  }
   for (int y = pending_.top; y < pending_.bottom; ++y)
     std::copy(pixels_.Row(y) + pending_.left, pixels_.Row(y) + pending_.right, shown_.Row(y) + pending_.left);
   pending_ = {};
+}
+
+void HeadlessDisplay::SetDeferredPresenting(bool on) {
+  deferPresents_ = on;
+  for (HeadlessWindow* w : windows_) {
+    w->shown_ = w->pixels_;
+    w->pending_ = {};
+  }
 }
 
 void HeadlessWindow::SetPosition(int x, int y) {

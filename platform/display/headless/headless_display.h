@@ -44,6 +44,7 @@ class HeadlessWindow : public HostWindow {
   const Surface& Shown() const { return shown_; }
 
  private:
+  friend class HeadlessDisplay;
   HeadlessDisplay& display_;
   uint32_t id_;
   WindowSpec spec_;
@@ -86,7 +87,9 @@ class HeadlessDisplay : public Display {
   // Presenting as the desktop backend does it: Present only gathers, the
   // window manager's Flush (its queue idle) counts one present and shows
   // it (HeadlessWindow::Shown).  Off by default: every Present counts.
-  void SetDeferredPresenting(bool on) { deferPresents_ = on; }
+  // Until then every present was shown at once: each window's screen
+  // starts as its whole surface.
+  void SetDeferredPresenting(bool on);
 
   // Host windows, the front one first.
   std::vector<HeadlessWindow*> Windows() const { return windows_; }
