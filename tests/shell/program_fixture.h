@@ -168,7 +168,15 @@ inline int DiffersFromFullRepaint(driver::Probe& p, std::string* where = nullptr
   for (int y = 0; y < full.Height(); ++y)
     for (int x = 0; x < full.Width(); ++x)
       if (shown.At(x, y) != full.At(x, y)) {
-        if (where && differ < 5) *where += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
+        if (where && differ < 5) {
+          // Appended piece by piece: GCC 12 takes a chain of operator+ for
+          // overlapping copies in release builds.
+          *where += '(';
+          *where += std::to_string(x);
+          *where += ',';
+          *where += std::to_string(y);
+          *where += ") ";
+        }
         ++differ;
       }
   return differ;
