@@ -46,6 +46,9 @@ struct PresentationSpace {
   display::Box unpresented;
   // Where character strings are drawn, filled afresh for every string.
   DrawTarget textTarget;
+  // The target of the paint under way, worked out at its first drawing.
+  DrawTarget paintTarget;
+  bool paintTargetReady = false;
 };
 
 // The record of a live presentation space, or null for a stale handle.

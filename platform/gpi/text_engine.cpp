@@ -10,30 +10,36 @@ namespace gpi {
 
 namespace {
 
+display::Pixel Blend(display::Pixel dst, display::Pixel src, unsigned coverage) {
+  if (coverage >= 255) return src;
+  const unsigned k = 255 - coverage;
+  auto mix = [&](int shift) {
+    const unsigned d = (dst >> shift) & 0xFF;
+    const unsigned s = (src >> shift) & 0xFF;
+    return ((d * k + s * coverage + 127) / 255) << shift;
+  };
+  return mix(16) | mix(8) | mix(0);
+}
+
 // Blends `color` over a row of pixels with the coverage of one mask row.
-void BlendRow(display::Pixel* row, const uint8_t* mask, int width, display::Pixel color, bool halftone) {
-  const unsigned sr = (color >> 16) & 0xFF, sg = (color >> 8) & 0xFF, sb = color & 0xFF;
+void BlendRow(display::Pixel* row, const uint8_t* mask, int width, display::Pixel color, bool halftone,
+              BlendCache& cache) {
+  const BlendTable* table = cache.last;
   for (int x = 0; x < width; ++x) {
     unsigned c = mask[x];
     if (halftone) c /= 2;
     if (c == 0) continue;
-    if (c >= 255) {
-      row[x] = color;
-      continue;
-    }
     const display::Pixel d = row[x];
-    const unsigned k = 255 - c;
-    const unsigned r = (((d >> 16) & 0xFF) * k + sr * c + 127) / 255;
-    const unsigned g = (((d >> 8) & 0xFF) * k + sg * c + 127) / 255;
-    const unsigned b = ((d & 0xFF) * k + sb * c + 127) / 255;
-    row[x] = (r << 16) | (g << 8) | b;
+    if (table == nullptr || table->under != d || table->ink != color) table = cache.For(d, color);
+    row[x] = table != nullptr ? table->out[c] : Blend(d, color, c);
   }
+  if (table != nullptr) cache.last = table;
 }
 
 // Blends one glyph mask whose top-left pixel lands on surface (sx, sy),
 // inside the columns [cellLeft, cellRight) of the surface.
 void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, int cellLeft, int cellRight,
-               display::Pixel color, bool halftone) {
+               display::Pixel color, bool halftone, BlendCache& cache) {
   if (glyph.width == 0 || !target.surface) return;
   display::Box glyphBox{std::max(sx, cellLeft), sy, std::min(sx + glyph.width, cellRight), sy + glyph.rows};
   glyphBox = glyphBox.Intersect(target.surface->Bounds());
@@ -43,7 +49,7 @@ void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, int 
     if (b.Empty()) continue;
     for (int y = b.top; y < b.bottom; ++y) {
       const uint8_t* mask = glyph.coverage.data() + static_cast<size_t>(y - sy) * glyph.width + (b.left - sx);
-      BlendRow(target.surface->Row(y) + b.left, mask, b.Width(), color, halftone);
+      BlendRow(target.surface->Row(y) + b.left, mask, b.Width(), color, halftone, cache);
     }
     target.Touch(b);
   }
@@ -52,6 +58,20 @@ void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, int 
 bool IsControl(char32_t code) { return code < 0x20 || code == 0x7F; }
 
 }  // namespace
+
+const BlendTable* BlendCache::For(display::Pixel under, display::Pixel ink) {
+  for (const BlendTable& t : tables)
+    if (t.ready && t.under == under && t.ink == ink) return &t;
+  if (budget <= 0) return nullptr;
+  --budget;
+  BlendTable& t = tables[next];
+  next = (next + 1) % tables.size();
+  t.under = under;
+  t.ink = ink;
+  t.ready = true;
+  for (unsigned c = 0; c < 256; ++c) t.out[c] = Blend(under, ink, c);
+  return &t;
+}
 
 FontFace* CurrentFaceOf(const PsFonts& fonts) {
   if (fonts.charSet != 0) {
@@ -81,6 +101,7 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
                       bool halftone) {
   FontFace* face = CurrentFaceOf(fonts);
   if (!text || count <= 0) return x;
+  fonts.blends.budget = 4;
   const int row = target.SurfaceRow(baseline) + 1;
   LONG pen = x;
   for (LONG at = 0; at < count;) {
@@ -102,7 +123,8 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
       // reach over its neighbours.
       const int cellLeft = advances ? left : std::numeric_limits<int>::min();
       const int cellRight = advances ? target.SurfaceX(next) : std::numeric_limits<int>::max();
-      BlitGlyph(target, glyph, left + glyph.left, row - glyph.top, cellLeft, cellRight, color, halftone);
+      BlitGlyph(target, glyph, left + glyph.left, row - glyph.top, cellLeft, cellRight, color, halftone,
+                fonts.blends);
     }
     pen = next;
   }
