@@ -59,7 +59,7 @@ bool IsControl(char32_t code) { return code < 0x20 || code == 0x7F; }
 
 }  // namespace
 
-const BlendTable* BlendCache::For(display::Pixel under, display::Pixel ink) {
+const BlendTable* BlendCache::For(uint32_t under, uint32_t ink) {
   for (const BlendTable& t : tables)
     if (t.ready && t.under == under && t.ink == ink) return &t;
   if (budget <= 0) return nullptr;
@@ -101,7 +101,7 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
                       bool halftone) {
   FontFace* face = CurrentFaceOf(fonts);
   if (!text || count <= 0) return x;
-  fonts.blends.budget = 4;
+  if (face) face->Blends().budget = 4;
   const int row = target.SurfaceRow(baseline) + 1;
   LONG pen = x;
   for (LONG at = 0; at < count;) {
@@ -124,7 +124,7 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
       const int cellLeft = advances ? left : std::numeric_limits<int>::min();
       const int cellRight = advances ? target.SurfaceX(next) : std::numeric_limits<int>::max();
       BlitGlyph(target, glyph, left + glyph.left, row - glyph.top, cellLeft, cellRight, color, halftone,
-                fonts.blends);
+                face->Blends());
     }
     pen = next;
   }

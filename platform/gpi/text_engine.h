@@ -4,7 +4,6 @@
 // (presentation_space.h) keeps one PsFonts record; the calls below work on it.
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,31 +28,9 @@ struct LogicalFont {
 // The font state of one presentation space.  Without a selected logical
 // font (charSet 0), text uses the system font: the sans face of about 9
 // points used by menus, dialogs and message boxes.
-// Ready blends of one ink colour over one pixel value, for every coverage:
-// text is drawn over a background just filled, so nearly every pixel of a
-// glyph meets the same value and costs one table look-up.
-struct BlendTable {
-  display::Pixel under = 0;
-  display::Pixel ink = 0;
-  bool ready = false;
-  std::array<display::Pixel, 256> out{};
-};
-
-struct BlendCache {
-  std::array<BlendTable, 8> tables;
-  size_t next = 0;  // the table replaced next
-  // Tables that may still be made for the string being drawn, so that text
-  // over pixels of many values blends them directly instead.
-  int budget = 0;
-  const BlendTable* last = nullptr;  // the table found last
-  // The table for the pair; null when there is none and the budget is spent.
-  const BlendTable* For(display::Pixel under, display::Pixel ink);
-};
-
 struct PsFonts {
   std::map<LONG, LogicalFont> logical;
   LONG charSet = 0;
-  mutable BlendCache blends;  // drawing's own working tables
 };
 
 // Text in code page 850 or UTF-8 (valid UTF-8 is decoded as such; other
