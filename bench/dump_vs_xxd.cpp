@@ -6,6 +6,9 @@
 // and the ratio to xxd.
 //
 //   bench_dump_vs_xxd [MiB (1024)] [rounds (3)]
+//   bench_dump_vs_xxd --dump FILE [--seek-every-line]
+// The second form only dumps FILE to /dev/null, for timing as a whole
+// process beside `xxd FILE > /dev/null`.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -137,7 +140,28 @@ double TimeXxd(const fs::path& file) {
 
 }  // namespace
 
+bool OpenForDump(const fs::path& file, const fs::path& config) {
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);  // C: is the host's "/"
+  vexlor::kernel::ReinitialiseDriveState();
+  const std::string name = "C:" + fs::absolute(file).string();
+  USHORT action = 0;
+  return DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
+                 OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0) == NO_ERROR;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--dump") {
+    const fs::path config = fs::temp_directory_path() / ("vexlor-dump-" + std::to_string(::getpid()));
+    if (!OpenForDump(argv[2], config)) return 1;
+    if (argc > 3 && std::string(argv[3]) == "--seek-every-line") {
+      DumpSeekingEveryLine();
+    } else {
+      DumpSequential();
+    }
+    DosClose(viewState.fileHandle);
+    fs::remove_all(config);
+    return 0;
+  }
   const uint64_t mib = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1024;
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   const char* tmp = std::getenv("TMPDIR");
@@ -147,12 +171,7 @@ int main(int argc, char** argv) {
   WriteRandomFile(file, mib << 20);
   WarmCache(file);
 
-  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);  // C: is the host's "/"
-  vexlor::kernel::ReinitialiseDriveState();
-  const std::string name = "C:" + file.string();
-  USHORT action = 0;
-  if (DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
-              OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0) != NO_ERROR) {
+  if (!OpenForDump(file, dir / "config")) {
     std::fprintf(stderr, "cannot open %s\n", file.c_str());
     return 1;
   }
