@@ -18,6 +18,13 @@
 
 namespace {
 
+// "f12" for ('f', 12).
+std::string Numbered(char prefix, int n) {
+  std::string name = std::to_string(n);
+  name.insert(name.begin(), prefix);
+  return name;
+}
+
 constexpr int kFiles = 20000;
 constexpr int kDirectories = 200;
 
@@ -30,9 +37,10 @@ class BigDirectory {
     if (mkdtemp(pattern) == nullptr) std::abort();
     dir_ = pattern;
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    for (int i = 0; i < kFiles; ++i) std::ofstream(dir_ / ("file-" + std::to_string(i) + ".bin")) << "x";
-    for (int i = 0; i < kDirectories; ++i) std::filesystem::create_directory(dir_ / ("dir-" + std::to_string(i)));
-    std::filesystem::current_path(dir_);
+    std::filesystem::create_directories(dir_ / "files");
+    for (int i = 0; i < kFiles; ++i) std::ofstream(dir_ / "files" / Numbered('f', i)) << "x";
+    for (int i = 0; i < kDirectories; ++i) std::filesystem::create_directories(dir_ / "files" / Numbered('d', i));
+    std::filesystem::current_path(dir_ / "files");
     vexlor::kernel::ReinitialiseDriveState();
   }
   ~BigDirectory() {

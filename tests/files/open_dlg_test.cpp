@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@
 #include "resources/module_resources.h"
 
 namespace {
+
+// "f12" for ('f', 12).
+std::string Numbered(char prefix, int n) {
+  std::string name = std::to_string(n);
+  name.insert(name.begin(), prefix);
+  return name;
+}
 
 class OpenDialog : public DriveTree {
  protected:
@@ -236,8 +244,9 @@ TEST_F(OpenDialog, UnreadableDirectoryGivesEmptyLists) {
 
 TEST_F(OpenDialog, ManyEntriesAreAllListed) {
   std::filesystem::create_directories(root_ / "c" / "Many");
-  for (int i = 0; i < 3000; ++i) File("c/Many/f" + std::to_string(i));
-  for (int i = 0; i < 300; ++i) std::filesystem::create_directories(root_ / "c" / "Many" / ("d" + std::to_string(i)));
+  const std::filesystem::path many = root_ / "c" / "Many";
+  for (int i = 0; i < 3000; ++i) std::ofstream(many / Numbered('f', i)) << "data";
+  for (int i = 0; i < 300; ++i) std::filesystem::create_directories(many / Numbered('d', i));
   Load();
   Select(ID_OPEN_DIRS, "Many");
   Enter(ID_OPEN_DIRS);
