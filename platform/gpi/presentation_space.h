@@ -44,6 +44,11 @@ struct PresentationSpace {
   HWND windowBeforePaint = NULLHANDLE;  // `window` from before WinBeginPaint
   // While painting, what drawing changed; presented once at WinEndPaint.
   display::Box unpresented;
+  // Where character strings are drawn, filled afresh for every string.
+  DrawTarget textTarget;
+  // The target of the paint under way, worked out at its first drawing.
+  DrawTarget paintTarget;
+  bool paintTargetReady = false;
 };
 
 // The record of a live presentation space, or null for a stale handle.

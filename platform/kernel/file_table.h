@@ -3,6 +3,8 @@
 // while instead of reaching the next file opened.  0xFFFF is never a handle.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +28,10 @@ struct OpenFile {
   uint64_t position = 0;    // the file pointer, kept here, not in the host
   ReadAhead readAhead;
   std::unique_ptr<BufferedOutput> output;  // a write-only open: the device written to
+  // The file's status as the current file epoch first saw it: asking again
+  // within the epoch costs nothing.
+  uint64_t statEpoch = 0;
+  struct stat status {};
 };
 
 // 0 when every handle is in use.
