@@ -12,9 +12,6 @@ constexpr HFILE kLastHandle = 0xFFFE;
 struct FileTable {
   std::map<HFILE, std::unique_ptr<OpenFile>> open;
   HFILE next = kFirstHandle;
-  // The file found last: a dump reads one file line after line.
-  HFILE lastHandle = 0;
-  OpenFile* last = nullptr;
 };
 
 FileTable& Files() {
@@ -36,20 +33,17 @@ HFILE AddFile(std::unique_ptr<OpenFile> file) {
   return handle;
 }
 
-OpenFile* FindFile(HFILE handle) {
+OpenFile* FindFileInTable(HFILE handle) {
   FileTable& table = Files();
-  if (table.last != nullptr && table.lastHandle == handle) return table.last;
   auto it = table.open.find(handle);
   if (it == table.open.end()) return nullptr;
-  table.lastHandle = handle;
-  table.last = it->second.get();
-  return table.last;
+  lastFoundFile = {handle, it->second.get()};
+  return lastFoundFile.file;
 }
 
 bool RemoveFile(HFILE handle) {
-  FileTable& table = Files();
-  if (table.lastHandle == handle) table.last = nullptr;
-  return table.open.erase(handle) > 0;
+  if (lastFoundFile.handle == handle) lastFoundFile = {};
+  return Files().open.erase(handle) > 0;
 }
 
 }  // namespace vexlor::kernel
