@@ -31,6 +31,7 @@ class HeadlessWindow : public HostWindow {
   void SetSize(int width, int height) override;
   void Show(bool visible) override;
   void Raise() override;
+  void SetTransientFor(HostWindow* owner) override { transientFor_ = owner != nullptr ? owner->Id() : 0; }
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
 
@@ -42,6 +43,8 @@ class HeadlessWindow : public HostWindow {
   bool HasIcon() const { return hasIcon_; }
   // With deferred presenting: the pixels as last presented (flushed).
   const Surface& Shown() const { return shown_; }
+  // The Id() of the window this one is transient for; 0 for none.
+  uint32_t TransientFor() const { return transientFor_; }
 
  private:
   friend class HeadlessDisplay;
@@ -54,6 +57,7 @@ class HeadlessWindow : public HostWindow {
   Box pending_;   // deferred presenting: gathered, not yet flushed
   Surface shown_;
   bool hasIcon_ = false;
+  uint32_t transientFor_ = 0;
 };
 
 class HeadlessDisplay : public Display {
@@ -70,6 +74,8 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
 
@@ -122,6 +128,7 @@ class HeadlessDisplay : public Display {
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
   bool deferPresents_ = false;
+  std::string clipboard_;
 };
 
 }  // namespace display
