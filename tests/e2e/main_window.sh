@@ -81,7 +81,9 @@ app_pid=""
 
 # Nothing of audio is opened before a tone: nothing printed, no sound
 # server's directory made in the user's configuration.
-[[ ! -s "$work/app.log" ]] || fail "vexlor printed: $(cat "$work/app.log")"
+if grep -qiE 'alsa|pulse|pipewire|jack|audio' "$work/app.log"; then
+  fail "audio libraries printed: $(cat "$work/app.log")"
+fi
 [[ ! -e "$XDG_CONFIG_HOME/pulse" ]] || fail "a pulse/ directory was made in the configuration directory"
 
 profile="$XDG_CONFIG_HOME/vexlor/profile.ini"

@@ -179,6 +179,15 @@ TEST_F(ProfileTest, DamagedFileIsReadAsFarAsItIsSound) {
       const auto slash = where.find('/');
       EXPECT_FALSE(store_.QuerySize(where.substr(0, slash), where.substr(slash + 1))) << where;
     }
+    // Listing keys (without parsing values) agrees with the whole parse.
+    std::vector<std::string> applications;
+    for (const ProfileSection& section : ParseProfile(c.text)) {
+      applications.push_back(section.application);
+      std::vector<std::string> keys;
+      for (const ProfileEntry& entry : section.entries) keys.push_back(entry.key);
+      EXPECT_EQ(ProfileStore(store_.path()).Keys(section.application), keys) << section.application;
+    }
+    EXPECT_EQ(store_.Applications(), applications);
     // Writing keeps what was sound and repairs the file.
     ASSERT_TRUE(store_.Write("Fresh", "K", "v"));
     for (const auto& [where, value] : c.present) {
