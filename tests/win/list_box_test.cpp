@@ -113,6 +113,9 @@ TEST_F(ListBoxTest, QueriesTextsByBufferLength) {
   EXPECT_EQ(Send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(1)), 0);
   EXPECT_EQ(Send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(2)), LIT_ERROR);
   EXPECT_EQ(Send(LM_QUERYITEMTEXT, MPFROM2SHORT(0, 10), nullptr), 0);  // no buffer: nothing written
+  EXPECT_TRUE(Send(LM_SETITEMTEXT, MPFROMSHORT(1), MPFROMP("renamed")));
+  EXPECT_FALSE(Send(LM_SETITEMTEXT, MPFROMSHORT(2), MPFROMP("none")));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"directory", "renamed"}));
 }
 
 TEST_F(ListBoxTest, SelectItemReportsEveryChange) {
