@@ -79,6 +79,7 @@ struct DialogRun {
   HWND client = NULLHANDLE;  // the dialog's owner
   USHORT result = 0;
   bool ownerEnabledAfter = false;
+  bool quitAfter = false;  // WM_QUIT waited in the queue when WinDlgBox returned
   std::vector<USHORT> commands;  // WM_COMMAND ids the procedure got
   std::vector<ULONG> notes;      // WM_CONTROL mp1 the procedure got
 };
@@ -119,6 +120,8 @@ driver::MainRoutine DialogProgram(DialogRun& run) {
     WinSetFocus(HWND_DESKTOP, run.client);
     run.result = WinDlgBox(HWND_DESKTOP, run.client, TestDlgProc, 0, kDialogId, nullptr);
     run.ownerEnabledAfter = WinIsWindowEnabled(run.frame) != FALSE;
+    QMSG qmsg{};
+    run.quitAfter = WinPeekMsg(hab, &qmsg, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
     WinDestroyWindow(run.frame);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
@@ -311,6 +314,24 @@ TEST_F(DialogTest, FrameIsPlacedInDialogUnitsFromTheOwnerAndKeptOnTheScreen) {
   }
 }
 
+// Sizes no screen holds, and negative ones: the dialog still comes up, with
+// its top-left corner on the screen, and answers.
+TEST_F(DialogTest, OutsizedTemplateStillShowsWithItsTopLeftOnTheScreen) {
+  Install(Frame("Huge", -32768, 32767, 32767, 32767),
+          {Button("OK", DID_OK, 32767, -32768, WS_TABSTOP | BS_DEFAULT),
+           {DLGT_BUTTON, "Odd", 7, 4, 4, -40, -14, WS_VISIBLE | WS_TABSTOP}});
+  DialogRun run;
+  RECTL dialog{}, screen{};
+  driver::RunMain(DialogProgram(run), {}, {[&](driver::Probe& p) {
+                    dialog = p.ScreenRect(run.dialog);
+                    WinQueryWindowRect(HWND_DESKTOP, &screen);
+                    p.Key(VK_ENTER);
+                  }});
+  EXPECT_EQ(dialog.xLeft, screen.xLeft);
+  EXPECT_EQ(dialog.yTop, screen.yTop);
+  EXPECT_EQ(run.result, DID_OK);
+}
+
 TEST_F(DialogTest, ControlsAreCreatedInTemplateOrderWithTheirTextsAndStyles) {
   Install(Frame("Test Dialog"), StandardControls());
   DialogRun run;
@@ -405,6 +426,20 @@ TEST_F(DialogTest, ItemCallsReachTheControlsById) {
   EXPECT_EQ(answer, kField + 1);
   EXPECT_EQ(answerMissing, nullptr);
   EXPECT_EQ(focused, kBeta);
+}
+
+// WM_QUIT ends the dialog's loop unanswered and is left for the outer loop.
+TEST_F(DialogTest, QuitEndsTheDialogWithDidErrorAndReachesTheOuterLoop) {
+  Install(Frame("Test Dialog"), StandardControls());
+  DialogRun run;
+  const auto result = driver::RunMain(DialogProgram(run), {},
+                                      {[](driver::Probe&) { WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr); }});
+  EXPECT_TRUE(result.returned);
+  EXPECT_FALSE(result.unwound);
+  EXPECT_EQ(run.result, DID_ERROR);
+  EXPECT_TRUE(run.quitAfter);
+  EXPECT_TRUE(run.ownerEnabledAfter);
+  EXPECT_TRUE(run.commands.empty());
 }
 
 TEST_F(DialogTest, CloseFromTheHostCancels) {

@@ -15,12 +15,16 @@ namespace win {
 
 namespace {
 
+// A pixel value as WinCreateWindow takes it; templates may hold any 16-bit
+// values, and their pixels need not fit.
+SHORT Clamp(LONG value) { return static_cast<SHORT>(std::clamp<LONG>(value, -32768, 32767)); }
+
 // Where the frame goes on the screen: the template's position in dialog
 // units from the owner's lower-left corner (the screen's with
 // FS_SCREENALIGN or without an owner), kept on the screen.
 RECTL FramePlace(const DialogItemTemplate& frame, HWND owner, const DialogUnits& units) {
-  const LONG cx = std::max<LONG>(units.X(frame.cx), 1);
-  const LONG cy = std::max<LONG>(units.Y(frame.cy), 1);
+  const LONG cx = std::clamp<LONG>(units.X(frame.cx), 1, 32767);
+  const LONG cy = std::clamp<LONG>(units.Y(frame.cy), 1, 32767);
   POINTL origin{0, 0};
   if ((frame.style & FS_SCREENALIGN) == 0 && FindWindow(owner) != nullptr) {
     WinMapWindowPoints(owner, HWND_DESKTOP, &origin, 1);
@@ -35,8 +39,8 @@ HWND CreateDialogFrame(const DialogItemTemplate& frame, HWND owner, const Dialog
   const RECTL place = FramePlace(frame, owner, units);
   const HWND hwnd =
       WinCreateWindow(HWND_DESKTOP, WC_FRAME, frame.text.c_str(), (frame.style & ~WS_VISIBLE) | WS_CLIPCHILDREN,
-                      static_cast<SHORT>(place.xLeft), static_cast<SHORT>(place.yBottom),
-                      static_cast<SHORT>(place.xRight - place.xLeft), static_cast<SHORT>(place.yTop - place.yBottom),
+                      Clamp(place.xLeft), Clamp(place.yBottom), Clamp(place.xRight - place.xLeft),
+                      Clamp(place.yTop - place.yBottom),
                       owner, HWND_TOP, frame.id, nullptr, nullptr);
   if (hwnd == NULLHANDLE) return NULLHANDLE;
   if (controls::FrameState* state = controls::FrameStateOf(hwnd)) state->createFlags = frame.createFlags;
@@ -55,9 +59,9 @@ HWND CreateDialogFrame(const DialogItemTemplate& frame, HWND owner, const Dialog
 bool CreateControls(HWND frame, const DialogTemplate& dialog, const DialogUnits& units) {
   for (const DialogItemTemplate& item : dialog.controls) {
     const HWND control = WinCreateWindow(
-        frame, item.WindowClass(), item.text.c_str(), item.style, static_cast<SHORT>(units.X(item.x)),
-        static_cast<SHORT>(units.Y(item.y)), static_cast<SHORT>(units.X(item.cx)),
-        static_cast<SHORT>(units.Y(item.cy)), frame, HWND_BOTTOM, item.id, nullptr, nullptr);
+        frame, item.WindowClass(), item.text.c_str(), item.style, Clamp(units.X(item.x)), Clamp(units.Y(item.y)),
+        Clamp(std::max<LONG>(units.X(item.cx), 0)), Clamp(std::max<LONG>(units.Y(item.cy), 0)), frame,
+        HWND_BOTTOM, item.id, nullptr, nullptr);
     if (control == NULLHANDLE) return false;
   }
   return true;
