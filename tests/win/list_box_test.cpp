@@ -116,6 +116,13 @@ TEST_F(ListBoxTest, QueriesTextsByBufferLength) {
   EXPECT_TRUE(Send(LM_SETITEMTEXT, MPFROMSHORT(1), MPFROMP("renamed")));
   EXPECT_FALSE(Send(LM_SETITEMTEXT, MPFROMSHORT(2), MPFROMP("none")));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"directory", "renamed"}));
+  // Bytes that are not UTF-8 come back as they went in, and are drawn.
+  Insert(LIT_END, "caf\xE9 \xFF\xFE");
+  Pump();
+  EXPECT_EQ(Text(2), "caf\xE9 \xFF\xFE");
+  bool ink = false;
+  for (LONG x = 2; x < 60; ++x) ink |= session_->PixelAt(list_, x, RowY(2)) != 0xFFFFFFu;
+  EXPECT_TRUE(ink);
 }
 
 TEST_F(ListBoxTest, SelectItemReportsEveryChange) {
