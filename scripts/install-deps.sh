@@ -10,7 +10,7 @@ packages=(
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils cups cups-bsd
+  xvfb xdotool x11-utils imagemagick cups cups-bsd
 )
 
 missing=()
