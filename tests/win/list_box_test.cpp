@@ -331,6 +331,39 @@ TEST_F(ListBoxTest, ScrollsByItsBarAndByLineSteps) {
   EXPECT_EQ(Top(), 0);
 }
 
+TEST_F(ListBoxTest, WheelScrollsThreeLinesANotch) {
+  for (int i = 0; i < 20; ++i) Insert(LIT_END, std::to_string(i).c_str());
+  Pump();
+  struct Step {
+    int notchesUp;
+    SHORT top;
+    std::vector<USHORT> codes;
+  };
+  const Step steps[] = {
+      {-1, 3, {LN_SCROLL, LN_SCROLL, LN_SCROLL}},
+      {-2, 9, std::vector<USHORT>(6, LN_SCROLL)},
+      {-5, 15, std::vector<USHORT>(6, LN_SCROLL)},  // no further than the last page
+      {1, 12, {LN_SCROLL, LN_SCROLL, LN_SCROLL}},
+  };
+  for (const Step& s : steps) {
+    received_.clear();
+    session_->Wheel(list_, 40, RowY(1), s.notchesUp);
+    Pump();
+    EXPECT_EQ(Top(), s.top) << s.notchesUp;
+    EXPECT_EQ(Codes(), s.codes) << s.notchesUp;
+  }
+  EXPECT_EQ(Selection(), LIT_NONE);  // the wheel scrolls, it does not select
+  // A list that shows every item has nothing to scroll.
+  Send(LM_DELETEALL);
+  Fill({"x", "y"});
+  Pump();
+  received_.clear();
+  session_->Wheel(list_, 40, RowY(1), -1);
+  Pump();
+  EXPECT_EQ(Top(), 0);
+  EXPECT_EQ(Codes(), std::vector<USHORT>{});
+}
+
 TEST_F(ListBoxTest, PaintsTheSelectedRowHighlighted) {
   Fill({"a", "b"});
   Send(LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
