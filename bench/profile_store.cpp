@@ -55,9 +55,10 @@ std::string SoundProfile(size_t size) {
   return text;
 }
 
-// Every entry in the section that the program reads at start.
-std::string OneSection(size_t size) {
-  std::string text = "[Tarnix]\nPreferences = \"\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00\"\n";
+// Every entry in one section that the program reads at start.
+std::string OneSection(size_t size, const char* header = "[Tarnix]\n") {
+  std::string text = header;
+  text += "Preferences = \"\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00\"\n";
   for (size_t i = 0; text.size() < size; ++i) {
     text += "key" + std::to_string(i) + " = \"a value of some length \\x01\\x02 " + std::to_string(i) + "\"\n";
   }
@@ -111,6 +112,13 @@ void BM_StartUp_OneSection50MB(benchmark::State& state) {
   RunFirstQuery(state, profile);
 }
 BENCHMARK(BM_StartUp_OneSection50MB)->Unit(benchmark::kMillisecond);
+
+// The drive map's section, whose keys the program lists at start.
+void BM_StartUp_DriveSection50MB(benchmark::State& state) {
+  static BenchProfile profile(OneSection(kLarge, "[PM_Drives]\n"));
+  RunFirstQuery(state, profile);
+}
+BENCHMARK(BM_StartUp_DriveSection50MB)->Unit(benchmark::kMillisecond);
 
 void BM_StartUp_Damaged50MB(benchmark::State& state) {
   static BenchProfile profile(DamagedProfile(kLarge));

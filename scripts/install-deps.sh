@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd
 )
 

@@ -83,6 +83,22 @@ struct ProfileStore::Snapshot {
     if (added) it->second = ParseProfileSection(name, bodies->second);
     return it->second.section.entries.empty() ? nullptr : &it->second;
   }
+  // The keys; a section not parsed yet is only scanned for them.
+  std::vector<std::string> Keys(std::string_view application) const {
+    const std::string name(application);
+    auto bodies = outline.bodies.find(name);
+    if (bodies == outline.bodies.end()) return {};
+    {
+      std::lock_guard hold(mutex);
+      auto it = parsed.find(name);
+      if (it != parsed.end()) {
+        std::vector<std::string> keys;
+        for (const ProfileEntry& entry : it->second.section.entries) keys.push_back(entry.key);
+        return keys;
+      }
+    }
+    return ListProfileKeys(bodies->second);
+  }
   const ProfileSection* FindSection(std::string_view application) const {
     const Parsed* found = Section(application);
     return found == nullptr ? nullptr : &found->section;
@@ -150,12 +166,7 @@ std::optional<std::string> ProfileStore::Read(std::string_view application, std:
 
 std::vector<std::string> ProfileStore::Keys(std::string_view application) const {
   const auto snapshot = Load();
-  std::vector<std::string> keys;
-  const ProfileSection* section = snapshot ? snapshot->FindSection(application) : nullptr;
-  if (section != nullptr) {
-    for (const ProfileEntry& entry : section->entries) keys.push_back(entry.key);
-  }
-  return keys;
+  return snapshot ? snapshot->Keys(application) : std::vector<std::string>{};
 }
 
 std::vector<std::string> ProfileStore::Applications() const {

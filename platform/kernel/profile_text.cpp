@@ -1,6 +1,8 @@
 #include "platform/kernel/profile_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -19,7 +21,10 @@ std::string_view Trim(std::string_view s) {
 
 bool IsBareNameChar(unsigned char c) {
   if (c <= 0x20 || c >= 0x7F) return false;
-  return std::string_view("\"=[];#\\").find(static_cast<char>(c)) == std::string_view::npos;
+  switch (c) {
+    case '"': case '=': case '[': case ']': case ';': case '#': case '\\': return false;
+    default: return true;
+  }
 }
 
 bool IsBareName(std::string_view name) {
@@ -216,6 +221,63 @@ std::optional<std::string> FindProfileValue(const std::vector<std::string_view>&
     }
   }
   return value;
+}
+
+namespace {
+
+// The keys seen so far, for telling a new key from a repeated one: an
+// open-addressed table of (hash, position in `keys`), so that a lookup
+// touches one slot and, only when the hashes agree, the key itself.
+class SeenKeys {
+ public:
+  SeenKeys(const std::vector<std::string>& keys, size_t expected) : keys_(keys) {
+    size_t capacity = 16;
+    while (capacity < 2 * expected) capacity *= 2;
+    slots_.assign(capacity, 0);
+  }
+  // True when `key` was not seen before; it is then keys_.size(), the
+  // position it is about to take.
+  bool Add(std::string_view key) {
+    const uint64_t hash = std::hash<std::string_view>{}(key);
+    const uint64_t tag = (hash >> 32) | 1;  // never 0, which marks an empty slot
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const uint64_t slot = slots_[i];
+      if (slot == 0) {
+        slots_[i] = (tag << 32) | keys_.size();
+        return true;
+      }
+      if ((slot >> 32) == tag && keys_[slot & 0xFFFFFFFF] == key) return false;
+    }
+  }
+
+ private:
+  const std::vector<std::string>& keys_;
+  std::vector<uint64_t> slots_;
+};
+
+}  // namespace
+
+std::vector<std::string> ListProfileKeys(const std::vector<std::string_view>& bodies) {
+  size_t lines = 0;
+  for (std::string_view body : bodies) lines += static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
+  std::vector<std::string> keys;
+  SeenKeys seen(keys, lines);
+  std::string scratch;  // values are unquoted only to see that they are sound
+  for (std::string_view body : bodies) {
+    while (!body.empty()) {
+      const std::string_view line = NextLine(body);
+      if (IsComment(line)) continue;
+      std::string_view rest;
+      auto key = ParseName(line, rest);
+      if (!key) continue;
+      rest = Trim(rest);
+      if (rest.empty() || rest.front() != '=') continue;
+      std::string_view after;
+      if (!UnquoteProfileString(Trim(rest.substr(1)), scratch, after) || !Trim(after).empty()) continue;
+      if (seen.Add(*key)) keys.push_back(std::move(*key));
+    }
+  }
+  return keys;
 }
 
 ProfileDocument ParseProfile(std::string_view text) {

@@ -57,6 +57,11 @@ IndexedProfileSection ParseProfileSection(std::string application, const std::ve
 // would give it, found without building the other entries: a query of one
 // key costs a pass over the section's lines, however many entries it holds.
 std::optional<std::string> FindProfileValue(const std::vector<std::string_view>& bodies, std::string_view key);
+
+// The keys of the sound entries of an application's bodies, in the order
+// of their first entry, as ParseProfileSection would list them, found
+// without keeping any value.
+std::vector<std::string> ListProfileKeys(const std::vector<std::string_view>& bodies);
 std::string FormatProfile(const ProfileDocument& document);
 
 // The quoted form of a byte string, and back.  UnquoteProfileString takes

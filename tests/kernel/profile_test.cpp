@@ -102,6 +102,16 @@ TEST_F(ProfileTest, UserProfileFollowsXdgConfigHome) {
   }
 }
 
+// "w<writer>-<write>", built by appending: GCC 12 takes the chain of
+// operator+ for overlapping copies in release builds (-Werror=restrict).
+std::string RaceKey(int writer, int write) {
+  std::string key = "w";
+  key += std::to_string(writer);
+  key += '-';
+  key += std::to_string(write);
+  return key;
+}
+
 TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
   constexpr int kWrites = 150;
   pid_t children[2];
@@ -169,6 +179,15 @@ TEST_F(ProfileTest, DamagedFileIsReadAsFarAsItIsSound) {
       const auto slash = where.find('/');
       EXPECT_FALSE(store_.QuerySize(where.substr(0, slash), where.substr(slash + 1))) << where;
     }
+    // Listing keys (without parsing values) agrees with the whole parse.
+    std::vector<std::string> applications;
+    for (const ProfileSection& section : ParseProfile(c.text)) {
+      applications.push_back(section.application);
+      std::vector<std::string> keys;
+      for (const ProfileEntry& entry : section.entries) keys.push_back(entry.key);
+      EXPECT_EQ(ProfileStore(store_.path()).Keys(section.application), keys) << section.application;
+    }
+    EXPECT_EQ(store_.Applications(), applications);
     // Writing keeps what was sound and repairs the file.
     ASSERT_TRUE(store_.Write("Fresh", "K", "v"));
     for (const auto& [where, value] : c.present) {
