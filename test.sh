@@ -6,4 +6,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+status=0
+ctest --test-dir build --output-on-failure -j"$jobs" || status=$?
+scripts/skipped-tests.sh build
+exit "$status"

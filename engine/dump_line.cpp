@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/hex_writer.h"
@@ -60,6 +61,23 @@ void WriteAddressDigits(char* out, uint64_t offset) {
   WriteHexPair(field + 1, static_cast<uint8_t>(low));
 }
 
+// The hex area of a whole line: two bytes at a time as "HH HH " with its
+// two following cells in one 8-byte store; the next store (or, after the
+// last pair, the blank and the character area written next) overwrites
+// those two cells.
+void WriteHexOfFullLine(const BYTE* buffer, char* hex) {
+  static_assert(std::endian::native == std::endian::little, "cells are packed low byte first");
+  constexpr uint64_t kSpaces = (uint64_t{' '} << 16) | (uint64_t{' '} << 40) | (uint64_t{' '} << 48) |
+                               (uint64_t{' '} << 56);
+  for (int i = 0; i < kLineBytes; i += 2) {
+    uint16_t first, second;
+    std::memcpy(&first, hex_tables::kPairs[buffer[i]].data(), 2);
+    std::memcpy(&second, hex_tables::kPairs[buffer[i + 1]].data(), 2);
+    const uint64_t cells = kSpaces | first | (uint64_t{second} << 24);
+    std::memcpy(hex + 3 * i, &cells, 8);
+  }
+}
+
 // Writes the characters of a dump line; count is 1 to 16.
 template <const DumpLayout& layout>
 void WriteCells(const BYTE* buffer, int count, uint64_t offset, char* out) {
@@ -68,7 +86,7 @@ void WriteCells(const BYTE* buffer, int count, uint64_t offset, char* out) {
   char* hex = out + layout.hexStart;
   char* chars = out + layout.charStart;
   if (count == kLineBytes) {
-    for (int i = 0; i < kLineBytes; ++i) WriteHexPair(hex + 3 * i, buffer[i]);
+    WriteHexOfFullLine(buffer, hex);
     WriteCharsOfFullLine(buffer, chars);
     return;
   }

@@ -13,8 +13,8 @@ LONG DrawAtPosition(HPS hps, gpi::PresentationSpace& ps, const PRECTL rect, ULON
   const LONG x = ps.position.x;
   const LONG baseline = ps.position.y;
   // The presentation space's own target, so its clip list keeps its room
-  // from one string to the next.
-  gpi::DrawTarget& target = ps.textTarget;
+  // from one call to the next.
+  gpi::DrawTarget& target = ps.scratchTarget;
   if (!gpi::AcquireDrawTarget(hps, target)) {
     // Nothing to draw into; the position still moves as the text would.
     if (!advances) return x + gpi::MeasureString(ps.fonts, text, count);

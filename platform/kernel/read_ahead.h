@@ -46,7 +46,13 @@ class ReadAhead {
     // copy and nothing else.
     if (checkedEpoch_ == CurrentFileEpoch() && position >= start_ && count <= length_ &&
         position - start_ <= length_ - count) {
-      std::memcpy(out, block_.data() + (position - start_), count);
+      const unsigned char* from = block_.data() + (position - start_);
+      // A dump line, the usual request, is one fixed-size copy.
+      if (count == 16) {
+        std::memcpy(out, from, 16);
+      } else {
+        std::memcpy(out, from, count);
+      }
       return static_cast<ssize_t>(count);
     }
     return ReadSlow(fd, position, out, count, error);

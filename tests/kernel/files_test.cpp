@@ -183,6 +183,44 @@ TEST_F(FilesTest, ReadAheadBlockIsKeptForSeeksInsideItUntilTheNextEpoch) {
   DosClose(handle);
 }
 
+// The read system calls this process has made so far (pread included), or
+// -1 where the kernel does not count them.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value)
+    if (key == "syscr:") return value;
+  return -1;
+}
+
+// Seeks inside the held block, and reads from it, cost no read at all: a
+// repaint of lines already read and a seek before every line stay in memory.
+TEST_F(FilesTest, SeeksAndReadsInsideTheBlockMakeNoReadCall) {
+  std::string content;
+  for (int i = 0; i < 200000; ++i) content += static_cast<char>(i % 251);
+  WriteHostFile(Host("d/calls.bin"), content);
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\calls.bin", &handle), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
+  // Reading the counts costs reads of its own: measured first.
+  const long first = ReadCalls();
+  if (first < 0) GTEST_SKIP() << "no read counts in /proc/self/io";
+  const long before = ReadCalls();
+  const long ownCost = before - first;
+  for (ULONG line : {100u, 3u, 250u, 0u, 311u}) {
+    SeekTo(handle, line * 16);
+    EXPECT_EQ(Read(handle, 16), content.substr(line * 16, 16));
+  }
+  EXPECT_EQ(ReadCalls() - before, ownCost);
+  // A seek outside the block costs one read for the next block.
+  SeekTo(handle, 150000);
+  const long beforeOutside = ReadCalls();
+  EXPECT_EQ(Read(handle, 16), content.substr(150000, 16));
+  EXPECT_EQ(ReadCalls() - beforeOutside, ownCost + 1);
+  DosClose(handle);
+}
+
 // A file truncated, then grown with other bytes, between two epochs: each
 // epoch's reads see the file of that moment, inside the old block as well.
 TEST_F(FilesTest, FileTruncatedAndGrownBetweenEpochsIsReadAsItIsNow) {

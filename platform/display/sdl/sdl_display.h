@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/display/display.h"
 
@@ -41,6 +42,7 @@ class SdlDisplay : public Display {
   bool installedSound_ = false;
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
+  std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
 };
 
 }  // namespace display::sdl
