@@ -9,9 +9,10 @@ namespace {
 constexpr HFILE kFirstHandle = 3;  // 0 to 2 are the standard handles of the original platform
 constexpr HFILE kLastHandle = 0xFFFE;
 
-// One slot per possible handle: finding a file is one index, however many
-// files are open and in whatever order they are used (a printout reads the
-// dump file and writes the device line after line).
+// One slot per possible handle: a look-up that misses the file found last
+// is still one index, however many files are open and in whatever order
+// they are used (a printout reads the dump file and writes the device line
+// after line).
 struct FileTable {
   std::vector<std::unique_ptr<OpenFile>> slots = std::vector<std::unique_ptr<OpenFile>>(kLastHandle + 1);
   size_t count = 0;
@@ -38,11 +39,15 @@ HFILE AddFile(std::unique_ptr<OpenFile> file) {
   return handle;
 }
 
-OpenFile* FindFile(HFILE handle) {
-  return handle <= kLastHandle ? Files().slots[handle].get() : nullptr;
+OpenFile* FindFileInTable(HFILE handle) {
+  if (handle > kLastHandle) return nullptr;
+  OpenFile* file = Files().slots[handle].get();
+  if (file != nullptr) lastFoundFile = {handle, file};
+  return file;
 }
 
 bool RemoveFile(HFILE handle) {
+  if (lastFoundFile.handle == handle) lastFoundFile = {};
   FileTable& table = Files();
   if (handle > kLastHandle || !table.slots[handle]) return false;
   table.slots[handle].reset();

@@ -41,10 +41,10 @@ class HeadlessWindow : public HostWindow {
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
   bool HasIcon() const { return hasIcon_; }
-  // The Id() of the window this one is transient for; 0 for none.
-  uint32_t TransientFor() const { return transientFor_; }
   // With deferred presenting: the pixels as last presented (flushed).
   const Surface& Shown() const { return shown_; }
+  // The Id() of the window this one is transient for; 0 for none.
+  uint32_t TransientFor() const { return transientFor_; }
 
  private:
   friend class HeadlessDisplay;
@@ -131,8 +131,8 @@ class HeadlessDisplay : public Display {
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
-  std::string clipboard_;
   bool deferPresents_ = false;
+  std::string clipboard_;
 };
 
 }  // namespace display

@@ -40,9 +40,9 @@ class SdlDisplay : public Display {
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
   bool installedSound_ = false;
-  std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
+  std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
 };
 
 }  // namespace display::sdl
