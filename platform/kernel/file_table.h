@@ -36,7 +36,20 @@ struct OpenFile {
 
 // 0 when every handle is in use.
 HFILE AddFile(std::unique_ptr<OpenFile> file);
-OpenFile* FindFile(HFILE handle);
 bool RemoveFile(HFILE handle);
+
+// The file found last, part of the table: a dump reads one file line after
+// line, so most look-ups cost one comparison.
+struct LastFoundFile {
+  HFILE handle = 0;
+  OpenFile* file = nullptr;
+};
+inline LastFoundFile lastFoundFile;
+
+OpenFile* FindFileInTable(HFILE handle);
+inline OpenFile* FindFile(HFILE handle) {
+  if (lastFoundFile.file != nullptr && lastFoundFile.handle == handle) return lastFoundFile.file;
+  return FindFileInTable(handle);
+}
 
 }  // namespace vexlor::kernel
