@@ -13,7 +13,9 @@
 
 namespace vexlor::kernel {
 
-enum class FileKind { kRegular, kStream };  // stream: pipes, sockets, devices
+// regular: regular files and block devices, read by position;
+// stream: pipes, sockets, character devices.
+enum class FileKind { kRegular, kStream };
 
 struct OpenFile {
   HostFd fd;

@@ -3,9 +3,9 @@
 //
 // Files open read-only and never lock anyone out.  Nothing blocks: pipes
 // and devices open with O_NONBLOCK and a read with nothing available
-// delivers 0 bytes.  The file pointer lives here; reads of regular files go
-// through the read-ahead block, which a move of the pointer to any other
-// position drops.
+// delivers 0 bytes.  The file pointer lives here; reads of regular files and
+// block devices go through the read-ahead block, which a move of the pointer
+// to any other position drops.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "platform/kernel/file_table.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/host_path.h"
+#include "platform/kernel/host_size.h"
 #include "pm/dos.h"
 
 using vexlor::kernel::FileKind;
@@ -104,7 +105,7 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSi
 
   auto file = std::make_unique<OpenFile>();
   file->fd = std::move(fd);
-  file->kind = S_ISREG(st.st_mode) ? FileKind::kRegular : FileKind::kStream;
+  file->kind = vexlor::kernel::IsPositioned(st) ? FileKind::kRegular : FileKind::kStream;
   file->host = path.host;
   file->name = path.lastName();
   const HFILE handle = AddFile(std::move(file));
@@ -158,9 +159,11 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
       base = static_cast<LONGLONG>(file->position);
       break;
     case FILE_END: {
-      struct stat st {};
-      if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
-      base = st.st_size;
+      uint64_t size = 0;
+      if (const int error = vexlor::kernel::QueryOpenFileSize(file->fd.get(), size); error != 0) {
+        return HostErrorToCode(error);
+      }
+      base = static_cast<LONGLONG>(size);
       break;
     }
     default:
@@ -202,7 +205,8 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
   struct stat st {};
   if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
-  const HostFileInfo info = DescribeFile(st, file->name, file->host);
+  HostFileInfo info = DescribeFile(st, file->name, file->host);
+  if (const int error = SizeOfOpenFile(file->fd.get(), st, info.size); error != 0) return HostErrorToCode(error);
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
     FILESTATUS status{};

@@ -1,22 +1,22 @@
 #include "platform/kernel/read_ahead.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/kernel/host_size.h"
+
 namespace vexlor::kernel {
 
 void ReadAhead::DropIfChanged(int fd) {
   if (length_ == 0) return;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  uint64_t size = 0;
+  if (QueryOpenFileSize(fd, size) != 0) {
     Drop();
     return;
   }
-  const uint64_t size = static_cast<uint64_t>(st.st_size);
   const uint64_t end = start_ + length_;
   const bool shrankIntoBlock = size < end;
   const bool grewPastShortBlock = length_ < kBlockSize && size > end;
