@@ -22,6 +22,8 @@ namespace {
 
 using namespace vexlor::kernel;
 
+std::string startDirectory;  // the host directory every input starts in
+
 // A tree: d/ with a file, a hidden file, a directory and a file in it.
 void SetUpTree() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-fuzz-paths-XXXXXX").string();
@@ -35,7 +37,7 @@ void SetUpTree() {
   std::ofstream(root / "d" / "sub" / "inner.bin") << "inner";
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   if (!ProfileStore::User().Write(kDriveMapApplication, "D", (root / "d").string())) std::abort();
-  std::filesystem::current_path(root / "d" / "sub");
+  startDirectory = (root / "d" / "sub").string();
 }
 
 }  // namespace
@@ -44,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = (SetUpTree(), true);
   (void)ready;
   if (size > 1024) return 0;
-  ReinitialiseDriveState();  // every input starts on D:\SUB
+  // Every input starts on D:\SUB (the host's working directory stays as
+  // it is: libFuzzer reads and writes its corpus relative to it).
+  Drives() = InitialDriveState(DriveMap::FromProfile(ProfileStore::User()), startDirectory);
 
   std::string name(reinterpret_cast<const char*>(data), size);
   name = name.substr(0, name.find('\0'));

@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
 #
 # Builds the fuzz targets into build-fuzz/ and runs each TARGET (all of
-# profile_text drive_map path_name dump_line text_decode by default) for
+# profile_text profile_store drive_map path_name dump_line text_decode
+# by default) for
 # SECONDS (default 60; 0 runs until stopped) on all cores, starting from the
 # seed corpus in fuzz/corpus/<target>/.  New inputs go to
 # build-fuzz/corpus/<target>/, findings to build-fuzz/findings/<target>/; a
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(profile_text drive_map path_name dump_line text_decode)
+[[ ${#targets[@]} -gt 0 ]] || targets=(profile_text profile_store drive_map path_name dump_line text_decode)
 scripts/install-deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLOR_FUZZ=ON \
@@ -26,12 +27,12 @@ export ASAN_OPTIONS=$ASAN_OPTIONS:abort_on_error=0
 # One libFuzzer process per target, all at once.
 pids=()
 for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target" findings="$build/findings/$target"
+  corpus="$PWD/$build/corpus/$target" findings="$PWD/$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   limit=()
   [[ "$seconds" -gt 0 ]] && limit=(-max_total_time="$seconds")
   "$build/fuzz/fuzz_$target" "${limit[@]}" -max_len=4096 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$corpus" "fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
+    -artifact_prefix="$findings/" "$corpus" "$PWD/fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
   pids+=($!)
 done
 echo "fuzzing ${targets[*]} for ${seconds}s (0: until Ctrl+C); logs in $build/<target>.log"
