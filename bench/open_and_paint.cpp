@@ -20,7 +20,7 @@
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "shell/main_routine.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/viewport.h"
 #include "engine/viewport_math.h"
 #include "pm/win.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/view_state.h"
 #include "engine/viewport_math.h"
 #include "pm/win.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

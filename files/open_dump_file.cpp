@@ -10,8 +10,8 @@
 #include "files/strings.h"
 #include "pm/dos.h"
 #include "pm/win.h"
-#include "shell/shell_handles.h"
 #include "support/block_heap.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "pm/win.h"
 #include "prefs/color_table.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 ColorPrefs colorPrefs;
 

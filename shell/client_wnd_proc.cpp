@@ -8,7 +8,7 @@
 #include "resources/iddef.h"
 #include "shell/commands.h"
 #include "shell/painting.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/view_state.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 LONG FindDumpFont(const FONTMETRICS* fonts, LONG count) {
   if (count <= 0) return -1;

@@ -13,8 +13,8 @@
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
 #include "shell/font_setup.h"
-#include "shell/shell_handles.h"
 #include "support/retry.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/common/handle_table.h"
 #include "platform/gpi/colors.h"
-#include "platform/win/handle_table.h"
-#include "platform/win/window_dc.h"
-#include "platform/win/window_surface.h"
-#include "platform/win/window_system.h"
+#include "platform/gpi/window_port.h"
 
 namespace gpi {
 
 namespace {
-win::HandleTable<PresentationSpace>& Spaces() {
-  static win::HandleTable<PresentationSpace> table{win::HandleKind::Ps};
+common::HandleTable<PresentationSpace>& Spaces() {
+  static common::HandleTable<PresentationSpace> table{common::HandleKind::Ps};
   return table;
 }
+
+WindowPort& Port() {
+  static WindowPort port;
+  return port;
+}
 }  // namespace
+
+void InstallWindowPort(const WindowPort& port) { Port() = port; }
 
 PresentationSpace* LookupPs(HPS hps) { return Spaces().Find(hps); }
 
@@ -45,9 +50,8 @@ display::Pixel CurrentBackColor(const PresentationSpace& ps) {
 bool AcquireDrawTarget(HPS hps, DrawTarget& target) {
   PresentationSpace* ps = LookupPs(hps);
   if (!ps) return false;
-  win::Window* w = win::FindWindow(ps->window);
-  if (!w) return false;
-  return win::WindowDrawTarget(*w, ps->painting ? &ps->paintClip : nullptr, target);
+  if (ps->window == NULLHANDLE || Port().drawTarget == nullptr) return false;
+  return Port().drawTarget(ps->window, ps->painting ? &ps->paintClip : nullptr, target);
 }
 
 void FinishDrawing(HPS hps, const DrawTarget& target) {
@@ -61,12 +65,12 @@ void FinishDrawing(HPS hps, const DrawTarget& target) {
                                  std::max(u.bottom, t.bottom)};
     return;
   }
-  if (win::Window* w = win::FindWindow(ps->window)) win::PresentWindow(*w, target.touched);
+  if (Port().present != nullptr) Port().present(ps->window, target.touched);
 }
 
 void PresentPainted(PresentationSpace& ps) {
   if (ps.unpresented.Empty()) return;
-  if (win::Window* w = win::FindWindow(ps.window)) win::PresentWindow(*w, ps.unpresented);
+  if (Port().present != nullptr) Port().present(ps.window, ps.unpresented);
   ps.unpresented = {};
 }
 
@@ -77,18 +81,15 @@ void PresentPainted(PresentationSpace& ps) {
 HPS GpiCreatePS(HAB, HDC hdc, PSIZEL, ULONG flOptions) {
   HWND window = NULLHANDLE;
   if (hdc != NULLHANDLE) {
-    window = win::WindowOfDc(hdc);
+    window = gpi::Port().windowOfDc != nullptr ? gpi::Port().windowOfDc(hdc) : NULLHANDLE;
     if (window == NULLHANDLE) return NULLHANDLE;
   }
-  HPS hps = gpi::CreatePsForWindow((flOptions & GPIA_ASSOC) ? window : NULLHANDLE, hdc, false);
-  if (win::Window* w = win::FindWindow(window); w && (flOptions & GPIA_ASSOC)) w->microPs = hps;
-  return hps;
+  return gpi::CreatePsForWindow((flOptions & GPIA_ASSOC) ? window : NULLHANDLE, hdc, false);
 }
 
 BOOL GpiDestroyPS(HPS hps) {
   gpi::PresentationSpace* ps = gpi::LookupPs(hps);
   if (!ps) return FALSE;
-  if (win::Window* w = win::FindWindow(ps->window); w && w->microPs == hps) w->microPs = NULLHANDLE;
   gpi::DestroyPs(hps);
   return TRUE;
 }

@@ -65,7 +65,7 @@ LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG bas
                       bool halftone) {
   auto face = CurrentFace(fonts);
   LONG pen = x;
-  for (const DecodedChar& ch : DecodeText(text, count)) {
+  for (const common::DecodedChar& ch : common::DecodeText(text, count)) {
     if (face && !IsControl(ch.code)) {
       const GlyphImage& glyph = face->Glyph(ch.code);
       BlitGlyph(target, glyph, target.SurfaceX(pen) + glyph.left,
@@ -92,7 +92,7 @@ LONG MeasureString(const PsFonts& fonts, const char* text, LONG count) {
   auto face = CurrentFace(fonts);
   if (!face) return 0;
   LONG width = 0;
-  for (const DecodedChar& ch : DecodeText(text, count)) width += CharAdvance(*face, ch.code);
+  for (const common::DecodedChar& ch : common::DecodeText(text, count)) width += CharAdvance(*face, ch.code);
   return width;
 }
 

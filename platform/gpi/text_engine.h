@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/code_page.h"
 #include "platform/display/surface.h"
 #include "platform/gpi/draw_target.h"
 #include "pm/gpi.h"
@@ -48,19 +49,6 @@ void CurrentFontMetrics(const PsFonts& fonts, FONTMETRICS& out);
 
 // ---- Additions used by WinDrawText and the window manager -----------------
 
-// One character of a decoded string: its Unicode value and the bytes of the
-// string it came from.
-struct DecodedChar {
-  char32_t code = 0;
-  LONG offset = 0;
-  LONG length = 1;
-};
-
-// Decodes `count` bytes: valid UTF-8 sequences as such, every other byte as
-// a character of code page 850.
-std::vector<DecodedChar> DecodeText(const char* text, LONG count);
-char32_t Cp850ToUnicode(unsigned char byte);
-
 // The face text is drawn in: the selected logical font's, else the system
 // font; null when the host has no usable font.
 std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts);
@@ -92,7 +80,7 @@ void SystemFontMetrics(FONTMETRICS& out);
 //  - with mnemonics a "~" is not drawn and marks the next character for
 //    underlining ("~~" shows one tilde); the "~" still counts.
 struct LaidChar {
-  DecodedChar ch;
+  common::DecodedChar ch;
   LONG width = 0;
   bool marker = false;     // a mnemonic "~": counted, not drawn
   bool underline = false;  // the mnemonic character

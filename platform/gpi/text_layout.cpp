@@ -13,7 +13,7 @@ bool IsBreak(char32_t c) { return c == '\r' || c == '\n'; }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
 // The characters up to the first line break, with their widths.
-std::vector<LaidChar> LayOut(const std::vector<DecodedChar>& chars, FontFace* face,
+std::vector<LaidChar> LayOut(const std::vector<common::DecodedChar>& chars, FontFace* face,
                              bool mnemonic) {
   auto width = [&](char32_t code) { return face ? CharAdvance(*face, code) : 0; };
   std::vector<LaidChar> out;
@@ -77,7 +77,7 @@ size_t FitWords(const std::vector<LaidChar>& chars, LONG avail) {
 TextLine FitTextLine(const PsFonts& fonts, const char* text, LONG count, LONG width,
                      bool wordBreak, bool mnemonic) {
   TextLine line;
-  auto decoded = DecodeText(text, count);
+  auto decoded = common::DecodeText(text, count);
   if (decoded.empty()) return line;
   if (IsBreak(decoded[0].code)) {
     const bool crlf = decoded[0].code == '\r' && decoded.size() > 1 && decoded[1].code == '\n';

@@ -2,8 +2,9 @@
 // and the display, and taking everything down again.
 #include <cstdio>
 
-#include "platform/win/controls/system_classes.h"
 #include "platform/win/event_source.h"
+#include "platform/win/system_classes/system_classes.h"
+#include "platform/win/window_surface.h"
 #include "platform/win/window_system.h"
 
 namespace {
@@ -37,6 +38,7 @@ HAB WinInitialize(USHORT) {
   if (ws.hab != NULLHANDLE) return ws.hab;
   if (!EnsureDisplay()) return NULLHANDLE;
   ws.hab = ws.anchors.Add(std::make_unique<win::Anchor>());
+  win::InstallGpiWindowPort();
   win::RegisterSystemClasses(ws.hab);
   return ws.hab;
 }

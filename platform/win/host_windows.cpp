@@ -1,6 +1,6 @@
 #include "platform/win/host_windows.h"
 
-#include "platform/win/code_page.h"
+#include "platform/common/code_page.h"
 #include "platform/win/input.h"
 #include "platform/win/layout.h"
 #include "platform/win/message_loop.h"
@@ -45,7 +45,7 @@ display::WindowSpec HostSpecFor(const Window& w) {
   } else {
     spec.kind = display::WindowKind::Popup;
   }
-  spec.title = TextToUtf8(w.text);
+  spec.title = common::TextToUtf8(w.text);
   HostPosition(w, spec.x, spec.y);
   spec.width = std::max<LONG>(w.cx, 1);
   spec.height = std::max<LONG>(w.cy, 1);

@@ -1,7 +1,6 @@
 #include "platform/win/keyboard.h"
 
-#include "platform/gpi/text_engine.h"
-#include "platform/win/code_page.h"
+#include "platform/common/code_page.h"
 #include "platform/win/event_source.h"
 #include "platform/win/input.h"
 #include "platform/win/message_loop.h"
@@ -13,7 +12,7 @@ namespace {
 
 USHORT CodeForChar(char32_t cp) {
   if (cp < 0x80) return static_cast<USHORT>(cp);
-  if (unsigned char b = UnicodeToCp850(cp)) return b;
+  if (unsigned char b = common::UnicodeToCp850(cp)) return b;
   return cp < 0x10000 ? static_cast<USHORT>(cp) : 0;
 }
 
@@ -44,7 +43,7 @@ USHORT& CharGivenFromKey() { return System().charFromKey; }
 
 std::u16string CharsFromText(const std::string& utf8) {
   std::u16string out;
-  for (const gpi::DecodedChar& ch : gpi::DecodeText(utf8.data(), static_cast<LONG>(utf8.size()))) {
+  for (const common::DecodedChar& ch : common::DecodeText(utf8.data(), static_cast<LONG>(utf8.size()))) {
     USHORT code = CodeForChar(ch.code);
     if (code) out.push_back(static_cast<char16_t>(code));
   }

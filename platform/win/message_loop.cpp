@@ -1,6 +1,6 @@
 #include "platform/win/message_loop.h"
 
-#include "platform/win/controls/accelerators.h"
+#include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/geometry.h"
 #include "platform/win/input.h"

@@ -9,6 +9,7 @@
 
 #include "platform/display/display.h"
 #include "platform/win/region.h"
+#include "platform/win/window_state.h"
 #include "pm/win.h"
 
 namespace win {
@@ -56,7 +57,9 @@ struct Window {
   display::Box drawn;
 
   HDC dc = NULLHANDLE;
-  HPS microPs = NULLHANDLE;  // the micro PS made on `dc`, if any
+
+  // The state records of a system class's window (window_state.h).
+  std::vector<std::unique_ptr<WindowState>> states;
 
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Disabled() const { return (style & WS_DISABLED) != 0; }

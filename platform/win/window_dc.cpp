@@ -1,6 +1,6 @@
 #include "platform/win/window_dc.h"
 
-#include "platform/win/handle_table.h"
+#include "platform/common/handle_table.h"
 #include "platform/win/window_system.h"
 
 namespace win {
@@ -9,8 +9,8 @@ namespace {
 struct DeviceContext {
   HWND window = NULLHANDLE;
 };
-HandleTable<DeviceContext>& Contexts() {
-  static HandleTable<DeviceContext> table{HandleKind::Dc};
+common::HandleTable<DeviceContext>& Contexts() {
+  static common::HandleTable<DeviceContext> table{common::HandleKind::Dc};
   return table;
 }
 }  // namespace

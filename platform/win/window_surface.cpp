@@ -1,6 +1,8 @@
 #include "platform/win/window_surface.h"
 
+#include "platform/gpi/window_port.h"
 #include "platform/win/geometry.h"
+#include "platform/win/window_dc.h"
 #include "platform/win/window_system.h"
 
 namespace win {
@@ -35,6 +37,27 @@ void PresentWindow(const Window& w, const display::Box& box) {
   if (box.Empty()) return;
   Window* top = TopLevelOf(w);
   if (top && top->host) top->host->Present(box.Intersect(top->host->Pixels().Bounds()));
+}
+
+namespace {
+
+bool DrawTargetOf(HWND hwnd, const std::vector<RECTL>* paintClip, gpi::DrawTarget& target) {
+  const Window* w = FindWindow(hwnd);
+  return w != nullptr && WindowDrawTarget(*w, paintClip, target);
+}
+
+void PresentOf(HWND hwnd, const display::Box& box) {
+  if (const Window* w = FindWindow(hwnd)) PresentWindow(*w, box);
+}
+
+}  // namespace
+
+void InstallGpiWindowPort() {
+  gpi::WindowPort port;
+  port.drawTarget = DrawTargetOf;
+  port.present = PresentOf;
+  port.windowOfDc = WindowOfDc;
+  gpi::InstallWindowPort(port);
 }
 
 }  // namespace win

@@ -18,4 +18,8 @@ bool WindowDrawTarget(const Window& w, const std::vector<RECTL>* paintClip, gpi:
 // Shows a changed surface box of the top-level window that holds `w`.
 void PresentWindow(const Window& w, const display::Box& box);
 
+// Gives the presentation spaces their way to the windows' pixels and device
+// contexts (gpi::WindowPort).
+void InstallGpiWindowPort();
+
 }  // namespace win

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/handle_table.h"
+#include "platform/common/handle_table.h"
 #include "platform/win/window.h"
 #include "pm/win.h"
 
@@ -35,10 +35,10 @@ struct Anchor {};
 struct QueueRecord {};
 
 struct WindowSystem {
-  HandleTable<Window> windows{HandleKind::Window};
-  HandleTable<Anchor> anchors{HandleKind::Anchor};
-  HandleTable<QueueRecord> queues{HandleKind::Queue};
-  HandleTable<SwitchEntry> switchEntries{HandleKind::Switch};
+  common::HandleTable<Window> windows{common::HandleKind::Window};
+  common::HandleTable<Anchor> anchors{common::HandleKind::Anchor};
+  common::HandleTable<QueueRecord> queues{common::HandleKind::Queue};
+  common::HandleTable<SwitchEntry> switchEntries{common::HandleKind::Switch};
   std::map<std::string, std::unique_ptr<WindowClass>> classes;
 
   HAB hab = NULLHANDLE;

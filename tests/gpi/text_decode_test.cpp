@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gpi/text_engine.h"
+#include "platform/common/code_page.h"
 
 namespace gpi {
 namespace {
@@ -31,7 +31,7 @@ TEST(TextDecode, Utf8FirstThenCodePage850) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", U"\u00B6\u00C9\u00C7\u00C7"},
   };
   for (const auto& c : cases) {
-    auto decoded = DecodeText(c.bytes.data(), static_cast<LONG>(c.bytes.size()));
+    auto decoded = common::DecodeText(c.bytes.data(), static_cast<LONG>(c.bytes.size()));
     std::u32string got;
     LONG next = 0;
     for (const auto& ch : decoded) {
@@ -45,9 +45,9 @@ TEST(TextDecode, Utf8FirstThenCodePage850) {
 }
 
 TEST(TextDecode, NothingForEmptyOrNegativeCounts) {
-  EXPECT_TRUE(DecodeText("abc", 0).empty());
-  EXPECT_TRUE(DecodeText("abc", -1).empty());
-  EXPECT_TRUE(DecodeText(nullptr, 3).empty());
+  EXPECT_TRUE(common::DecodeText("abc", 0).empty());
+  EXPECT_TRUE(common::DecodeText("abc", -1).empty());
+  EXPECT_TRUE(common::DecodeText(nullptr, 3).empty());
 }
 
 }  // namespace

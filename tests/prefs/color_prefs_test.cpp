@@ -13,7 +13,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_table.h"
-#include "shell/shell_handles.h"
+#include "support/shell_handles.h"
 
 namespace {
 

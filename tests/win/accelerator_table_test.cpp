@@ -1,7 +1,7 @@
 // Accelerator tables: parsing and the matching of key strokes.
 #include <gtest/gtest.h>
 
-#include "platform/win/controls/accel_table.h"
+#include "platform/win/accelerators/accelerators.h"
 #include "tests/win/control_resources.h"
 
 namespace {
@@ -10,14 +10,14 @@ using controls::KeyStroke;
 
 TEST(AccelTable, ParsesEntries) {
   const testres::Bytes bytes = testres::AccelBytes(testres::TestAccelerators());
-  const auto table = controls::ParseAccelTable(bytes.data(), bytes.size());
+  const auto table = win::ParseAccelTable(bytes.data(), bytes.size());
   ASSERT_TRUE(table);
   ASSERT_EQ(table->size(), 4u);
   EXPECT_EQ((*table)[1].fs, AF_CHAR | AF_CONTROL);
   EXPECT_EQ((*table)[1].key, 'o');
   EXPECT_EQ((*table)[1].cmd, 11);
   const testres::Bytes part(bytes.begin(), bytes.end() - 1);
-  EXPECT_FALSE(controls::ParseAccelTable(part.data(), part.size()));
+  EXPECT_FALSE(win::ParseAccelTable(part.data(), part.size()));
 }
 
 struct MatchCase {
@@ -41,7 +41,7 @@ TEST(AccelTable, MatchesKeyStrokes) {
       {"F4", {KC_VIRTUALKEY, 0, VK_F4}, -1},
   };
   for (const MatchCase& c : cases) {
-    const auto command = controls::MatchAccelerator(table, c.key);
+    const auto command = win::MatchAccelerator(table, c.key);
     EXPECT_EQ(command ? static_cast<int>(*command) : -1, c.command) << c.what;
   }
 }

@@ -40,6 +40,28 @@ TEST_F(AcceleratorTest, KeysBecomeCommandsForTheClient) {
   }
 }
 
+// The window words are the program's: a pointer of its own in the frame's,
+// the action bar's and a scroll bar's QWL_USER changes nothing of theirs.
+TEST_F(AcceleratorTest, ProgramWordsInTheFrameControlsLeaveThemWorking) {
+  HWND client = NULLHANDLE;
+  const HWND frame = MainFrame(&client);
+  int mine = 0;
+  for (HWND hwnd : {frame, WinWindowFromID(frame, FID_MENU), WinWindowFromID(frame, FID_VERTSCROLL)}) {
+    ASSERT_TRUE(WinSetWindowPtr(hwnd, QWL_USER, &mine));
+  }
+  session_->Char('o', KC_CTRL);
+  Pump();
+  const auto commands = Got({WM_COMMAND});
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].mp1, 11u);
+  WinSendMsg(WinWindowFromID(frame, FID_VERTSCROLL), SBM_SETSCROLLBAR, MPFROMSHORT(3), MPFROM2SHORT(0, 9));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(WinWindowFromID(frame, FID_VERTSCROLL), SBM_QUERYPOS, nullptr, nullptr)), 3);
+  session_->KeyDown(VK_F10);
+  Pump();
+  EXPECT_EQ(session_->Focus(), WinWindowFromID(frame, FID_MENU));
+  EXPECT_EQ(WinQueryWindowPtr(frame, QWL_USER), &mine);
+}
+
 TEST_F(AcceleratorTest, OtherKeysPassThrough) {
   MainFrame();
   session_->Char('o');

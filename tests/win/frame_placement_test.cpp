@@ -1,14 +1,13 @@
 // Where a shell-positioned frame goes, and the frame icon's picture.
 #include <gtest/gtest.h>
 
-#include "platform/win/controls/frame_placement.h"
-#include "platform/win/controls/icon.h"
+#include "platform/win/std_window/std_window.h"
 #include "tests/win/control_resources.h"
 
 namespace {
 
 TEST(ShellPlacement, CentredAndWideEnoughForTheDump) {
-  const auto p = controls::ShellPlacement(1024, 768, 96, 16);
+  const auto p = win::ShellPlacement(1024, 768, 96, 16);
   // 80 cells of 7 pixels (8 points at 96 dpi), the bar and a little room.
   EXPECT_GE(p.cx, 76 * 7 + 16);
   EXPECT_LE(p.cx, 1024);
@@ -18,7 +17,7 @@ TEST(ShellPlacement, CentredAndWideEnoughForTheDump) {
 }
 
 TEST(ShellPlacement, NeverLargerThanTheScreen) {
-  const auto p = controls::ShellPlacement(400, 300, 192, 16);
+  const auto p = win::ShellPlacement(400, 300, 192, 16);
   EXPECT_LE(p.cx, 400 * 9 / 10);
   EXPECT_LE(p.cy, 300 * 9 / 10);
   EXPECT_GE(p.x, 0);
@@ -28,7 +27,7 @@ TEST(ShellPlacement, NeverLargerThanTheScreen) {
 TEST(Icon, ParsesMasksAndColours) {
   // A 32 x 32 icon whose left half shows.
   const testres::Bytes bytes = testres::IconBytes(32, [](int x, int) { return x < 16; });
-  const auto icon = controls::ParseIcon(bytes.data(), bytes.size());
+  const auto icon = win::ParseIcon(bytes.data(), bytes.size());
   ASSERT_TRUE(icon);
   ASSERT_EQ(icon->color.Width(), 32);
   ASSERT_EQ(icon->color.Height(), 32);
@@ -36,7 +35,7 @@ TEST(Icon, ParsesMasksAndColours) {
   EXPECT_EQ(icon->color.At(0, 0), 0xFFFFFFu);
   EXPECT_EQ(icon->mask.At(31, 31), 0u);
   const testres::Bytes part(bytes.begin(), bytes.begin() + 100);
-  EXPECT_FALSE(controls::ParseIcon(part.data(), part.size()));
+  EXPECT_FALSE(win::ParseIcon(part.data(), part.size()));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The parsing of RT_MENU templates into plain items.
 #include <gtest/gtest.h>
 
-#include "platform/win/controls/menu_template.h"
+#include "platform/win/resources/resources.h"
 #include "tests/win/control_resources.h"
 
 namespace {
 
-using controls::ParseMenuTemplate;
+using win::ParseMenuTemplate;
 
 TEST(MenuTemplate, ParsesActionBarWithPulldowns) {
   const testres::Bytes bytes = testres::MenuBytes(testres::TestActionBar());

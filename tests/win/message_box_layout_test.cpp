@@ -1,12 +1,12 @@
 // What message boxes show for their style bits.
 #include <gtest/gtest.h>
 
-#include "platform/win/controls/message_box_layout.h"
+#include "platform/win/message_box/message_box.h"
 
 namespace {
 
-using controls::ChooseMessageBox;
-using controls::MessageBoxIcon;
+using win::ChooseMessageBox;
+using win::MessageBoxIcon;
 
 struct ChoiceCase {
   USHORT style;

@@ -471,14 +471,40 @@ inline constexpr ULONG BS_RADIOBUTTON = 0x00000003;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x00000004;
 inline constexpr ULONG BS_DEFAULT = 0x00000400;
 
+// ---- Static text -------------------------------------------------------------
+// The DT_ flags in the low byte of the high part of an SS_TEXT style place
+// its text (DT_CENTER, DT_BOTTOM, ...).
+inline constexpr ULONG SS_TEXT = 0x00000001;
+inline constexpr ULONG SS_GROUPBOX = 0x00000002;
+
+// ---- Entry fields ----------------------------------------------------------------
+inline constexpr ULONG ES_LEFT = 0x00000000;
+inline constexpr ULONG ES_AUTOSCROLL = 0x00000004;
+inline constexpr ULONG ES_MARGIN = 0x00000008;
+
+// List boxes: a style of 0 in the low word is a single-selection list.
+
 // ---- Dialogs and message boxes ---------------------------------------------
 inline constexpr USHORT DID_OK = 1;
 inline constexpr USHORT DID_CANCEL = 2;
 inline constexpr USHORT DID_ERROR = 0xFFFF;
 
+// Dialogs are built from RT_DIALOG templates (pm/templates.h).  Template
+// positions and sizes are dialog units: one horizontal unit is a quarter of
+// the dialog font's average character width, one vertical unit an eighth of
+// its character height.  WM_INITDLG carries the focus window in mp1 and
+// pCreateParams in mp2; the procedure answers TRUE when it has set the focus
+// itself, FALSE to give it to the first WS_TABSTOP control.
 USHORT WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
                  PVOID pCreateParams);
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idDlg,
+                PVOID pCreateParams);
+USHORT WinProcessDlg(HWND hwndDlg);
 BOOL WinDismissDlg(HWND hwndDlg, USHORT usResult);
+MRESULT WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, MPARAM mp2);
+MRESULT WinSendDlgItemMsg(HWND hwndDlg, USHORT idItem, USHORT msg, MPARAM mp1, MPARAM mp2);
+BOOL WinSetDlgItemText(HWND hwndDlg, USHORT idItem, PCSZ pszText);
+SHORT WinQueryDlgItemText(HWND hwndDlg, USHORT idItem, SHORT cchBufferMax, PSZ pszBuffer);
 
 inline constexpr USHORT MB_OK = 0x0000;
 inline constexpr USHORT MB_OKCANCEL = 0x0001;

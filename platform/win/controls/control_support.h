@@ -1,8 +1,9 @@
 // What the control window procedures share: the anchor block the system
-// classes were registered for, the window-word record of each control, and
-// the unpacking of mouse and keyboard message parameters.
+// classes were registered for, the state record of each control, and the
+// unpacking of mouse and keyboard message parameters.
 #pragma once
 
+#include "platform/win/window_state.h"
 #include "pm/win.h"
 
 namespace controls {
@@ -11,27 +12,11 @@ namespace controls {
 HAB AnchorBlock();
 void SetAnchorBlock(HAB hab);
 
-// Every control keeps its state in one object whose pointer sits in the
-// window word QWL_USER (classes registered with cbWindowData = sizeof(void*)).
-template <class State>
-State* StateOf(HWND hwnd) {
-  return static_cast<State*>(WinQueryWindowPtr(hwnd, QWL_USER));
-}
-
-// Creates the state at WM_CREATE.
-template <class State, class... Args>
-State* AttachState(HWND hwnd, Args&&... args) {
-  State* state = new State(static_cast<Args&&>(args)...);
-  WinSetWindowPtr(hwnd, QWL_USER, state);
-  return state;
-}
-
-// Frees the state at WM_DESTROY.
-template <class State>
-void DetachState(HWND hwnd) {
-  delete StateOf<State>(hwnd);
-  WinSetWindowPtr(hwnd, QWL_USER, nullptr);
-}
+// Every control keeps its state in one record owned by its window
+// (window_state.h).
+using win::AttachState;
+using win::DetachState;
+using win::StateOf;
 
 // The pointer position of a mouse message (window coordinates).
 inline POINTL MousePoint(MPARAM mp1) {

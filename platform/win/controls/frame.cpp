@@ -9,18 +9,13 @@ namespace controls {
 
 namespace {
 
-// Marks frame windows: the first word of their state record.
+// The state record of a frame window.
 struct FrameRecord {
-  static constexpr ULONG kMagic = 0x46524D45;  // "FRME"
-  ULONG magic = kMagic;
   FrameState state;
   std::vector<USHORT> forwarding;  // messages being passed on to the client now
 };
 
-FrameRecord* RecordOf(HWND hwnd) {
-  auto* record = static_cast<FrameRecord*>(WinQueryWindowPtr(hwnd, QWL_USER));
-  return record != nullptr && record->magic == FrameRecord::kMagic ? record : nullptr;
-}
+FrameRecord* RecordOf(HWND hwnd) { return StateOf<FrameRecord>(hwnd); }
 
 void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
   if (hwnd == NULLHANDLE) return;
@@ -98,11 +93,10 @@ void LayOutFrame(HWND frame) {
 MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
-      WinSetWindowPtr(hwnd, QWL_USER, new FrameRecord);
+      AttachState<FrameRecord>(hwnd);
       return MRFROMSHORT(FALSE);
     case WM_DESTROY:
-      delete RecordOf(hwnd);
-      WinSetWindowPtr(hwnd, QWL_USER, nullptr);
+      DetachState<FrameRecord>(hwnd);
       return nullptr;
     case WM_SIZE:
       LayOutFrame(hwnd);

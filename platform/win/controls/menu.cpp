@@ -157,8 +157,7 @@ void DestroyMenu(HWND hwnd) {
       item.submenu = NULLHANDLE;
     }
   }
-  delete menu;
-  WinSetWindowPtr(hwnd, QWL_USER, nullptr);
+  DetachState<Menu>(hwnd);
 }
 
 void FillItems(Menu& menu, const std::vector<MenuItemTemplate>& items, HWND bar);
@@ -189,9 +188,7 @@ void FillItems(Menu& menu, const std::vector<MenuItemTemplate>& items, HWND bar)
 }  // namespace
 
 Menu* MenuOf(HWND hwnd) {
-  if (hwnd == NULLHANDLE) return nullptr;
-  auto* menu = static_cast<Menu*>(WinQueryWindowPtr(hwnd, QWL_USER));
-  return menu != nullptr && menu->magic == Menu::kMagic ? menu : nullptr;
+  return hwnd != NULLHANDLE ? StateOf<Menu>(hwnd) : nullptr;
 }
 
 HWND CreateActionBar(HWND frame, const MenuTemplate& menuTemplate) {
@@ -207,9 +204,7 @@ HWND CreateActionBar(HWND frame, const MenuTemplate& menuTemplate) {
 
 MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
-    Menu* menu = new Menu;
-    menu->hwnd = hwnd;
-    WinSetWindowPtr(hwnd, QWL_USER, menu);
+    if (Menu* menu = AttachState<Menu>(hwnd)) menu->hwnd = hwnd;
     return MRFROMSHORT(FALSE);
   }
   if (msg == WM_DESTROY) {

@@ -20,10 +20,26 @@
 // over an item chooses it, a press outside the menu closes it.
 #pragma once
 
-#include "platform/win/controls/menu_template.h"
+#include <string>
+#include <vector>
+
 #include "pm/win.h"
 
 namespace controls {
+
+// An RT_MENU template (layout in pm/templates.h) as plain data: the items of
+// one menu, each with its nested pull-down when it has MIS_SUBMENU.
+struct MenuItemTemplate {
+  USHORT style = 0;      // MIS_*
+  USHORT attribute = 0;  // MIA_*
+  USHORT id = 0;
+  std::string text;      // with "~" and "\t" as stored
+  std::vector<MenuItemTemplate> submenu;
+};
+
+struct MenuTemplate {
+  std::vector<MenuItemTemplate> items;
+};
 
 MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 

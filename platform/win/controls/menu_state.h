@@ -29,8 +29,6 @@ struct MenuItem {
 };
 
 struct Menu {
-  static constexpr ULONG kMagic = 0x4D454E55;  // "MENU"
-  ULONG magic = kMagic;
   HWND hwnd = NULLHANDLE;
   bool actionBar = false;
   HWND bar = NULLHANDLE;  // a pull-down's action bar

@@ -1,9 +1,0 @@
-// The window classes that the window manager itself provides (WC_FRAME,
-// WC_MENU, WC_SCROLLBAR, WC_BUTTON, ...).  WinInitialize registers them.
-#pragma once
-
-#include "pm/win.h"
-
-namespace win {
-void RegisterSystemClasses(HAB hab);
-}

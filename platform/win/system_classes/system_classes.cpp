@@ -1,0 +1,22 @@
+#include "platform/win/system_classes/system_classes.h"
+
+#include "platform/win/controls/button.h"
+#include "platform/win/controls/control_support.h"
+#include "platform/win/controls/frame.h"
+#include "platform/win/controls/menu.h"
+#include "platform/win/controls/scrollbar.h"
+#include "platform/win/message_box/message_box.h"
+
+namespace win {
+
+void RegisterSystemClasses(HAB hab) {
+  controls::SetAnchorBlock(hab);
+  constexpr USHORT kStateWord = sizeof(void*);
+  WinRegisterClass(hab, WC_FRAME, controls::FrameWndProc, CS_FRAME, kStateWord);
+  WinRegisterClass(hab, WC_MENU, controls::MenuWndProc, 0, kStateWord);
+  WinRegisterClass(hab, WC_SCROLLBAR, controls::ScrollBarWndProc, 0, kStateWord);
+  WinRegisterClass(hab, WC_BUTTON, controls::ButtonWndProc, 0, kStateWord);
+  WinRegisterClass(hab, kMessageBoxClientClass, MessageBoxClientWndProc, 0, kStateWord);
+}
+
+}  // namespace win

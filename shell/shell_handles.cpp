@@ -1,3 +1,0 @@
-#include "shell/shell_handles.h"
-
-ShellHandles shell;

@@ -1,0 +1,3 @@
+#include "support/shell_handles.h"
+
+ShellHandles shell;
