@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_target.h"
-#include "platform/gpi/text_engine.h"
+#include "platform/common/code_page.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string EncodeUtf8(char32_t c) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0x7FFF) return 0;
   const char* text = reinterpret_cast<const char*>(data);
-  const auto chars = gpi::DecodeText(text, static_cast<LONG>(size));
+  const auto chars = common::DecodeText(text, static_cast<LONG>(size));
   LONG at = 0;
   for (const auto& ch : chars) {
     FUZZ_CHECK(ch.offset == at);
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(text + ch.offset, static_cast<size_t>(ch.length));
     if (ch.length == 1) {
       const unsigned char b = static_cast<unsigned char>(bytes[0]);
-      FUZZ_CHECK(ch.code == (b < 0x80 ? char32_t{b} : gpi::Cp850ToUnicode(b)));
+      FUZZ_CHECK(ch.code == (b < 0x80 ? char32_t{b} : common::Cp850ToUnicode(b)));
     } else {
       FUZZ_CHECK(ch.code <= 0x10FFFF && !(ch.code >= 0xD800 && ch.code <= 0xDFFF));
       FUZZ_CHECK(EncodeUtf8(ch.code) == bytes);  // shortest form, the bytes themselves
