@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   ./test.sh             GCC, RelWithDebInfo, in build/
-#   ./test.sh --sanitize  the same with ASan and UBSan, in build-asan/
-#   ./test.sh --clang     built by clang, in build-clang/
+#   ./test.sh                     GCC, RelWithDebInfo, in build/
+#   ./test.sh --sanitize          the same with ASan and UBSan, in build-asan/
+#   ./test.sh --clang             built by clang, in build-clang/
+#   ./test.sh --clang --sanitize  both, in build-clang-asan/
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=${VEXLOR_JOBS:-$(nproc)}
-build=build config=() ctest_args=()
-case "${1:-}" in
-  --sanitize) build=build-asan config=(-DVEXLOR_SANITIZE=ON); source tests/sanitizers/setup.sh ;;
-  --clang) build=build-clang; export CC=clang CXX=clang++ ;;
-  "") ;;
-  *) echo "usage: $0 [--sanitize | --clang]" >&2; exit 2 ;;
-esac
+build=build config=()
+for arg in "$@"; do
+  case "$arg" in
+    --clang) build=$build-clang; export CC=clang CXX=clang++ ;;
+    --sanitize) build=$build-asan config=(-DVEXLOR_SANITIZE=ON); source tests/sanitizers/setup.sh ;;
+    *) echo "usage: $0 [--clang] [--sanitize]" >&2; exit 2 ;;
+  esac
+done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" "${ctest_args[@]}"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
