@@ -5,6 +5,7 @@
 #include "pm/win.h"
 #include "resources/accelerators.h"
 #include "resources/action_bar.h"
+#include "resources/dialog_templates.h"
 #include "resources/dlginclude.h"
 #include "resources/iddef.h"
 #include "resources/pictures.h"
@@ -16,17 +17,21 @@ RESOURCEENTRY Entry(USHORT type, USHORT id, std::span<const BYTE> bytes) {
   return RESOURCEENTRY{type, id, bytes.data(), static_cast<ULONG>(bytes.size())};
 }
 
-// Built once from the constant byte tables; constant afterwards.  The dialog
-// templates (RT_DIALOG 50-53, 90) and the help texts (type 400) join this
-// list where their tables are added.
-const std::array<RESOURCEENTRY, 6>& Table() {
-  static const std::array<RESOURCEENTRY, 6> table = {
+// Built once from the constant byte tables; constant afterwards.  The help
+// texts (type 400) join this list where their tables are added.
+const std::array<RESOURCEENTRY, 11>& Table() {
+  static const std::array<RESOURCEENTRY, 11> table = {
       Entry(RT_POINTER, ID_MAINWINDOW, IconFile()),
       Entry(RT_BITMAP, ID_BITMAP, BitmapFile()),
       Entry(RT_MENU, ID_MAINWINDOW, ActionBarTemplate()),
       Entry(RT_STRING, IDS_BUNDLE, StringBundle()),
       Entry(RT_ACCELTABLE, ID_MAINWINDOW, AcceleratorTable()),
       Entry(RT_DLGINCLUDE, ID_DLGINCLUDE, DlgIncludeName()),
+      Entry(RT_DIALOG, IDD_ABOUT, AboutTemplate()),
+      Entry(RT_DIALOG, IDD_COLORCHOICE, ColorChoiceTemplate()),
+      Entry(RT_DIALOG, IDD_PREFERENCES, PreferencesTemplate()),
+      Entry(RT_DIALOG, IDD_PRINTDLG, PrintTemplate()),
+      Entry(RT_DIALOG, IDD_OPEN, OpenFileTemplate()),
   };
   return table;
 }

@@ -15,7 +15,8 @@ namespace display {
 
 enum class WindowKind {
   Frame,   // decorated by the host: title bar, close button, maybe resizable
-  Dialog,  // decorated, never resizable (dialogs and message boxes)
+  Dialog,  // decorated as a dialog: never resizable, no minimise or maximise
+           // (dialogs and message boxes)
   Popup,   // undecorated, e.g. an open pull-down menu
 };
 
@@ -98,6 +99,9 @@ class HostWindow {
   virtual void SetSize(int width, int height) = 0;
   virtual void Show(bool visible) = 0;
   virtual void Raise() = 0;  // to the front, with the keyboard focus
+  // Makes the window a dialog of `owner`'s (transient and modal for it: the
+  // host keeps it above its owner); null for none.
+  virtual void SetTransientFor(HostWindow* owner) = 0;
   virtual void SetIcon(const Surface& argbIcon, const Surface& mask) = 0;
   // The window's position on the screen (host coordinates).
   virtual void QueryPosition(int& x, int& y) const = 0;
@@ -124,6 +128,10 @@ class Display {
   // headless display keeps a virtual clock that only moves when the window
   // manager waits, so tests never depend on real time.
   virtual uint64_t NowMs() const;
+  // The host clipboard's text (UTF-8), empty when it holds none; and
+  // putting a text on it.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& utf8) = 0;
 };
 
 // The display in use, installed once at start (WinInitialize opens the SDL

@@ -49,18 +49,31 @@ bool IsShowing(const Window& w) {
 
 namespace {
 
-// Cuts away the visible siblings that lie above `w` in its parent's z-order.
+// Cuts away the visible siblings that lie above `w`.  See-through windows
+// stack below all the others, and among themselves in reverse z-order (a
+// group box made before the labels inside it lies under them).
 void SubtractSiblingsAbove(const Window& w, Region& region) {
   Window* parent = FindWindow(w.parent);
   if (!parent) return;
+  bool before = true;  // sib comes before w in z-order
   for (HWND sib : parent->children) {
-    if (sib == w.handle) break;
+    if (sib == w.handle) {
+      if (!w.seeThrough) break;
+      before = false;
+      continue;
+    }
     Window* s = FindWindow(sib);
-    if (s && s->Visible()) region.Subtract(RectInTop(*s));
+    if (!s || !s->Visible()) continue;
+    const bool above = w.seeThrough ? (!s->seeThrough || !before) : !s->seeThrough;
+    if (above) region.Subtract(RectInTop(*s));
   }
 }
 
 }  // namespace
+
+void SetSeeThrough(HWND hwnd, bool seeThrough) {
+  if (Window* w = FindWindow(hwnd)) w->seeThrough = seeThrough;
+}
 
 Region VisibleInTop(const Window& w, bool cutChildren) {
   if (!IsShowing(w)) return Region();
@@ -99,13 +112,15 @@ Window* WindowAtPoint(Window& top, POINTL pt) {
   Window* cur = &top;
   POINTL local = pt;
   for (;;) {
+    // In the order they stack: the others in z-order, then see-through
+    // children from the bottom up.
     Window* hit = nullptr;
     for (HWND child : cur->children) {
       Window* c = FindWindow(child);
       if (!c || !c->Visible()) continue;
       if (local.x >= c->x && local.x < c->x + c->cx && local.y >= c->y && local.y < c->y + c->cy) {
-        hit = c;
-        break;
+        if (!hit || !c->seeThrough || hit->seeThrough) hit = c;
+        if (!hit->seeThrough) break;
       }
     }
     if (!hit) return cur;

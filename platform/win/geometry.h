@@ -26,9 +26,12 @@ POINTL OriginOnScreen(const Window& w);
 bool IsShowing(const Window& w);
 // The part of the window that can be seen, in top coordinates: its own
 // rectangle cut by its ancestors', minus its visible children and the
-// visible siblings above it and above each ancestor.
+// visible siblings above it and above each ancestor.  See-through windows
+// stack below the others, and among themselves in reverse z-order.
 // With cutChildren false, the children's parts stay in.
 Region VisibleInTop(const Window& w, bool cutChildren = true);
+// Makes a window see-through (Window::seeThrough) or not.
+void SetSeeThrough(HWND hwnd, bool seeThrough);
 // The same in the window's own coordinates.
 Region VisibleInWindow(const Window& w);
 

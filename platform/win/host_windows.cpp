@@ -37,6 +37,23 @@ void HostPosition(const Window& w, int& x, int& y) {
   y = ScreenHeight() - (w.y + w.cy);
 }
 
+std::string HostTitle(const Window& w) {
+  if (!w.text.empty() || !IsFrameClass(w) || (w.style & FS_DLGBORDER) == 0) return common::TextToUtf8(w.text);
+  for (LHANDLE h : System().switchEntries.Handles()) {
+    const SwitchEntry* entry = System().switchEntries.Find(h);
+    if (entry != nullptr && entry->data.szSwtitle[0] != '\0') return common::TextToUtf8(entry->data.szSwtitle);
+  }
+  return "Vexlor";
+}
+
+void MakeHostTransient(HWND dialog, HWND owner) {
+  Window* w = FindWindow(dialog);
+  if (w == nullptr || !w->TopLevel() || !w->host) return;
+  Window* o = FindWindow(owner);
+  while (o != nullptr && !o->TopLevel()) o = FindWindow(o->parent);
+  w->host->SetTransientFor(o != nullptr && o != w ? o->host.get() : nullptr);
+}
+
 display::WindowSpec HostSpecFor(const Window& w) {
   display::WindowSpec spec;
   if (IsFrameClass(w)) {
@@ -45,7 +62,7 @@ display::WindowSpec HostSpecFor(const Window& w) {
   } else {
     spec.kind = display::WindowKind::Popup;
   }
-  spec.title = common::TextToUtf8(w.text);
+  spec.title = HostTitle(w);
   HostPosition(w, spec.x, spec.y);
   spec.width = std::max<LONG>(w.cx, 1);
   spec.height = std::max<LONG>(w.cy, 1);

@@ -3,6 +3,8 @@
 // all its descendants are drawn.
 #pragma once
 
+#include <string>
+
 #include "platform/display/display.h"
 #include "pm/win.h"
 
@@ -21,5 +23,12 @@ display::WindowSpec HostSpecFor(const Window& w);
 bool CreateHostWindow(Window& w);
 // Host coordinates (y down from the screen's top) of a top-level window.
 void HostPosition(const Window& w, int& x, int& y);
+// The host title of a top-level window: its text, or, for a dialog (a frame
+// with FS_DLGBORDER) without one, the program's name (its task-list title,
+// "Vexlor" before it has one).
+std::string HostTitle(const Window& w);
+// Makes the host window of top-level window `dialog` transient (modal) for
+// the host window of `owner`'s top-level window.
+void MakeHostTransient(HWND dialog, HWND owner);
 
 }  // namespace win

@@ -34,6 +34,7 @@ LONG WinQuerySysValue(HWND, SHORT iSysValue) {
     case SV_CXSIZEBORDER:
     case SV_CYSIZEBORDER: return 4;
     case SV_ALARM: return 1;
+    case SV_CURSORRATE: return 500;
     case SV_FIRSTSCROLLRATE: return 300;
     case SV_SCROLLRATE: return 60;
     case SV_CXSCREEN: return Screen().width;

@@ -45,6 +45,10 @@ struct Window {
   bool destroying = false;
   bool destroySent = false;    // its WM_DESTROY is on its way (sent once only)
   bool created = false;        // WM_CREATE has returned
+  // A static control (a group box, a label): the siblings it lies over show
+  // and take the mouse through it, whatever the z-order; see-through
+  // siblings stack among themselves in reverse z-order.
+  bool seeThrough = false;
 
   // Top-level windows only.
   std::unique_ptr<display::HostWindow> host;

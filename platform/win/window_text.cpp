@@ -4,7 +4,7 @@
 // control shows its new text.
 #include <cstring>
 
-#include "platform/common/code_page.h"
+#include "platform/win/host_windows.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_system.h"
 
@@ -12,7 +12,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText) {
   win::Window* w = win::FindWindow(hwnd);
   if (!w) return FALSE;
   w->text = pszText ? pszText : "";
-  if (w->TopLevel() && w->host) w->host->SetTitle(common::TextToUtf8(w->text));
+  if (w->TopLevel() && w->host) w->host->SetTitle(win::HostTitle(*w));
   win::InvalidateWhole(*w, false);
   WinSendMsg(hwnd, WM_SETWINDOWPARAMS, nullptr, nullptr);
   return TRUE;

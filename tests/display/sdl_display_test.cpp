@@ -144,6 +144,45 @@ TEST_F(SdlDisplay, SetSizeResizesThePixelsKeepingWhatStays) {
   EXPECT_EQ(window->Pixels().At(3, 4), Rgb(1, 2, 3));
 }
 
+// A dialog is typed as one (no minimise or maximise from the window
+// manager) and is transient for its owner's window.
+TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
+  WindowSpec frameSpec;
+  frameSpec.title = "Vexlor owner frame";
+  frameSpec.width = 300;
+  frameSpec.height = 200;
+  frameSpec.visible = true;
+  auto frame = display_->CreateWindow(frameSpec);
+  ASSERT_TRUE(frame);
+  WindowSpec dialogSpec;
+  dialogSpec.kind = WindowKind::Dialog;
+  dialogSpec.title = "Vexlor test dialog";
+  dialogSpec.width = 120;
+  dialogSpec.height = 80;
+  auto dialog = display_->CreateWindow(dialogSpec);
+  ASSERT_TRUE(dialog);
+  dialog->SetTransientFor(frame.get());
+  dialog->Show(true);
+
+  std::vector<Event> seen;
+  std::string frameId, dialogId;
+  Pump(seen, [&] {
+    frameId = RunCommand("xdotool search --name '^Vexlor owner frame$' 2>/dev/null | head -n1");
+    dialogId = RunCommand("xdotool search --name '^Vexlor test dialog$' 2>/dev/null | head -n1");
+    return !frameId.empty() && !dialogId.empty();
+  });
+  ASSERT_FALSE(dialogId.empty()) << "xdotool did not find the dialog";
+  const std::string transient = RunCommand("xprop -id " + dialogId + " WM_TRANSIENT_FOR");
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "0x%lx", std::stoul(frameId));
+  EXPECT_NE(transient.find(expected), std::string::npos) << transient << " for frame " << expected;
+  EXPECT_NE(RunCommand("xprop -id " + dialogId + " _NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"),
+            std::string::npos);
+  // The frame stays an ordinary window.
+  EXPECT_EQ(RunCommand("xprop -id " + frameId + " _NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"),
+            std::string::npos);
+}
+
 // Without any display server SDL cannot start; the error says so.
 TEST(SdlDisplayWithoutServer, FailsWithAClearMessage) {
   std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";

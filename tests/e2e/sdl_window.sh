@@ -7,7 +7,7 @@ set -euo pipefail
 build=${1:?usage: sdl_window.sh BUILD_DIR}
 test_bin="$build/tests/test_display"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "sdl_window.sh: $tool is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1

@@ -1,4 +1,6 @@
 // The action bar, the accelerators and the end of the program.
+#include <functional>
+
 #include "program_fixture.h"
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
@@ -110,29 +112,43 @@ TEST_F(ProgramTest, DamagedProfileGivesTheDefaults) {
   EXPECT_EQ(StoredRecord(), Record(0, 1, 4, 9));
 }
 
-TEST_F(ProgramTest, DialogsThatCannotBeShownChangeNothing) {
+// Cancelled dialogs leave the view, the cursor and the picture as they were:
+// nothing is left to repaint once they are gone.
+TEST_F(ProgramTest, CancelledDialogsChangeNothing) {
   const std::string file = MakeFile("data.bin", CountingBytes(16 * 200));
-  Run({file}, {
+  std::vector<driver::Step> steps = {
       [](driver::Probe& p) {
         p.Key(VK_DOWN);
         p.Key(VK_PAGEDOWN);
       },
+  };
+  const std::function<void(driver::Probe&)> openers[] = {
+      [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+      [](driver::Probe& p) { p.Char('c', KC_CTRL); },
       [](driver::Probe& p) {
-        ASSERT_GT(viewState.topLine, 0);
-        p.Char('o', KC_CTRL);  // Open: no template yet, so WinDlgBox gives DID_ERROR
-        p.Char('c', KC_CTRL);  // Preferences
-        p.Char('p', KC_CTRL);  // Print
         WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_ABOUT), nullptr);
-        WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_RESUME), nullptr);
+        Nudge(p);
       },
-      [](driver::Probe& p) {
-        EXPECT_GT(viewState.topLine, 0);
-        EXPECT_GT(viewState.cursorLine, 0);
-        EXPECT_EQ(p.TopLevelWindows().size(), 1u);
-        RECTL update{};
-        EXPECT_FALSE(WinQueryUpdateRect(shell.hwndClient, &update));
-      },
+  };
+  for (const auto& open : openers) {
+    steps.push_back(open);
+    steps.push_back([](driver::Probe& p) {
+      EXPECT_EQ(p.TopLevelWindows().size(), 2u);
+      p.Key(VK_ESC);
+    });
+  }
+  steps.push_back([](driver::Probe& p) {
+    WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_RESUME), nullptr);
+    Nudge(p);
   });
+  steps.push_back([](driver::Probe& p) {
+    EXPECT_GT(viewState.topLine, 0);
+    EXPECT_GT(viewState.cursorLine, 0);
+    EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+    RECTL update{};
+    EXPECT_FALSE(WinQueryUpdateRect(shell.hwndClient, &update));
+  });
+  Run({file}, steps);
 }
 
 }  // namespace

@@ -111,7 +111,11 @@ TEST_F(ProgramTest, MissingFileShowsBothBoxesInOrder) {
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
-        // The Open File dialog could not be shown: the window stays empty.
+        // Then the Open File dialog; cancelled, it leaves the window empty.
+        EXPECT_EQ(p.TopLevelWindows().size(), 2u);
+        p.Key(VK_ESC);
+      },
+      [&](driver::Probe& p) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
         EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor");
         EXPECT_EQ(viewState.fileHandle, kNoFile);

@@ -2,6 +2,8 @@
 // MBID_ERROR without a window system.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/testing/driver.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
@@ -76,7 +78,14 @@ TEST(MessageBox, EnterAnswersOkAndOwnerIsDisabledMeanwhile) {
                                          boxShown = box != NULLHANDLE;
                                          ownerEnabledDuring = p.Enabled(run.frame);
                                          if (box != NULLHANDLE) {
-                                           EXPECT_EQ(p.Host(box)->Spec().title, "");
+                                           // Untitled, it carries the program's name; it is a
+                                           // dialog of its owner's, in front, centred over it.
+                                           EXPECT_EQ(p.Host(box)->Spec().title, "Vexlor");
+                                           EXPECT_EQ(p.Host(box)->TransientFor(), p.Host(run.frame)->Id());
+                                           EXPECT_EQ(p.TopLevelWindows().front(), box);
+                                           const RECTL b = p.ScreenRect(box), o = p.ScreenRect(run.frame);
+                                           EXPECT_LE(std::abs((b.xLeft + b.xRight) - (o.xLeft + o.xRight)), 1);
+                                           EXPECT_LE(std::abs((b.yBottom + b.yTop) - (o.yBottom + o.yTop)), 1);
                                          }
                                          EXPECT_NE(Button(p, "OK"), NULLHANDLE);
                                          p.Key(VK_ENTER);
@@ -86,6 +95,52 @@ TEST(MessageBox, EnterAnswersOkAndOwnerIsDisabledMeanwhile) {
   EXPECT_FALSE(ownerEnabledDuring);
   EXPECT_EQ(run.result, MBID_OK);
   EXPECT_TRUE(run.frameEnabledAfter);
+}
+
+// The box stands centred over its owner's window, moved in where that
+// would put part of it off the screen.
+TEST(MessageBox, IsCentredOverItsOwnerAndKeptOnTheScreen) {
+  struct Case {
+    const char* what;
+    SHORT x, y, cx, cy;
+    bool centred;
+  };
+  const Case cases[] = {
+      {"owner off the middle", 600, 80, 380, 300, true},
+      {"owner in the bottom-left corner", 0, 0, 40, 30, false},
+  };
+  for (const Case& c : cases) {
+    HWND frame = NULLHANDLE;
+    RECTL box{}, owner{}, screen{};
+    driver::RunMain(
+        [&](int, char**) {
+          const HAB hab = WinInitialize(0);
+          const HMQ hmq = WinCreateMsgQueue(hab, 0);
+          WinRegisterClass(hab, "BoxOwner", PlainClient, 0, 0);
+          ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
+          HWND client = NULLHANDLE;
+          frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "BoxOwner", "Owner", 0, 0, 0, &client);
+          WinSetWindowPos(frame, HWND_TOP, c.x, c.y, c.cx, c.cy, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE);
+          WinMessageBox(HWND_DESKTOP, client, "A somewhat longer text for a wider box", nullptr, 0, MB_OK);
+          WinDestroyWindow(frame);
+          WinDestroyMsgQueue(hmq);
+          WinTerminate(hab);
+          return 0;
+        },
+        {}, {[&](driver::Probe& p) {
+          box = p.ScreenRect(BoxFrame(p));
+          owner = p.ScreenRect(frame);
+          WinQueryWindowRect(HWND_DESKTOP, &screen);
+          p.Key(VK_ENTER);
+        }});
+    if (c.centred) {
+      EXPECT_LE(std::abs((box.xLeft + box.xRight) - (owner.xLeft + owner.xRight)), 1) << c.what;
+      EXPECT_LE(std::abs((box.yBottom + box.yTop) - (owner.yBottom + owner.yTop)), 1) << c.what;
+    } else {
+      EXPECT_EQ(box.xLeft, screen.xLeft) << c.what;
+      EXPECT_EQ(box.yBottom, screen.yBottom) << c.what;
+    }
+  }
 }
 
 TEST(MessageBox, ClickOnOk) {

@@ -30,6 +30,7 @@ class HeadlessWindow : public HostWindow {
   void SetSize(int width, int height) override;
   void Show(bool visible) override;
   void Raise() override;
+  void SetTransientFor(HostWindow* owner) override { transientFor_ = owner != nullptr ? owner->Id() : 0; }
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
 
@@ -39,6 +40,8 @@ class HeadlessWindow : public HostWindow {
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
   bool HasIcon() const { return hasIcon_; }
+  // The Id() of the window this one is transient for; 0 for none.
+  uint32_t TransientFor() const { return transientFor_; }
 
  private:
   HeadlessDisplay& display_;
@@ -48,6 +51,7 @@ class HeadlessWindow : public HostWindow {
   int presentCount_ = 0;
   Box lastPresented_;
   bool hasIcon_ = false;
+  uint32_t transientFor_ = 0;
 };
 
 class HeadlessDisplay : public Display {
@@ -64,6 +68,8 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
 
@@ -109,6 +115,7 @@ class HeadlessDisplay : public Display {
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
+  std::string clipboard_;
 };
 
 }  // namespace display

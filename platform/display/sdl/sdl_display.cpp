@@ -116,6 +116,17 @@ void SdlDisplay::SetCursor(Cursor cursor) {
   SDL_SetCursor(found->second);
 }
 
+std::string SdlDisplay::ClipboardText() const {
+  if (!SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  if (!text) return {};
+  std::string out(text);
+  SDL_free(text);
+  return out;
+}
+
+void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {

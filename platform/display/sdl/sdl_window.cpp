@@ -38,8 +38,13 @@ Uint32 FlagsFor(const WindowSpec& spec) {
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, std::string& error) {
   const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x;
   const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y;
+  // On X11 a dialog is typed as one, so that the window manager gives it no
+  // minimise or maximise button.
+  const bool dialog = spec.kind == WindowKind::Dialog;
+  if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
   SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, std::max(spec.width, 1),
                                         std::max(spec.height, 1), FlagsFor(spec));
+  if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
   if (!window) {
     error = SDL_GetError();
     return nullptr;
@@ -103,6 +108,12 @@ void SdlWindow::Show(bool visible) {
 }
 
 void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
+
+// WM_TRANSIENT_FOR and the modal state on X11; other hosts may ignore it.
+void SdlWindow::SetTransientFor(HostWindow* owner) {
+  auto* sdlOwner = dynamic_cast<SdlWindow*>(owner);
+  if (sdlOwner != nullptr && sdlOwner != this) SDL_SetWindowModalFor(window_, sdlOwner->window_);
+}
 
 // The icon's alpha comes from its own top byte when it has one; otherwise
 // a mask pixel that is not black marks a transparent pixel, as in an AND

@@ -471,18 +471,74 @@ inline constexpr ULONG BS_RADIOBUTTON = 0x00000003;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x00000004;
 inline constexpr ULONG BS_DEFAULT = 0x00000400;
 
-// ---- Static text -------------------------------------------------------------
-// The DT_ flags in the low byte of the high part of an SS_TEXT style place
-// its text (DT_CENTER, DT_BOTTOM, ...).
+inline constexpr USHORT BM_CLICK = 0x0120;
+inline constexpr USHORT BM_QUERYCHECKINDEX = 0x0121;
+inline constexpr USHORT BM_QUERYCHECK = 0x0124;
+inline constexpr USHORT BM_SETCHECK = 0x0125;
+
+// Notification codes (WM_CONTROL to the owner, high word of mp1).
+inline constexpr USHORT BN_CLICKED = 1;
+inline constexpr USHORT BN_DBLCLICKED = 2;
+
+// ---- Static controls (WC_STATIC) ---------------------------------------------
+// SS_TEXT draws its text with the DT_ flags of its style's low word
+// (DT_LEFT/DT_CENTER/DT_RIGHT, DT_TOP/DT_VCENTER/DT_BOTTOM, DT_WORDBREAK,
+// DT_MNEMONIC); SS_GROUPBOX is a frame with its text as the title.
 inline constexpr ULONG SS_TEXT = 0x00000001;
 inline constexpr ULONG SS_GROUPBOX = 0x00000002;
 
-// ---- Entry fields ----------------------------------------------------------------
+// ---- Entry fields (WC_ENTRYFIELD) ------------------------------------------------
 inline constexpr ULONG ES_LEFT = 0x00000000;
 inline constexpr ULONG ES_AUTOSCROLL = 0x00000004;
 inline constexpr ULONG ES_MARGIN = 0x00000008;
 
-// List boxes: a style of 0 in the low word is a single-selection list.
+inline constexpr USHORT EM_QUERYCHANGED = 0x0140;
+inline constexpr USHORT EM_QUERYSEL = 0x0141;
+inline constexpr USHORT EM_SETSEL = 0x0142;
+inline constexpr USHORT EM_SETTEXTLIMIT = 0x0143;
+inline constexpr USHORT EM_CUT = 0x0144;
+inline constexpr USHORT EM_COPY = 0x0145;
+inline constexpr USHORT EM_CLEAR = 0x0146;
+inline constexpr USHORT EM_PASTE = 0x0147;
+inline constexpr USHORT EM_QUERYFIRSTCHAR = 0x0148;
+inline constexpr USHORT EM_SETFIRSTCHAR = 0x0149;
+
+// Notification codes (WM_CONTROL to the owner, high word of mp1).
+inline constexpr USHORT EN_SETFOCUS = 0x0001;
+inline constexpr USHORT EN_KILLFOCUS = 0x0002;
+inline constexpr USHORT EN_CHANGE = 0x0004;
+inline constexpr USHORT EN_SCROLL = 0x0008;
+
+// ---- List boxes (WC_LISTBOX) -------------------------------------------------------
+// A style of 0 in the low word is a single-selection list.
+inline constexpr USHORT LM_QUERYITEMCOUNT = 0x0160;
+inline constexpr USHORT LM_INSERTITEM = 0x0161;
+inline constexpr USHORT LM_SETTOPINDEX = 0x0162;
+inline constexpr USHORT LM_DELETEITEM = 0x0163;
+inline constexpr USHORT LM_SELECTITEM = 0x0164;
+inline constexpr USHORT LM_QUERYSELECTION = 0x0165;
+inline constexpr USHORT LM_SETITEMTEXT = 0x0166;
+inline constexpr USHORT LM_QUERYITEMTEXTLENGTH = 0x0167;
+inline constexpr USHORT LM_QUERYITEMTEXT = 0x0168;
+inline constexpr USHORT LM_SETITEMHANDLE = 0x0169;
+inline constexpr USHORT LM_QUERYITEMHANDLE = 0x016A;
+inline constexpr USHORT LM_QUERYTOPINDEX = 0x016D;
+inline constexpr USHORT LM_DELETEALL = 0x016E;
+
+inline constexpr SHORT LIT_ERROR = -3;
+inline constexpr SHORT LIT_MEMERROR = -2;
+inline constexpr SHORT LIT_NONE = -1;
+inline constexpr SHORT LIT_FIRST = -1;
+inline constexpr SHORT LIT_END = -1;
+inline constexpr SHORT LIT_SORTASCENDING = -2;
+inline constexpr SHORT LIT_SORTDESCENDING = -3;
+
+// Notification codes (WM_CONTROL to the owner, high word of mp1).
+inline constexpr USHORT LN_SELECT = 1;
+inline constexpr USHORT LN_SETFOCUS = 2;
+inline constexpr USHORT LN_KILLFOCUS = 3;
+inline constexpr USHORT LN_SCROLL = 4;
+inline constexpr USHORT LN_ENTER = 5;
 
 // ---- Dialogs and message boxes ---------------------------------------------
 inline constexpr USHORT DID_OK = 1;
@@ -614,6 +670,7 @@ inline constexpr SHORT SV_CYDBLCLK = 3;
 inline constexpr SHORT SV_CXSIZEBORDER = 4;
 inline constexpr SHORT SV_CYSIZEBORDER = 5;
 inline constexpr SHORT SV_ALARM = 6;
+inline constexpr SHORT SV_CURSORRATE = 9;
 inline constexpr SHORT SV_FIRSTSCROLLRATE = 10;
 inline constexpr SHORT SV_SCROLLRATE = 11;
 inline constexpr SHORT SV_CXSCREEN = 20;

@@ -4,6 +4,7 @@
 
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/controls/radio_button.h"
 
 namespace controls {
 
@@ -19,11 +20,11 @@ class PushButton {
   bool Key(const KeyStroke& key);
   void Paint();
   void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
+  void Click();
 
  private:
   bool Inside(POINTL pt) const;
   void SetPressed(bool pressed);
-  void Click();
   std::string Text() const;
 
   HWND hwnd_;
@@ -129,6 +130,7 @@ void PushButton::Paint() {
 }  // namespace
 
 MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (IsRadioButtonStyle(WindowStyle(hwnd))) return RadioButtonWndProc(hwnd, msg, mp1, mp2);
   PushButton* button = StateOf<PushButton>(hwnd);
   switch (msg) {
     case WM_CREATE:
@@ -140,6 +142,12 @@ MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
   if (button == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   switch (msg) {
+    case BM_CLICK:
+      button->Click();
+      return nullptr;
+    case BM_QUERYCHECK:
+    case BM_SETCHECK:
+      return MRFROMSHORT(0);  // a push button has no check
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
       button->ButtonDown(MousePoint(mp1));

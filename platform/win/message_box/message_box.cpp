@@ -12,6 +12,7 @@
 #include "platform/display/display.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/host_windows.h"
 #include "platform/win/modal/modal_loop.h"
 #include "platform/win/window_system.h"
 
@@ -248,7 +249,7 @@ USHORT WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT
   using namespace win;
   if (!ShowingWindowSystem()) return MBID_ERROR;
 
-  // A box without a caption of its own shows an empty title.
+  // A box without a caption of its own is titled with the program's name.
   ULONG frameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER;
   HWND client = NULLHANDLE;
   const HWND frame = WinCreateStdWindow(HWND_DESKTOP, FS_DLGBORDER, &frameFlags, kMessageBoxClientClass,
@@ -265,13 +266,15 @@ USHORT WinMessageBox(HWND, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT
 
   const HWND previousFocus = WinQueryFocus(HWND_DESKTOP, FALSE);
   const SIZEL size = LayOutBox(client, *box, pszText != nullptr ? pszText : "");
-  const SIZEL desktop = DesktopSize();
+  // Over its owner, on the screen, and a dialog of the owner's on the host.
+  const POINTL at = CentreOver(hwndOwner, size.cx, size.cy);
+  MakeHostTransient(frame, hwndOwner);
   USHORT result = MBID_ERROR;
   {
     DisabledWindows disabled(hwndOwner, box->choice.systemModal, frame);
-    WinSetWindowPos(frame, HWND_TOP, static_cast<SHORT>((desktop.cx - size.cx) / 2),
-                    static_cast<SHORT>((desktop.cy - size.cy) / 2), static_cast<SHORT>(size.cx),
-                    static_cast<SHORT>(size.cy), SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
+    WinSetWindowPos(frame, HWND_TOP, static_cast<SHORT>(at.x), static_cast<SHORT>(at.y),
+                    static_cast<SHORT>(size.cx), static_cast<SHORT>(size.cy),
+                    SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ZORDER | SWP_ACTIVATE);
     WinSetFocus(HWND_DESKTOP, box->buttons[box->choice.defaultButton]);
 
     // The state goes with the client: a box destroyed from outside (its

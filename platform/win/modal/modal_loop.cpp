@@ -37,6 +37,26 @@ DisabledWindows::~DisabledWindows() {
   }
 }
 
+POINTL KeepOnScreen(LONG x, LONG y, LONG cx, LONG cy) {
+  RECTL screen{};
+  WinQueryWindowRect(HWND_DESKTOP, &screen);
+  x = std::max(std::min(x, screen.xRight - cx), screen.xLeft);
+  y = std::min(std::max(y, screen.yBottom), screen.yTop - cy);
+  return {x, y};
+}
+
+POINTL CentreOver(HWND owner, LONG cx, LONG cy) {
+  RECTL area{};
+  const HWND top = owner != NULLHANDLE && owner != HWND_DESKTOP ? TopLevelOf(owner) : NULLHANDLE;
+  SWP swp{};
+  if (top != NULLHANDLE && WinIsWindowVisible(top) && WinQueryWindowPos(top, &swp)) {
+    area = {swp.x, swp.y, swp.x + swp.cx, swp.y + swp.cy};
+  } else {
+    WinQueryWindowRect(HWND_DESKTOP, &area);
+  }
+  return KeepOnScreen((area.xLeft + area.xRight - cx) / 2, (area.yBottom + area.yTop - cy) / 2, cx, cy);
+}
+
 ModalLoopResult RunModalLoop(HAB hab, const std::function<bool()>& done,
                              const std::function<bool(QMSG&)>& preview) {
   QMSG qmsg{};

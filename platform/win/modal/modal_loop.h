@@ -32,6 +32,16 @@ struct ModalLoopResult {
   bool quit = false;  // WM_QUIT ended the loop (and was posted again)
 };
 
+// Where a modal window of size cx x cy wanted at (x, y) (desktop
+// coordinates) lies on the screen: moved in so that it is whole on the
+// screen, and when it is larger, with its top-left corner on it.
+POINTL KeepOnScreen(LONG x, LONG y, LONG cx, LONG cy);
+
+// The desktop position that centres a window of size cx x cy over the
+// top-level window of `owner` (over the screen without one), kept on the
+// screen.
+POINTL CentreOver(HWND owner, LONG cx, LONG cy);
+
 // Runs until `done` returns true.  `preview` sees each message before it
 // is dispatched and returns true when it has handled it.
 ModalLoopResult RunModalLoop(HAB hab, const std::function<bool()>& done,

@@ -2,9 +2,12 @@
 
 #include "platform/win/controls/button.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/controls/entry_field.h"
 #include "platform/win/controls/frame.h"
+#include "platform/win/controls/list_box.h"
 #include "platform/win/controls/menu.h"
 #include "platform/win/controls/scrollbar.h"
+#include "platform/win/controls/static_text.h"
 #include "platform/win/message_box/message_box.h"
 
 namespace win {
@@ -16,6 +19,9 @@ void RegisterSystemClasses(HAB hab) {
   WinRegisterClass(hab, WC_MENU, controls::MenuWndProc, 0, kStateWord);
   WinRegisterClass(hab, WC_SCROLLBAR, controls::ScrollBarWndProc, 0, kStateWord);
   WinRegisterClass(hab, WC_BUTTON, controls::ButtonWndProc, 0, kStateWord);
+  WinRegisterClass(hab, WC_STATIC, controls::StaticWndProc, 0, kStateWord);
+  WinRegisterClass(hab, WC_ENTRYFIELD, controls::EntryFieldWndProc, 0, kStateWord);
+  WinRegisterClass(hab, WC_LISTBOX, controls::ListBoxWndProc, 0, kStateWord);
   WinRegisterClass(hab, kMessageBoxClientClass, MessageBoxClientWndProc, 0, kStateWord);
 }
 

@@ -1,0 +1,150 @@
+#include "files/open_dlg.h"
+
+#include <algorithm>
+
+#include "engine/viewport.h"
+#include "files/list_routines.h"
+#include "files/open_dump_file.h"
+#include "files/open_file_lists.h"
+#include "files/strings.h"
+#include "pm/dos.h"
+#include "resources/iddef.h"
+
+namespace {
+
+// What the user may type into the file name field.
+constexpr USHORT kTypedNameLimit = 80;
+// Room for a list item: every name the host allows and its NUL.
+constexpr USHORT kItemSize = 256;
+
+// The file name field's text limit.  It is raised while the field holds a
+// longer name taken from the Files list, so that name is opened whole.
+USHORT nameLimit = kTypedNameLimit;
+
+void SetNameField(HWND dialog, const char* text) {
+  const USHORT needed = static_cast<USHORT>(std::min<unsigned>(StrLength(text) + 1u, kItemSize));
+  nameLimit = std::max(kTypedNameLimit, needed);
+  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(nameLimit), nullptr);
+  WinSetDlgItemText(dialog, ID_OPEN_NAME, text);
+}
+
+void SelectDriveOf(const char* placeText) {
+  DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(placeText[0]) - 64));
+}
+
+// A failed open has closed the file shown until then: the scroll bars and
+// the client's picture follow the view that has no file now.
+void ShowViewWithoutFile(HWND dialog) {
+  UpdateScrollBars();
+  WinInvalidateRect(WinQueryWindow(dialog, QW_OWNER, FALSE), nullptr, FALSE);
+}
+
+void Open(HWND dialog, char* name) {
+  if (OpenDumpFile(dialog, name)) {
+    WinDismissDlg(dialog, TRUE);
+    return;
+  }
+  ShowViewWithoutFile(dialog);
+}
+
+void OnInitDlg(HWND dialog) {
+  FillDriveList(dialog);
+  FillDirList(dialog);
+  FillFileList(dialog);
+  ShowCurrentPlace(dialog);
+  nameLimit = kTypedNameLimit;
+  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(kTypedNameLimit), nullptr);
+}
+
+void RefillFromCurrentPlace(HWND dialog) {
+  FillDirList(dialog);
+  FillFileList(dialog);
+  ShowCurrentPlace(dialog);
+}
+
+void OnDriveSelected(HWND dialog) {
+  char item[kItemSize];
+  if (!QuerySelectedText(dialog, ID_OPEN_DRIVES, item, sizeof(item))) return;
+  SelectDriveOf(item);
+  ShowCurrentPlace(dialog);
+  SetNameField(dialog, "");
+}
+
+// Always from the listed directory, so a second choice moves sideways.
+void OnDirectorySelected(HWND dialog) {
+  char item[kItemSize];
+  if (!QuerySelectedText(dialog, ID_OPEN_DIRS, item, sizeof(item))) return;
+  SelectDriveOf(dirListBase);
+  DosChDir(dirListBase + 2, 0);
+  DosChDir(item, 0);
+  ShowCurrentPlace(dialog);
+  SetNameField(dialog, "");
+}
+
+// Back to the listed directory, so the name is relative to it.
+void OnFileSelected(HWND dialog) {
+  char item[kItemSize];
+  if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
+  SelectDriveOf(fileListBase);
+  DosChDir(fileListBase + 2, 0);
+  ShowCurrentPlace(dialog);
+  SetNameField(dialog, item);
+}
+
+void OnFileEntered(HWND dialog) {
+  char item[kItemSize];
+  if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
+  Open(dialog, item);
+}
+
+void OnControl(HWND dialog, USHORT id, USHORT code) {
+  const bool drives = id == ID_OPEN_DRIVES, dirs = id == ID_OPEN_DIRS, files = id == ID_OPEN_FILES;
+  if (!drives && !dirs && !files) return;
+  switch (code) {
+    case LN_SELECT:
+      if (drives) OnDriveSelected(dialog);
+      if (dirs) OnDirectorySelected(dialog);
+      if (files) OnFileSelected(dialog);
+      break;
+    case LN_ENTER:
+      if (files) {
+        OnFileEntered(dialog);
+      } else {
+        RefillFromCurrentPlace(dialog);
+      }
+      break;
+    case LN_KILLFOCUS:
+      ListDeselectAll(dialog, id);
+      break;
+    default:
+      break;
+  }
+}
+
+void OnOpenButton(HWND dialog) {
+  char name[kItemSize] = {};
+  WinQueryWindowText(WinWindowFromID(dialog, ID_OPEN_NAME), static_cast<SHORT>(nameLimit), name);
+  Open(dialog, name);
+}
+
+}  // namespace
+
+MRESULT OPEN_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_INITDLG:
+      OnInitDlg(hwnd);
+      return MRFROMSHORT(FALSE);
+    case WM_CONTROL:
+      OnControl(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      return nullptr;
+    case WM_COMMAND:
+      if (SHORT1FROMMP(mp1) == DID_OK) OnOpenButton(hwnd);
+      if (SHORT1FROMMP(mp1) == DID_CANCEL) WinDismissDlg(hwnd, FALSE);
+      return nullptr;
+    case WM_HELP:
+      // Help text IDD_OPEN is shown here by the help window.
+      return nullptr;
+    default:
+      return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  }
+}

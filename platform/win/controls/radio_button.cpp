@@ -1,0 +1,267 @@
+#include "platform/win/controls/radio_button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/win/controls/control_paint.h"
+#include "platform/win/controls/control_support.h"
+
+namespace controls {
+
+namespace {
+
+constexpr ULONG kKindMask = 0x000F;
+constexpr LONG kMarkGap = 4;
+
+bool IsRadio(HWND hwnd) { return IsRadioButtonStyle(WindowStyle(hwnd)); }
+
+// The siblings of a button that form its group, in QW_NEXT order.
+std::vector<HWND> GroupOf(HWND hwnd) {
+  HWND first = hwnd;
+  while ((WindowStyle(first) & WS_GROUP) == 0) {
+    const HWND prev = WinQueryWindow(first, QW_PREV, FALSE);
+    if (prev == NULLHANDLE) break;
+    first = prev;
+  }
+  std::vector<HWND> group{first};
+  for (HWND next = WinQueryWindow(first, QW_NEXT, FALSE); next != NULLHANDLE && (WindowStyle(next) & WS_GROUP) == 0;
+       next = WinQueryWindow(next, QW_NEXT, FALSE))
+    group.push_back(next);
+  return group;
+}
+
+std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
+  std::vector<HWND> out;
+  for (HWND h : group)
+    if (IsRadio(h)) out.push_back(h);
+  return out;
+}
+
+std::string WindowTextOf(HWND hwnd) {
+  char buffer[256] = {};
+  const SHORT length = WinQueryWindowText(hwnd, sizeof buffer, buffer);
+  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+class RadioButton {
+ public:
+  explicit RadioButton(HWND hwnd) : hwnd_(hwnd) {}
+
+  MRESULT SetCheck(USHORT state);
+  MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
+  MRESULT QueryCheckIndex() const;
+  // A click: the auto check, then BN_CLICKED (or BN_DBLCLICKED).
+  void Click(USHORT code);
+
+  void ButtonDown();
+  void DoubleClick();
+  void MouseMove(POINTL pt);
+  void ButtonUp(POINTL pt);
+  bool Key(const KeyStroke& key);
+  void Paint();
+  void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
+
+ private:
+  bool Inside(POINTL pt) const;
+  bool Enabled() const { return WinIsWindowEnabled(hwnd_) != FALSE; }
+  void SetPressed(bool pressed);
+  void EndTracking();
+  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
+
+  HWND hwnd_;
+  bool checked_ = false;
+  bool pressed_ = false;
+  bool tracking_ = false;
+  bool spaceDown_ = false;
+};
+
+MRESULT RadioButton::SetCheck(USHORT state) {
+  const bool before = checked_;
+  checked_ = state != 0;
+  if (checked_ != before) Invalidate();
+  return MRFROMSHORT(before ? 1 : 0);
+}
+
+MRESULT RadioButton::QueryCheckIndex() const {
+  const std::vector<HWND> radios = RadioButtonsOf(GroupOf(hwnd_));
+  for (size_t i = 0; i < radios.size(); ++i)
+    if (SHORT1FROMMR(WinSendMsg(radios[i], BM_QUERYCHECK, nullptr, nullptr)) != 0)
+      return MRFROMSHORT(static_cast<USHORT>(i));
+  return MRFROMSHORT(static_cast<USHORT>(-1));
+}
+
+void RadioButton::Click(USHORT code) {
+  const HWND self = hwnd_;
+  if ((WindowStyle(self) & kKindMask) == BS_AUTORADIOBUTTON) {
+    for (HWND other : RadioButtonsOf(GroupOf(self)))
+      if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
+    SetCheck(1);
+  }
+  const HWND owner = OwnerOf(self);
+  if (owner != NULLHANDLE) WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
+}
+
+bool RadioButton::Inside(POINTL pt) const {
+  RECTL r{};
+  WinQueryWindowRect(hwnd_, &r);
+  return pt.x >= r.xLeft && pt.x < r.xRight && pt.y >= r.yBottom && pt.y < r.yTop;
+}
+
+void RadioButton::SetPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  Invalidate();
+}
+
+void RadioButton::ButtonDown() {
+  if (!Enabled()) return;
+  const HWND self = hwnd_;
+  WinSetFocus(HWND_DESKTOP, self);
+  if (StateOf<RadioButton>(self) != this) return;
+  tracking_ = true;
+  WinSetCapture(HWND_DESKTOP, hwnd_);
+  SetPressed(true);
+}
+
+void RadioButton::DoubleClick() {
+  if (!Enabled()) return;
+  // The second press of a double click reports itself at once; its
+  // release does nothing more.
+  EndTracking();
+  Click(BN_DBLCLICKED);
+}
+
+void RadioButton::MouseMove(POINTL pt) {
+  if (tracking_) SetPressed(Inside(pt));
+}
+
+void RadioButton::EndTracking() {
+  tracking_ = false;
+  if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  SetPressed(false);
+}
+
+void RadioButton::ButtonUp(POINTL pt) {
+  if (!tracking_) return;
+  EndTracking();
+  if (Inside(pt)) Click(BN_CLICKED);
+}
+
+bool RadioButton::Key(const KeyStroke& key) {
+  if (!Enabled()) return false;
+  const bool space = key.IsVirtualKey(VK_SPACE) || (!key.Virtual() && key.Char() && key.character == ' ');
+  if (!space || key.Modifiers() != 0) return false;
+  if (!key.Up()) {
+    spaceDown_ = true;
+    SetPressed(true);
+  } else if (spaceDown_) {
+    spaceDown_ = false;
+    SetPressed(false);
+    Click(BN_CLICKED);
+  }
+  return true;
+}
+
+// A round mark from rows of pixels: the rim in the shadow colour, the
+// inside white (grey while pressed or disabled), a dot while checked.
+void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const {
+  const double radius = diameter / 2.0;
+  const LONG bottom = yMiddle - diameter / 2;
+  auto disc = [&](double r, COLOR color) {
+    for (LONG row = 0; row < diameter; ++row) {
+      const double dy = row + 0.5 - radius;
+      if (dy * dy > r * r) continue;
+      const double half = std::sqrt(r * r - dy * dy);
+      const LONG from = x + static_cast<LONG>(std::lround(radius - half));
+      const LONG to = x + static_cast<LONG>(std::lround(radius + half));
+      FillBox(hps, from, bottom + row, to, bottom + row + 1, color);
+    }
+  };
+  disc(radius, kShadowColor);
+  disc(radius - 1, pressed_ || !enabled ? kFaceColor : kLightColor);
+  if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
+}
+
+void RadioButton::Paint() {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, &update);
+  if (hps == NULLHANDLE) return;
+  RECTL box{};
+  WinQueryWindowRect(hwnd_, &box);
+  FillBox(hps, box, kFaceColor);
+  const bool enabled = Enabled();
+  const LineMetrics metrics = TextLineMetrics(hps);
+  const LONG yMiddle = (box.yBottom + box.yTop) / 2;
+  const LONG diameter = std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, LONG{13}}), 5);
+  DrawMark(hps, box.xLeft + 1, yMiddle, diameter, enabled);
+
+  const MnemonicText text = ParseMnemonic(WindowTextOf(hwnd_));
+  const LONG x = box.xLeft + 1 + diameter + kMarkGap;
+  const LONG yTop = yMiddle + metrics.height / 2;
+  DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);
+  if (WinQueryFocus(HWND_DESKTOP, FALSE) == hwnd_) {
+    const LONG width = TextWidth(hps, text.shown);
+    OutlineBox(hps, {x - 2, yTop - metrics.height - 1, std::min(x + width + 2, box.xRight), yTop + 1}, kTextColor);
+  }
+  WinEndPaint(hps);
+}
+
+}  // namespace
+
+bool IsRadioButtonStyle(ULONG style) {
+  const ULONG kind = style & kKindMask;
+  return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
+
+MRESULT RadioButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  RadioButton* button = StateOf<RadioButton>(hwnd);
+  switch (msg) {
+    case WM_CREATE:
+      AttachState<RadioButton>(hwnd, hwnd);
+      return MRFROMSHORT(FALSE);
+    case WM_DESTROY:
+      DetachState<RadioButton>(hwnd);
+      return nullptr;
+  }
+  if (button == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  switch (msg) {
+    case BM_SETCHECK:
+      return button->SetCheck(SHORT1FROMMP(mp1));
+    case BM_QUERYCHECK:
+      return button->QueryCheck();
+    case BM_QUERYCHECKINDEX:
+      return button->QueryCheckIndex();
+    case BM_CLICK:
+      button->Click(BN_CLICKED);
+      return nullptr;
+    case WM_BUTTON1DOWN:
+      button->ButtonDown();
+      return MRFROMSHORT(TRUE);
+    case WM_BUTTON1DBLCLK:
+      button->DoubleClick();
+      return MRFROMSHORT(TRUE);
+    case WM_MOUSEMOVE:
+      button->MouseMove(MousePoint(mp1));
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_BUTTON1UP:
+      button->ButtonUp(MousePoint(mp1));
+      return MRFROMSHORT(TRUE);
+    case WM_CHAR:
+      if (button->Key(KeyFromMessage(mp1, mp2))) return MRFROMSHORT(TRUE);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_PAINT:
+      button->Paint();
+      return nullptr;
+    case WM_SETFOCUS:
+    case WM_ENABLE:
+    case WM_SETWINDOWPARAMS:
+    case WM_SIZE:
+      button->Invalidate();
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace controls
