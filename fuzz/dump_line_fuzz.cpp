@@ -47,14 +47,12 @@ void CheckLayout(const BYTE* bytes, USHORT count, uint64_t offset, const DumpLay
   FUZZ_CHECK(text[layout.addressCells - 1] == '-' && text[layout.addressCells - 5] == ':');
   FUZZ_CHECK(text[layout.lineCells - 1] == ' ');
   // The address digits: bits 4 and up of the offset, most significant first.
-  const int digits = layout.addressCells - 2;
   uint64_t value = offset >> 4;
   for (int cell = layout.addressCells - 2; cell >= 0; --cell) {
     if (text[cell] == ':') continue;
     FUZZ_CHECK(text[cell] == kHex[value & 0xF]);
     value >>= 4;
   }
-  (void)digits;
 
   // Colour runs over a stretch: contiguous, inside the line, covering it.
   std::array<COLOR, kMaxLineCells> colors{};
