@@ -2,22 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// The colour of each class, indexed by the class's value.
+std::array<COLOR, 4> Palette(const ClassColors& colors) {
+  std::array<COLOR, 4> palette{};
+  palette[static_cast<int>(CellClass::kNone)] = kNeutralCellColor;
+  palette[static_cast<int>(CellClass::kAddress)] = colors.address;
+  palette[static_cast<int>(CellClass::kPrintable)] = colors.printable;
+  palette[static_cast<int>(CellClass::kNonPrintable)] = colors.nonPrintable;
+  return palette;
+}
+
+}  // namespace
+
 COLOR ClassColor(CellClass cls, const ClassColors& colors) {
-  switch (cls) {
-    case CellClass::kAddress:
-      return colors.address;
-    case CellClass::kPrintable:
-      return colors.printable;
-    case CellClass::kNonPrintable:
-      return colors.nonPrintable;
-    case CellClass::kNone:
-      break;
-  }
-  return kNeutralCellColor;
+  const auto index = static_cast<size_t>(cls);
+  return index < 4 ? Palette(colors)[index] : kNeutralCellColor;
 }
 
 void ColorCells(const ScreenLine& line, const ClassColors& colors, COLOR* out) {
-  for (int i = 0; i < line.cells; ++i) out[i] = ClassColor(line.classes[i], colors);
+  const std::array<COLOR, 4> palette = Palette(colors);
+  for (int i = 0; i < line.cells; ++i) out[i] = palette[static_cast<uint8_t>(line.classes[i]) & 3];
 }
 
 ColorRuns CutColorRuns(std::span<const COLOR> colors, int first, int count) {

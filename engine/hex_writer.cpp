@@ -1,14 +1,14 @@
 #include "engine/hex_writer.h"
 
-namespace {
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-}
-
 char* WriteHexDigits(char* out, uint64_t value, int digits) {
-  for (int i = digits - 1; i >= 0; --i) {
-    out[i] = kHexDigits[value & 0xF];
-    value >>= 4;
+  int i = digits;
+  // Whole pairs from the right, then a single digit in front when the
+  // number of digits is odd.
+  for (; i >= 2; i -= 2) {
+    WriteHexPair(out + i - 2, static_cast<uint8_t>(value));
+    value >>= 8;
   }
+  if (i == 1) out[0] = hex_tables::kDigits[value & 0xF];
   return out + digits;
 }
 

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs every one of them.  Not part of ./test.sh.
+#   scripts/bench.sh [MiB for the dump against xxd (1024)]
+# The dump is compared with xxd, the keys on Xvfb with ghex when it is
+# installed (neither is a dependency of the project; a missing one is
+# skipped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)"
+mib=${1:-1024}
 for bench in build-bench/bench/bench_*; do
   [[ -x "$bench" ]] || continue
-  echo "== $(basename "$bench")"
-  "$bench" "$@"
+  name=$(basename "$bench")
+  echo "== $name"
+  case "$name" in
+    bench_dump_vs_xxd) "$bench" "$mib" ;;
+    bench_xvfb_keys) "$bench" build-bench/vexlor ;;
+    *) "$bench" ;;
+  esac
 done

@@ -1,6 +1,7 @@
 #include "shell/client_wnd_proc.h"
 
 #include "engine/cursor_move.h"
+#include "engine/file_follow.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "engine/viewport.h"
@@ -72,15 +73,20 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // help window exists.
       return nullptr;
     case WM_PAINT:
+      // Repainting, scrolling and moving the cursor first look at the file
+      // as it is now.
+      FollowFile(hwnd);
       PaintClient(hwnd);
       return nullptr;
     case WM_CLOSE:
       OnClose(hwnd);
       return nullptr;
     case WM_VSCROLL:
+      FollowFile(hwnd);
       ScrollVert(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
       return nullptr;
     case WM_HSCROLL:
+      FollowFile(hwnd);
       ScrollHorz(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
       return nullptr;
     case WM_INITMENU:
@@ -88,10 +94,12 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
+      FollowFile(hwnd);
       HandleClick(hwnd, Short(SHORT1FROMMP(mp1)), Short(SHORT2FROMMP(mp1)));
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);
+      FollowFile(hwnd);
       return MRFROMSHORT(HandleKey(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2)));
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

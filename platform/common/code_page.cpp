@@ -59,20 +59,24 @@ char32_t Cp850ToUnicode(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kCp850High[byte - 0x80]};
 }
 
+DecodedChar DecodeCharAt(const char* text, LONG count, LONG at) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  char32_t code = 0;
+  int len = s[at] < 0x80 ? 0 : Utf8Sequence(s + at, count - at, code);
+  if (len == 0) {
+    code = Cp850ToUnicode(s[at]);
+    len = 1;
+  }
+  return {code, at, len};
+}
+
 std::vector<DecodedChar> DecodeText(const char* text, LONG count) {
   std::vector<DecodedChar> out;
   if (!text || count <= 0) return out;
   out.reserve(static_cast<size_t>(count));
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
   for (LONG i = 0; i < count;) {
-    char32_t code = 0;
-    int len = s[i] < 0x80 ? 0 : Utf8Sequence(s + i, count - i, code);
-    if (len == 0) {
-      code = Cp850ToUnicode(s[i]);
-      len = 1;
-    }
-    out.push_back({code, i, len});
-    i += len;
+    out.push_back(DecodeCharAt(text, count, i));
+    i += out.back().length;
   }
   return out;
 }

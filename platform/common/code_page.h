@@ -21,6 +21,9 @@ struct DecodedChar {
 // Decodes `count` bytes: valid UTF-8 sequences as such, every other byte as
 // a character of code page 850.
 std::vector<DecodedChar> DecodeText(const char* text, LONG count);
+// The one character that starts at byte `at` (0 <= at < count), without
+// building the whole list.
+DecodedChar DecodeCharAt(const char* text, LONG count, LONG at);
 char32_t Cp850ToUnicode(unsigned char byte);
 // The code page 850 byte of a character, or 0 when it has none.
 unsigned char UnicodeToCp850(char32_t c);

@@ -92,8 +92,13 @@ class HostWindow {
   // (Surface::ResizeKeeping), so the window manager can keep what is still
   // valid after a resize.
   virtual Surface& Pixels() = 0;
-  // Shows the changed part of the surface on the screen.
+  // Shows the changed part of the surface on the screen.  A backend may
+  // gather what it is given and show it at the next Flush (or once a
+  // display frame while drawing goes on).
   virtual void Present(const Box& changed) = 0;
+  // Shows what Present gathered; the window manager calls it whenever its
+  // queue has nothing waiting.
+  virtual void Flush() {}
   virtual void SetTitle(const std::string& utf8) = 0;
   virtual void SetPosition(int x, int y) = 0;
   virtual void SetSize(int width, int height) = 0;

@@ -107,10 +107,12 @@ void FontFace::MeasureFace() {
   }
 }
 
-const GlyphImage& FontFace::Glyph(char32_t code) {
+const GlyphImage& FontFace::LookUpGlyph(char32_t code) {
   auto found = glyphs_.find(code);
-  if (found != glyphs_.end()) return found->second;
-  return glyphs_.emplace(code, Render(code)).first->second;
+  const GlyphImage& glyph =
+      found != glyphs_.end() ? found->second : glyphs_.emplace(code, Render(code)).first->second;
+  if (code < kDirect) direct_[code] = &glyph;
+  return glyph;
 }
 
 GlyphImage FontFace::Render(char32_t code) {

@@ -4,6 +4,7 @@
 // every logical font that selects it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,28 @@ struct FaceMetrics {
   bool italic = false;
 };
 
+// Ready blends of one ink colour over one pixel value, for every coverage:
+// text is drawn over a background just filled, so nearly every pixel of a
+// glyph meets the same value and costs one table look-up.
+struct BlendTable {
+  uint32_t under = 0;
+  uint32_t ink = 0;
+  bool ready = false;
+  std::array<uint32_t, 256> out{};
+};
+
+struct BlendCache {
+  std::array<BlendTable, 8> tables;
+  size_t next = 0;  // the table replaced next
+  // Tables that may still be made for the string being drawn, so that text
+  // over pixels of many values blends them directly instead.
+  int budget = 0;
+  const BlendTable* last = nullptr;  // the table found last
+  // The table for the pair (pixels are 0x00RRGGBB); null when there is none
+  // and the budget is spent.  Defined with the drawing, in text_engine.cpp.
+  const BlendTable* For(uint32_t under, uint32_t ink);
+};
+
 class FontFace {
  public:
   // Opens face `faceIndex` of `file` at `pointSize` points for a device of
@@ -54,10 +77,15 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   const FaceMetrics& Metrics() const { return metrics_; }
+  // Drawing's working tables of ready blends, kept with the face.
+  BlendCache& Blends() { return blends_; }
   int PointSize() const { return pointSize_; }
   // The glyph for a Unicode character; the face's .notdef glyph when the
   // face has none for it (an empty image when even that cannot be loaded).
-  const GlyphImage& Glyph(char32_t code);
+  const GlyphImage& Glyph(char32_t code) {
+    if (code < kDirect && direct_[code] != nullptr) return *direct_[code];
+    return LookUpGlyph(code);
+  }
   LONG Advance(char32_t code) { return Glyph(code).advance; }
 
  private:
@@ -65,11 +93,18 @@ class FontFace {
   FontFace(std::unique_ptr<Handle> handle, int pointSize);
   void MeasureFace();
   GlyphImage Render(char32_t code);
+  const GlyphImage& LookUpGlyph(char32_t code);
+
+  // Characters below this are found through a table of pointers into the
+  // cache (whose entries never move), not a hash look-up.
+  static constexpr char32_t kDirect = 256;
 
   std::unique_ptr<Handle> handle_;
   int pointSize_ = 0;
   FaceMetrics metrics_;
   std::unordered_map<char32_t, GlyphImage> glyphs_;
+  std::array<const GlyphImage*, kDirect> direct_{};
+  BlendCache blends_;
 };
 
 }  // namespace gpi

@@ -51,7 +51,19 @@ bool AcquireDrawTarget(HPS hps, DrawTarget& target) {
   PresentationSpace* ps = LookupPs(hps);
   if (!ps) return false;
   if (ps->window == NULLHANDLE || Port().drawTarget == nullptr) return false;
-  return Port().drawTarget(ps->window, ps->painting ? &ps->paintClip : nullptr, target);
+  if (!ps->painting) return Port().drawTarget(ps->window, nullptr, target);
+  // While painting, the window's place and the region stay as they are:
+  // the target is worked out once per paint and copied for every call.
+  if (!ps->paintTargetReady) {
+    if (!Port().drawTarget(ps->window, &ps->paintClip, ps->paintTarget)) return false;
+    ps->paintTargetReady = true;
+  }
+  target.surface = ps->paintTarget.surface;
+  target.originX = ps->paintTarget.originX;
+  target.originBottom = ps->paintTarget.originBottom;
+  target.clip.assign(ps->paintTarget.clip.begin(), ps->paintTarget.clip.end());
+  target.touched = {};
+  return true;
 }
 
 void FinishDrawing(HPS hps, const DrawTarget& target) {
@@ -69,6 +81,7 @@ void FinishDrawing(HPS hps, const DrawTarget& target) {
 }
 
 void PresentPainted(PresentationSpace& ps) {
+  ps.paintTargetReady = false;  // the paint ends
   if (ps.unpresented.Empty()) return;
   if (Port().present != nullptr) Port().present(ps.window, ps.unpresented);
   ps.unpresented = {};

@@ -44,6 +44,12 @@ struct PresentationSpace {
   HWND windowBeforePaint = NULLHANDLE;  // `window` from before WinBeginPaint
   // While painting, what drawing changed; presented once at WinEndPaint.
   display::Box unpresented;
+  // Where strings and rectangles are drawn, filled afresh for every call
+  // (its clip list keeps its room, so drawing allocates nothing).
+  DrawTarget scratchTarget;
+  // The target of the paint under way, worked out at its first drawing.
+  DrawTarget paintTarget;
+  bool paintTargetReady = false;
 };
 
 // The record of a live presentation space, or null for a stale handle.

@@ -12,7 +12,9 @@ LONG DrawAtPosition(HPS hps, gpi::PresentationSpace& ps, const PRECTL rect, ULON
                     LONG count, PCSZ text, const LONG* advances) {
   const LONG x = ps.position.x;
   const LONG baseline = ps.position.y;
-  gpi::DrawTarget target;
+  // The presentation space's own target, so its clip list keeps its room
+  // from one call to the next.
+  gpi::DrawTarget& target = ps.scratchTarget;
   if (!gpi::AcquireDrawTarget(hps, target)) {
     // Nothing to draw into; the position still moves as the text would.
     if (!advances) return x + gpi::MeasureString(ps.fonts, text, count);

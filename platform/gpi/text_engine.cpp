@@ -1,6 +1,7 @@
 #include "platform/gpi/text_engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/gpi/font_catalog.h"
 #include "platform/gpi/font_face.h"
@@ -11,31 +12,44 @@ namespace {
 
 display::Pixel Blend(display::Pixel dst, display::Pixel src, unsigned coverage) {
   if (coverage >= 255) return src;
+  const unsigned k = 255 - coverage;
   auto mix = [&](int shift) {
-    unsigned d = (dst >> shift) & 0xFF;
-    unsigned s = (src >> shift) & 0xFF;
-    return ((d * (255 - coverage) + s * coverage + 127) / 255) << shift;
+    const unsigned d = (dst >> shift) & 0xFF;
+    const unsigned s = (src >> shift) & 0xFF;
+    return ((d * k + s * coverage + 127) / 255) << shift;
   };
   return mix(16) | mix(8) | mix(0);
 }
 
-// Blends one glyph mask whose top-left pixel lands on surface (sx, sy).
-void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, display::Pixel color,
-               bool halftone) {
+// Blends `color` over a row of pixels with the coverage of one mask row.
+void BlendRow(display::Pixel* row, const uint8_t* mask, int width, display::Pixel color, bool halftone,
+              BlendCache& cache) {
+  const BlendTable* table = cache.last;
+  for (int x = 0; x < width; ++x) {
+    unsigned c = mask[x];
+    if (halftone) c /= 2;
+    if (c == 0) continue;
+    const display::Pixel d = row[x];
+    if (table == nullptr || table->under != d || table->ink != color) table = cache.For(d, color);
+    row[x] = table != nullptr ? table->out[c] : Blend(d, color, c);
+  }
+  if (table != nullptr) cache.last = table;
+}
+
+// Blends one glyph mask whose top-left pixel lands on surface (sx, sy),
+// inside the columns [cellLeft, cellRight) of the surface.
+void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, int cellLeft, int cellRight,
+               display::Pixel color, bool halftone, BlendCache& cache) {
   if (glyph.width == 0 || !target.surface) return;
-  const display::Box glyphBox{sx, sy, sx + glyph.width, sy + glyph.rows};
-  const display::Box bounds = target.surface->Bounds();
+  display::Box glyphBox{std::max(sx, cellLeft), sy, std::min(sx + glyph.width, cellRight), sy + glyph.rows};
+  glyphBox = glyphBox.Intersect(target.surface->Bounds());
+  if (glyphBox.Empty()) return;
   for (const display::Box& clip : target.clip) {
-    display::Box b = glyphBox.Intersect(clip).Intersect(bounds);
+    const display::Box b = glyphBox.Intersect(clip);
     if (b.Empty()) continue;
     for (int y = b.top; y < b.bottom; ++y) {
-      const uint8_t* mask = glyph.coverage.data() + static_cast<size_t>(y - sy) * glyph.width;
-      display::Pixel* row = target.surface->Row(y);
-      for (int x = b.left; x < b.right; ++x) {
-        unsigned c = mask[x - sx];
-        if (halftone) c /= 2;
-        if (c) row[x] = Blend(row[x], color, c);
-      }
+      const uint8_t* mask = glyph.coverage.data() + static_cast<size_t>(y - sy) * glyph.width + (b.left - sx);
+      BlendRow(target.surface->Row(y) + b.left, mask, b.Width(), color, halftone, cache);
     }
     target.Touch(b);
   }
@@ -44,6 +58,28 @@ void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, disp
 bool IsControl(char32_t code) { return code < 0x20 || code == 0x7F; }
 
 }  // namespace
+
+const BlendTable* BlendCache::For(uint32_t under, uint32_t ink) {
+  for (const BlendTable& t : tables)
+    if (t.ready && t.under == under && t.ink == ink) return &t;
+  if (budget <= 0) return nullptr;
+  --budget;
+  BlendTable& t = tables[next];
+  next = (next + 1) % tables.size();
+  t.under = under;
+  t.ink = ink;
+  t.ready = true;
+  for (unsigned c = 0; c < 256; ++c) t.out[c] = Blend(under, ink, c);
+  return &t;
+}
+
+FontFace* CurrentFaceOf(const PsFonts& fonts) {
+  if (fonts.charSet != 0) {
+    auto found = fonts.logical.find(fonts.charSet);
+    if (found != fonts.logical.end()) return found->second.face.get();
+  }
+  return Fonts().SystemFace(DeviceResolution()).get();
+}
 
 std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts) {
   if (fonts.charSet != 0) {
@@ -63,22 +99,34 @@ LONG CharAdvance(FontFace& face, char32_t code) {
 LONG DrawStringStyled(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline,
                       const char* text, LONG count, const LONG* advances, display::Pixel color,
                       bool halftone) {
-  auto face = CurrentFace(fonts);
+  FontFace* face = CurrentFaceOf(fonts);
+  if (!text || count <= 0) return x;
+  if (face) face->Blends().budget = 4;
+  const int row = target.SurfaceRow(baseline) + 1;
   LONG pen = x;
-  for (const common::DecodedChar& ch : common::DecodeText(text, count)) {
-    if (face && !IsControl(ch.code)) {
-      const GlyphImage& glyph = face->Glyph(ch.code);
-      BlitGlyph(target, glyph, target.SurfaceX(pen) + glyph.left,
-                target.SurfaceRow(baseline) + 1 - glyph.top, color, halftone);
-    }
+  for (LONG at = 0; at < count;) {
+    const common::DecodedChar ch = common::DecodeCharAt(text, count, at);
+    at += ch.length;
     // A character made of several bytes advances by the sum of its bytes'
     // advances, so that the following characters stay where the caller put
     // them.
+    LONG next = pen;
     if (advances) {
-      for (LONG i = 0; i < ch.length; ++i) pen += advances[ch.offset + i];
+      for (LONG i = 0; i < ch.length; ++i) next += advances[ch.offset + i];
     } else if (face) {
-      pen += CharAdvance(*face, ch.code);
+      next += CharAdvance(*face, ch.code);
     }
+    if (face && !IsControl(ch.code)) {
+      const GlyphImage& glyph = face->Glyph(ch.code);
+      const int left = target.SurfaceX(pen);
+      // In a cell of its own the glyph keeps to it; otherwise its ink may
+      // reach over its neighbours.
+      const int cellLeft = advances ? left : std::numeric_limits<int>::min();
+      const int cellRight = advances ? target.SurfaceX(next) : std::numeric_limits<int>::max();
+      BlitGlyph(target, glyph, left + glyph.left, row - glyph.top, cellLeft, cellRight, color, halftone,
+                face->Blends());
+    }
+    pen = next;
   }
   return pen;
 }
@@ -89,10 +137,14 @@ LONG DrawString(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline,
 }
 
 LONG MeasureString(const PsFonts& fonts, const char* text, LONG count) {
-  auto face = CurrentFace(fonts);
-  if (!face) return 0;
+  FontFace* face = CurrentFaceOf(fonts);
+  if (!face || !text) return 0;
   LONG width = 0;
-  for (const common::DecodedChar& ch : common::DecodeText(text, count)) width += CharAdvance(*face, ch.code);
+  for (LONG at = 0; at < count;) {
+    const common::DecodedChar ch = common::DecodeCharAt(text, count, at);
+    width += CharAdvance(*face, ch.code);
+    at += ch.length;
+  }
   return width;
 }
 

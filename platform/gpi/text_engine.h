@@ -37,7 +37,12 @@ struct PsFonts {
 // bytes are taken as code page 850).  Each character advances by
 // advances[i] when given, else by its own advance.  Draws with its baseline
 // at window y `baseline`, starting at window x `x`, clipped to the target;
-// returns the window x after the last character.
+// returns the window x after the last character.  With advances given
+// (character cells, as GpiCharStringPos with CHS_VECTOR), each glyph is
+// clipped to its own cell, so a cell's pixels depend on that cell alone and
+// a strip repainted after a scroll matches what a full repaint draws.
+// Glyphs come from the face's cache of coverage masks; nothing is
+// allocated once a glyph has been drawn before.
 LONG DrawString(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
                 LONG count, const LONG* advances, display::Pixel color);
 
@@ -52,6 +57,9 @@ void CurrentFontMetrics(const PsFonts& fonts, FONTMETRICS& out);
 // The face text is drawn in: the selected logical font's, else the system
 // font; null when the host has no usable font.
 std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts);
+// The same without sharing it, for drawing (the catalog or the logical font
+// keeps the face alive).
+FontFace* CurrentFaceOf(const PsFonts& fonts);
 
 // The advance of one decoded character in `face` (control characters have
 // none; TAB advances like a space).

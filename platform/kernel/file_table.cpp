@@ -33,12 +33,17 @@ HFILE AddFile(std::unique_ptr<OpenFile> file) {
   return handle;
 }
 
-OpenFile* FindFile(HFILE handle) {
+OpenFile* FindFileInTable(HFILE handle) {
   FileTable& table = Files();
   auto it = table.open.find(handle);
-  return it == table.open.end() ? nullptr : it->second.get();
+  if (it == table.open.end()) return nullptr;
+  lastFoundFile = {handle, it->second.get()};
+  return lastFoundFile.file;
 }
 
-bool RemoveFile(HFILE handle) { return Files().open.erase(handle) > 0; }
+bool RemoveFile(HFILE handle) {
+  if (lastFoundFile.handle == handle) lastFoundFile = {};
+  return Files().open.erase(handle) > 0;
+}
 
 }  // namespace vexlor::kernel

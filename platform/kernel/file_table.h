@@ -3,6 +3,8 @@
 // while instead of reaching the next file opened.  0xFFFF is never a handle.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,11 +28,29 @@ struct OpenFile {
   bool writable = false;
   uint64_t position = 0;    // the file pointer, kept here, not in the host
   ReadAhead readAhead;
+  // The file's status as the current file epoch first saw it: asking again
+  // within the epoch costs nothing.
+  uint64_t statEpoch = 0;
+  struct stat status {};
+  uint64_t size = 0;  // the size that epoch saw: a block device's capacity too
 };
 
 // 0 when every handle is in use.
 HFILE AddFile(std::unique_ptr<OpenFile> file);
-OpenFile* FindFile(HFILE handle);
 bool RemoveFile(HFILE handle);
+
+// The file found last, part of the table: a dump reads one file line after
+// line, so most look-ups cost one comparison.
+struct LastFoundFile {
+  HFILE handle = 0;
+  OpenFile* file = nullptr;
+};
+inline LastFoundFile lastFoundFile;
+
+OpenFile* FindFileInTable(HFILE handle);
+inline OpenFile* FindFile(HFILE handle) {
+  if (lastFoundFile.file != nullptr && lastFoundFile.handle == handle) return lastFoundFile.file;
+  return FindFileInTable(handle);
+}
 
 }  // namespace vexlor::kernel

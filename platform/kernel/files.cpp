@@ -4,8 +4,9 @@
 // Files open read-only and never lock anyone out.  Nothing blocks: pipes
 // and devices open with O_NONBLOCK and a read with nothing available
 // delivers 0 bytes.  The file pointer lives here; reads of regular files and
-// block devices go through the read-ahead block, which a move of the pointer
-// to any other position drops.
+// block devices go through the read-ahead block, which a move of the pointer inside it keeps
+// at no cost and a move outside it drops.  The block is checked against the
+// file once per file epoch; a stat made for the caller counts as that check.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "platform/kernel/file_attributes.h"
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/file_table.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/host_path.h"
@@ -73,6 +75,22 @@ ssize_t WriteAll(OpenFile& file, const void* data, size_t count, int& error) {
   return static_cast<ssize_t>(done);
 }
 
+// The file's status and size for this file epoch: one fstat (and, for a
+// block device, one size query) at the first question, which also serves as
+// the read-ahead block's check.  0 or an errno.
+int EpochStatus(OpenFile& file, const struct stat*& out) {
+  if (file.statEpoch != vexlor::kernel::CurrentFileEpoch()) {
+    if (::fstat(file.fd.get(), &file.status) != 0) return errno;
+    if (const int error = vexlor::kernel::SizeOfOpenFile(file.fd.get(), file.status, file.size); error != 0) {
+      return error;
+    }
+    file.statEpoch = vexlor::kernel::CurrentFileEpoch();
+    if (file.kind == FileKind::kRegular) file.readAhead.CheckWith(file.status, file.size);
+  }
+  out = &file.status;
+  return 0;
+}
+
 template <typename Status>
 void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
   status.fdateCreation = info.creationDate;
@@ -123,6 +141,11 @@ USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   if (!file->readable) return ERROR_ACCESS_DENIED;
   if (cbRead == 0) return NO_ERROR;
   int error = 0;
+  if (file->kind == FileKind::kRegular && file->readAhead.NeedsCheck()) {
+    // The block's check for this epoch, shared with the status questions.
+    const struct stat* st = nullptr;
+    if (EpochStatus(*file, st) != 0) file->readAhead.Drop();
+  }
   const ssize_t n = file->kind == FileKind::kRegular
                         ? file->readAhead.Read(file->fd.get(), file->position, pBuffer, cbRead, error)
                         : ReadStream(*file, pBuffer, cbRead, error);
@@ -159,11 +182,9 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
       base = static_cast<LONGLONG>(file->position);
       break;
     case FILE_END: {
-      uint64_t size = 0;
-      if (const int error = vexlor::kernel::QueryOpenFileSize(file->fd.get(), size); error != 0) {
-        return HostErrorToCode(error);
-      }
-      base = static_cast<LONGLONG>(size);
+      const struct stat* st = nullptr;
+      if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
+      base = static_cast<LONGLONG>(file->size);
       break;
     }
     default:
@@ -172,13 +193,7 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
   LONGLONG target = 0;
   if (__builtin_add_overflow(base, llDistance, &target)) return ERROR_SEEK;
   if (target < 0) return ERROR_NEGATIVE_SEEK;
-  // Only a move to the position the pointer already holds keeps the block,
-  // and only while the file has not changed since it was read.
-  if (static_cast<uint64_t>(target) != file->position) {
-    file->readAhead.Drop();
-  } else {
-    file->readAhead.DropIfChanged(file->fd.get());
-  }
+  file->readAhead.Seek(static_cast<uint64_t>(target));
   file->position = static_cast<uint64_t>(target);
   if (pllNewPtr != nullptr) *pllNewPtr = target;
   return NO_ERROR;
@@ -203,10 +218,10 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   if (usInfoLevel != FIL_STANDARD && usInfoLevel != FIL_STANDARDL) return ERROR_INVALID_LEVEL;
   const size_t need = usInfoLevel == FIL_STANDARD ? sizeof(FILESTATUS) : sizeof(FILESTATUSL);
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
-  struct stat st {};
-  if (::fstat(file->fd.get(), &st) != 0) return HostErrorToCode(errno);
-  HostFileInfo info = DescribeFile(st, file->name, file->host);
-  if (const int error = SizeOfOpenFile(file->fd.get(), st, info.size); error != 0) return HostErrorToCode(error);
+  const struct stat* st = nullptr;
+  if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
+  HostFileInfo info = DescribeFile(*st, file->name, file->host);
+  info.size = file->size;  // a block device's capacity too
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
     FILESTATUS status{};

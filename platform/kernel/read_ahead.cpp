@@ -6,25 +6,40 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/host_size.h"
 
 namespace vexlor::kernel {
 
-void ReadAhead::DropIfChanged(int fd) {
-  if (length_ == 0) return;
+uint64_t FileEpochs::current = 1;
+
+FileStamp FileStamp::Of(const struct stat& st, uint64_t size) {
+  return FileStamp{size, static_cast<int64_t>(st.st_mtim.tv_sec),
+                   static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<uint64_t>(st.st_ino)};
+}
+
+void ReadAhead::CheckWith(const struct stat& st, uint64_t size) {
+  const FileStamp now = FileStamp::Of(st, size);
+  // A block device's node keeps its times when its bytes change: its block
+  // is read afresh in every epoch.
+  if (now != stamp_ || S_ISBLK(st.st_mode)) Drop();
+  stamp_ = now;
+  checkedEpoch_ = CurrentFileEpoch();
+}
+
+void ReadAhead::CheckOncePerEpoch(int fd) {
+  if (checkedEpoch_ == CurrentFileEpoch()) return;
+  struct stat st {};
   uint64_t size = 0;
-  if (QueryOpenFileSize(fd, size) != 0) {
+  if (::fstat(fd, &st) != 0 || SizeOfOpenFile(fd, st, size) != 0) {
     Drop();
-    return;
+    return;  // checked again at the next read
   }
-  const uint64_t end = start_ + length_;
-  const bool shrankIntoBlock = size < end;
-  const bool grewPastShortBlock = length_ < kBlockSize && size > end;
-  if (shrankIntoBlock || grewPastShortBlock) Drop();
+  CheckWith(st, size);
 }
 
 ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {
-  block_.resize(kBlockSize);
+  if (block_.size() != kBlockSize) block_.resize(kBlockSize);
   length_ = 0;
   ssize_t n;
   do {
@@ -36,10 +51,16 @@ ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {
   }
   start_ = position;
   length_ = static_cast<size_t>(n);
+  // The bytes just read are the file as it is now: this epoch needs no
+  // check of them.  The next epoch compares with the stamp of the last
+  // check, which is older than the bytes; a file unchanged since that
+  // stamp is unchanged since the bytes were read.
+  checkedEpoch_ = CurrentFileEpoch();
   return n;
 }
 
-ssize_t ReadAhead::Read(int fd, uint64_t position, void* out, size_t count, int& error) {
+ssize_t ReadAhead::ReadSlow(int fd, uint64_t position, void* out, size_t count, int& error) {
+  if (length_ != 0) CheckOncePerEpoch(fd);
   auto* dst = static_cast<unsigned char*>(out);
   size_t done = 0;
   while (done < count) {

@@ -36,9 +36,11 @@ struct SoundService {
   SoundOutput& Output() { return installed ? *installed : recorder; }
 };
 
+// Never destroyed: a display torn down by the process's exit handlers,
+// whichever order they run in, still finds it to take its output back.
 SoundService& Service() {
-  static SoundService service;
-  return service;
+  static SoundService* service = new SoundService;
+  return *service;
 }
 
 }  // namespace

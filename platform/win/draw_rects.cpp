@@ -7,8 +7,10 @@ namespace {
 
 template <typename F>
 BOOL DrawRect(HPS hps, const RECTL* prcl, F perRow) {
-  if (!prcl) return FALSE;
-  gpi::DrawTarget target;
+  gpi::PresentationSpace* ps = gpi::LookupPs(hps);
+  if (!prcl || !ps) return FALSE;
+  // The presentation space's own target keeps its room between calls.
+  gpi::DrawTarget& target = ps->scratchTarget;
   if (!gpi::AcquireDrawTarget(hps, target)) return FALSE;
   display::Box box = target.ToSurface(*prcl);
   for (const display::Box& clip : target.clip) {

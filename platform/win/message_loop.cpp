@@ -1,5 +1,6 @@
 #include "platform/win/message_loop.h"
 
+#include "platform/kernel/file_epoch.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/geometry.h"
@@ -67,6 +68,23 @@ bool TakePaint(QMSG& msg, const MessageFilter& filter) {
   return false;
 }
 
+// Shows on the host screen what drawing has changed in every top-level
+// window's surface since the last time.  Called when the queue has nothing
+// waiting, so a burst of input shows its last picture without presenting
+// every step; the backend itself presents at least once a display frame
+// while drawing goes on.
+void PresentPendingWindows() {
+  for (HWND top : System().topLevels)
+    if (Window* w = FindWindow(top); w && w->host) w->host->Flush();
+}
+
+// Every message taken from the queue starts a new file epoch: what it does
+// sees the files as they are now, and costs at most one check per file.
+bool Taken(bool remove) {
+  if (remove) vexlor::kernel::StartFileEpoch();
+  return true;
+}
+
 }  // namespace
 
 bool MessageFilter::Matches(const QMSG& msg) const {
@@ -84,15 +102,16 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
     if (TakePosted(msg, filter, remove)) {
       if (remove && msg.msg == WM_CHAR && TranslateAccelerator(System().hab, msg) && msg.msg == WM_CHAR)
         continue;  // consumed by the translation
-      return true;
+      return Taken(remove);
     }
     display::Event event;
     if (PollEvent(event, 0)) {
       HandleDisplayEvent(event);
       continue;
     }
-    if (TakePaint(msg, filter)) return true;
-    if (TakeExpiredTimer(msg, filter, remove)) return true;
+    if (TakePaint(msg, filter)) return Taken(remove);
+    if (TakeExpiredTimer(msg, filter, remove)) return Taken(remove);
+    PresentPendingWindows();
     if (!wait) return false;
     if (!display::CurrentDisplay()) {
       // Nothing can ever arrive: end the loop rather than hang.

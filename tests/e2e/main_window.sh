@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real vexlor binary on its own Xvfb, driven by xdotool: it opens a file,
 # names it in the host title, takes cursor keys, Page Down, End and a click,
-# ends with F3 with exit code 0 and leaves the colour record in the profile.
+# ends with F3 with exit code 0 and leaves the colour record in the profile;
+# it prints nothing and opens nothing of audio on the way.
 set -euo pipefail
 build=${1:?usage: main_window.sh BUILD_DIR}
 binary="$(cd "$build" && pwd)/vexlor"
@@ -74,6 +75,11 @@ if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
 wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+
+# Nothing of audio is opened before a tone: nothing printed, no sound
+# server's directory made in the user's configuration.
+[[ ! -s "$work/app.log" ]] || fail "vexlor printed: $(cat "$work/app.log")"
+[[ ! -e "$XDG_CONFIG_HOME/pulse" ]] || fail "a pulse/ directory was made in the configuration directory"
 
 profile="$XDG_CONFIG_HOME/vexlor/profile.ini"
 [[ -f "$profile" ]] || fail "no profile written"

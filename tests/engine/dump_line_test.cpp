@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/cell_runs.h"
 #include "engine/column_line.h"
 #include "engine/hex_writer.h"
 
@@ -118,12 +120,90 @@ TEST(ColumnLine, DigitsStandAboveEachBytesFirstHexDigit) {
             "              0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F                    ");
 }
 
+// A straightforward dump line, cell by cell as the layout describes it, to
+// check the table-driven builder against on random lines.
+struct ReferenceLine {
+  std::string text;
+  std::string classes;  // as Classes() spells them
+};
+
+ReferenceLine Reference(const std::vector<BYTE>& bytes, uint64_t offset, const DumpLayout& layout) {
+  const char* digits = "0123456789ABCDEF";
+  ReferenceLine r{std::string(layout.lineCells, ' '), std::string(layout.lineCells, '_')};
+  const int high = layout.addressCells - 5;
+  for (int d = 0; d < high; ++d) r.text[d] = digits[(offset >> (16 + 4 * (high - 1 - d))) & 0xF];
+  r.text[high] = ':';
+  for (int d = 0; d < 3; ++d) r.text[high + 1 + d] = digits[(offset >> (4 * (3 - d))) & 0xF];
+  r.text[high + 4] = '-';
+  for (int c = 0; c < layout.addressCells; ++c) r.classes[c] = 'A';
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const BYTE b = bytes[i];
+    const bool printable = b >= 0x20 && b <= 0x7E;
+    const int hex = layout.hexStart + 3 * static_cast<int>(i);
+    const int chr = layout.charStart + static_cast<int>(i);
+    r.text[hex] = digits[b >> 4];
+    r.text[hex + 1] = digits[b & 0xF];
+    r.text[chr] = printable ? static_cast<char>(b) : '.';
+    r.classes[hex] = r.classes[hex + 1] = r.classes[chr] = printable ? 'P' : 'N';
+  }
+  return r;
+}
+
+TEST(DumpLine, AgreesWithAPlainCellByCellBuilderOnRandomLines) {
+  std::mt19937_64 random(20261222);
+  const ClassColors colors{1, 4, 2};
+  for (const DumpLayout& layout : {kNarrowLayout, kWideLayout}) {
+    for (int round = 0; round < 4000; ++round) {
+      const int count = round % 17;
+      std::vector<BYTE> bytes(count);
+      for (BYTE& b : bytes) b = static_cast<BYTE>(random());
+      const uint64_t offset = (random() & 0xFFFFFFFFFFFFull) << 4;
+      SCOPED_TRACE(testing::Message() << "count " << count << " offset " << std::hex << offset);
+      const uint64_t shownOffset = layout == kNarrowLayout ? offset & 0xFFFFFFF0u : offset;
+      const ReferenceLine want = Reference(bytes, shownOffset, layout);
+
+      std::string text(layout.lineCells, '#');
+      if (layout == kNarrowLayout) {
+        FormatDumpLine(bytes.data(), static_cast<USHORT>(count), text.data(), static_cast<ULONG>(offset));
+      } else {
+        FormatDumpLine(bytes.data(), static_cast<USHORT>(count), text.data(), offset, layout);
+      }
+      ScreenLine line;
+      const bool built = BuildScreenLine(bytes.data(), static_cast<USHORT>(count), shownOffset, layout, &line);
+      if (count == 0) {
+        EXPECT_EQ(text, std::string(layout.lineCells, '#'));
+        EXPECT_FALSE(built);
+        continue;
+      }
+      ASSERT_TRUE(built);
+      EXPECT_EQ(text, want.text);
+      EXPECT_EQ(std::string(line.chars, line.cells), want.text);
+      EXPECT_EQ(Classes(line), want.classes);
+      COLOR cellColors[kMaxLineCells];
+      ColorCells(line, colors, cellColors);
+      for (int i = 0; i < line.cells; ++i) {
+        const char cls = want.classes[i];
+        const COLOR expected = cls == 'A'   ? colors.address
+                               : cls == 'P' ? colors.printable
+                               : cls == 'N' ? colors.nonPrintable
+                                            : kNeutralCellColor;
+        ASSERT_EQ(cellColors[i], expected) << "cell " << i;
+      }
+    }
+  }
+}
+
 TEST(HexWriter, WritesLowestDigitsAndReturnsTheEnd) {
   char out[8] = "xxxxxxx";
   EXPECT_EQ(WriteHexDigits(out, 0xABCDE, 4), out + 4);
   EXPECT_EQ(std::string(out), "BCDExxx");
   EXPECT_EQ(WriteHexDigits(out, 0x7, 1), out + 1);
   EXPECT_EQ(out[0], '7');
+  for (int digits = 1; digits <= 16; ++digits) {
+    char many[17] = {};
+    EXPECT_EQ(WriteHexDigits(many, 0xFEDCBA9876543210ull, digits), many + digits);
+    EXPECT_EQ(std::string(many), std::string("FEDCBA9876543210").substr(16 - digits)) << digits;
+  }
   char addr[14] = {};
   EXPECT_EQ(WriteAddress(addr, 0x10000u), addr + 9);
   EXPECT_EQ(std::string(addr), "0001:000-");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/view_state.h"
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/kernel_state.h"
 #include "pm/dos.h"
 
@@ -42,10 +43,15 @@ class FileWindow : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  // Writes bytes 0, 1, 2, ... n - 1 over the whole file.
+  // Writes bytes 0, 1, 2, ... n - 1 over the whole file, as another
+  // process would between two window messages: the reads that follow
+  // belong to a new file epoch.
   void Write(int n) {
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < n; ++i) out.put(static_cast<char>(i));
+    {
+      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+      for (int i = 0; i < n; ++i) out.put(static_cast<char>(i));
+    }
+    vexlor::kernel::StartFileEpoch();
   }
 
   fs::path dir_;

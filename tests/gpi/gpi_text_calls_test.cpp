@@ -78,6 +78,26 @@ class GpiText : public ::testing::Test {
   HPS hps_ = NULLHANDLE;
 };
 
+// Characters placed in cells by their advances keep their ink inside their
+// cells, so a strip repainted from a cell boundary matches a full repaint;
+// without advances a glyph keeps its whole ink.
+TEST_F(GpiText, GlyphsPlacedByAdvancesKeepToTheirCells) {
+  ASSERT_TRUE(SelectEightPoint());
+  POINTL at{50, 20};
+  GpiMove(hps_, &at);
+  LONG narrow[1] = {2};
+  ASSERT_EQ(GpiCharStringPos(hps_, nullptr, CHS_VECTOR, 1, "W", narrow), GPI_OK);
+  EXPECT_TRUE(Ink(50, 52));
+  EXPECT_FALSE(Ink(0, 50));
+  EXPECT_FALSE(Ink(52, 200));
+
+  RECTL all{0, 0, 200, 60};
+  WinFillRect(hps_, &all, CLR_WHITE);
+  GpiMove(hps_, &at);
+  ASSERT_EQ(GpiCharString(hps_, 1, "W"), GPI_OK);
+  EXPECT_TRUE(Ink(52, 200)) << "a whole W is wider than two pixels";
+}
+
 TEST_F(GpiText, CourierEightPointIsListedAndBecomesTheLogicalFont) {
   LONG result = 0;
   auto font = SelectEightPoint(&result);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/host_fd.h"
 #include "platform/kernel/host_size.h"
 #include "pm/dos.h"
@@ -127,6 +128,7 @@ TEST_F(BlockDeviceTest, DeviceThatChangesSizeIsSeenAsItIsNow) {
   std::filesystem::resize_file(image_, 2 * kEightMiB);
   ASSERT_TRUE(WriteAt(image_, 2 * kEightMiB - 16, "grown to 16 MiB."));
   ASSERT_TRUE(loop_->Refresh());
+  StartFileEpoch();  // the next message, for the window system
   EXPECT_EQ(SizeOf(handle), 2 * kEightMiB);
   EXPECT_EQ(ReadAt(handle, 2 * kEightMiB - 16, 16), "grown to 16 MiB.");
 
@@ -135,9 +137,21 @@ TEST_F(BlockDeviceTest, DeviceThatChangesSizeIsSeenAsItIsNow) {
   EXPECT_EQ(ReadAt(handle, kEightMiB / 2 - 16, 16), std::string(16, '\0'));
   std::filesystem::resize_file(image_, kEightMiB / 4);
   ASSERT_TRUE(loop_->Refresh());
+  StartFileEpoch();
   EXPECT_EQ(SizeOf(handle), kEightMiB / 4);
   EXPECT_EQ(ReadAt(handle, kEightMiB / 2 - 16, 16), "");
   EXPECT_EQ(ReadAt(handle, 0, 16), kFirstLine);
+
+  // Bytes written to the device while its block is held (its node's times
+  // stay as they were) are seen from the next epoch on.
+  {
+    HostFd writer(::open(loop_->path().c_str(), O_WRONLY | O_CLOEXEC));
+    ASSERT_TRUE(writer.valid());
+    ASSERT_EQ(::pwrite(writer.get(), "REWRITTEN", 9, 0), 9);
+    ASSERT_EQ(::fsync(writer.get()), 0);
+  }
+  StartFileEpoch();
+  EXPECT_EQ(ReadAt(handle, 0, 9), "REWRITTEN");
   DosClose(handle);
 }
 

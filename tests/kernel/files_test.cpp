@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
+#include "platform/kernel/file_epoch.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
@@ -33,11 +35,14 @@ void SeekTo(HFILE handle, ULONG position) {
   ASSERT_EQ(now, position);
 }
 
-// Changes bytes of a host file in place, as another process would.
+// Changes bytes of a host file in place, as another process would, and
+// moves its modification time on by a second, beyond the file system's
+// timestamp granularity.
 void Overwrite(const std::filesystem::path& file, off_t at, const std::string& bytes) {
   HostFd fd(::open(file.c_str(), O_WRONLY));
   ASSERT_TRUE(fd.valid());
   ASSERT_EQ(::pwrite(fd.get(), bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
 }
 
 using FilesTest = KernelTree;
@@ -152,24 +157,112 @@ TEST_F(FilesTest, Seeks) {
   DosClose(handle);
 }
 
-TEST_F(FilesTest, ReadAheadBlockIsKeptOnlyForASeekToTheSamePosition) {
+// Within one epoch (what one window message does) seeks inside the block
+// keep it; the first read of the next epoch sees the file as it is then.
+TEST_F(FilesTest, ReadAheadBlockIsKeptForSeeksInsideItUntilTheNextEpoch) {
   WriteHostFile(Host("d/block.bin"), std::string(1000, 'a'));
   HFILE handle = 0;
   ASSERT_EQ(Open("\\block.bin", &handle), NO_ERROR);
   EXPECT_EQ(Read(handle, 16), std::string(16, 'a'));
   Overwrite(Host("d/block.bin"), 16, std::string(32, 'b'));
 
-  // The pointer is at 16 already: the block stays, with the bytes it holds.
-  SeekTo(handle, 16);
-  EXPECT_EQ(Read(handle, 16), std::string(16, 'a'));
+  for (ULONG position : {16u, 0u, 32u}) {
+    SCOPED_TRACE(position);
+    SeekTo(handle, position);
+    EXPECT_EQ(Read(handle, 16), std::string(16, 'a'));
+  }
   ULONG now = 0;
   ASSERT_EQ(DosChgFilePtr(handle, 0, FILE_CURRENT, &now), NO_ERROR);
   EXPECT_EQ(Read(handle, 16), std::string(16, 'a'));
 
-  // Any other position drops it: the file is read as it is now.
-  SeekTo(handle, 0);
+  StartFileEpoch();
   SeekTo(handle, 32);
   EXPECT_EQ(Read(handle, 16), std::string(16, 'b'));
+  SeekTo(handle, 0);
+  EXPECT_EQ(Read(handle, 32), std::string(16, 'a') + std::string(16, 'b'));
+  DosClose(handle);
+}
+
+// The read system calls this process has made so far (pread included), or
+// -1 where the kernel does not count them.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value)
+    if (key == "syscr:") return value;
+  return -1;
+}
+
+// Seeks inside the held block, and reads from it, cost no read at all: a
+// repaint of lines already read and a seek before every line stay in memory.
+TEST_F(FilesTest, SeeksAndReadsInsideTheBlockMakeNoReadCall) {
+  std::string content;
+  for (int i = 0; i < 200000; ++i) content += static_cast<char>(i % 251);
+  WriteHostFile(Host("d/calls.bin"), content);
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\calls.bin", &handle), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
+  // Reading the counts costs reads of its own: measured first.
+  const long first = ReadCalls();
+  if (first < 0) GTEST_SKIP() << "no read counts in /proc/self/io";
+  const long before = ReadCalls();
+  const long ownCost = before - first;
+  for (ULONG line : {100u, 3u, 250u, 0u, 311u}) {
+    SeekTo(handle, line * 16);
+    EXPECT_EQ(Read(handle, 16), content.substr(line * 16, 16));
+  }
+  EXPECT_EQ(ReadCalls() - before, ownCost);
+  // A seek outside the block costs one read for the next block.
+  SeekTo(handle, 150000);
+  const long beforeOutside = ReadCalls();
+  EXPECT_EQ(Read(handle, 16), content.substr(150000, 16));
+  EXPECT_EQ(ReadCalls() - beforeOutside, ownCost + 1);
+  DosClose(handle);
+}
+
+// A file truncated, then grown with other bytes, between two epochs: each
+// epoch's reads see the file of that moment, inside the old block as well.
+TEST_F(FilesTest, FileTruncatedAndGrownBetweenEpochsIsReadAsItIsNow) {
+  WriteHostFile(Host("d/change.bin"), std::string(3000, 'o'));
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\change.bin", &handle), NO_ERROR);
+  SeekTo(handle, 2000);
+  EXPECT_EQ(Read(handle, 16), std::string(16, 'o'));
+
+  std::filesystem::resize_file(Host("d/change.bin"), 100);
+  StartFileEpoch();
+  SeekTo(handle, 2000);
+  EXPECT_EQ(Read(handle, 16), "");
+  SeekTo(handle, 96);
+  EXPECT_EQ(Read(handle, 16), std::string(4, 'o'));
+
+  {
+    std::ofstream out(Host("d/change.bin"), std::ios::binary | std::ios::app);
+    out << std::string(2000, 'n');
+  }
+  StartFileEpoch();
+  SeekTo(handle, 96);
+  EXPECT_EQ(Read(handle, 8), "oooonnnn");
+  SeekTo(handle, 2000);
+  EXPECT_EQ(Read(handle, 16), std::string(16, 'n'));
+  DosClose(handle);
+}
+
+// Asking for the file's size is the epoch's check: the read that follows
+// needs no second one, and sees what the size said.
+TEST_F(FilesTest, SizeQueryChecksTheBlockForTheEpoch) {
+  WriteHostFile(Host("d/query.bin"), std::string(500, 'q'));
+  HFILE handle = 0;
+  ASSERT_EQ(Open("\\query.bin", &handle), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), std::string(16, 'q'));
+  std::filesystem::resize_file(Host("d/query.bin"), 20);
+  StartFileEpoch();
+  FILESTATUS status{};
+  ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
+  EXPECT_EQ(status.cbFile, 20u);
+  SeekTo(handle, 16);
+  EXPECT_EQ(Read(handle, 16), std::string(4, 'q'));
   DosClose(handle);
 }
 
@@ -181,6 +274,7 @@ TEST_F(FilesTest, FileThatShrankGivesNoStaleBytes) {
   ASSERT_EQ(Open("D:\\shrink.bin", &handle), NO_ERROR);
   EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
   std::filesystem::resize_file(Host("d/shrink.bin"), 10);
+  StartFileEpoch();
 
   struct Case {
     ULONG position;
@@ -204,8 +298,8 @@ TEST_F(FilesTest, FileThatShrankGivesNoStaleBytes) {
 }
 
 // A repaint that starts exactly where the last one stopped seeks to the
-// position the pointer already holds, which keeps the read-ahead block only
-// while the file still agrees with it.
+// position the pointer already holds; the next epoch's check still sees a
+// file that changed size.
 TEST_F(FilesTest, SeekToTheHeldPositionSeesAFileThatChangedSize) {
   const std::string content(64, 'x');
   WriteHostFile(Host("d/same.bin"), content);
@@ -214,6 +308,7 @@ TEST_F(FilesTest, SeekToTheHeldPositionSeesAFileThatChangedSize) {
   EXPECT_EQ(Read(handle, 16), content.substr(0, 16));
 
   std::filesystem::resize_file(Host("d/same.bin"), 20);
+  StartFileEpoch();
   SeekTo(handle, 16);
   EXPECT_EQ(Read(handle, 16), content.substr(16, 4));
 
@@ -221,6 +316,7 @@ TEST_F(FilesTest, SeekToTheHeldPositionSeesAFileThatChangedSize) {
     std::ofstream out(Host("d/same.bin"), std::ios::binary | std::ios::app);
     out << "grown";
   }
+  StartFileEpoch();
   SeekTo(handle, 20);
   EXPECT_EQ(Read(handle, 16), "grown");
   DosClose(handle);

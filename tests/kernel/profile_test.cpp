@@ -89,6 +89,16 @@ TEST_F(ProfileTest, UserProfileFollowsXdgConfigHome) {
   }
 }
 
+// "w<writer>-<write>", built by appending: GCC 12 takes the chain of
+// operator+ for overlapping copies in release builds (-Werror=restrict).
+std::string RaceKey(int writer, int write) {
+  std::string key = "w";
+  key += std::to_string(writer);
+  key += '-';
+  key += std::to_string(write);
+  return key;
+}
+
 TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
   constexpr int kWrites = 150;
   pid_t children[2];
@@ -99,7 +109,7 @@ TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
       ProfileStore mine(store_.path());
       bool ok = true;
       for (int i = 0; i < kWrites; ++i) {
-        ok = mine.Write("Race", "w" + std::to_string(w) + "-" + std::to_string(i), std::to_string(i * 7 + w)) && ok;
+        ok = mine.Write("Race", RaceKey(w, i), std::to_string(i * 7 + w)) && ok;
       }
       _exit(ok ? 0 : 1);
     }
@@ -113,7 +123,7 @@ TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
   EXPECT_EQ(store_.Keys("Race").size(), 2u * kWrites);
   for (int w = 0; w < 2; ++w) {
     for (int i = 0; i < kWrites; ++i) {
-      EXPECT_EQ(store_.Read("Race", "w" + std::to_string(w) + "-" + std::to_string(i)), std::to_string(i * 7 + w));
+      EXPECT_EQ(store_.Read("Race", RaceKey(w, i)), std::to_string(i * 7 + w));
     }
   }
 }

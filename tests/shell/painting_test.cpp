@@ -225,12 +225,15 @@ TEST_F(ProgramTest, RepaintShowsTheFileAsItIsNow) {
       },
       [&](driver::Probe& p) {
         EXPECT_EQ(viewState.cursorLine, 1);
-        // Grown: lineCount stays, the lines it covers show the new bytes.
-        MakeFile("grown.bin", "");
-        WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+        // End goes to the last line of the file as it is now (3 lines), not
+        // of the file as it was opened; growth is followed as well
+        // (file_follow_test.cpp).
         p.Key(VK_END);
       },
-      [&](driver::Probe&) { EXPECT_EQ(viewState.cursorLine, 9); },
+      [&](driver::Probe&) {
+        EXPECT_EQ(viewState.lineCount, 3u);
+        EXPECT_EQ(viewState.cursorLine, 2);
+      },
   });
 }
 

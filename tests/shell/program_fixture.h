@@ -155,6 +155,33 @@ inline int CountInk(driver::Probe& p, HWND hwnd, const RECTL& r, display::Pixel 
 
 inline int Area(const RECTL& r) { return (r.xRight - r.xLeft) * (r.yTop - r.yBottom); }
 
+// The client's pixels that differ from what a repaint of the whole client
+// draws now (the picture is left as that repaint made it).  The first few
+// differing pixels are described in `where`.
+inline int DiffersFromFullRepaint(driver::Probe& p, std::string* where = nullptr) {
+  const display::Surface shown = p.Pixels(shell.hwndClient);
+  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+  WinUpdateWindow(shell.hwndClient);
+  const display::Surface full = p.Pixels(shell.hwndClient);
+  if (shown.Width() != full.Width() || shown.Height() != full.Height()) return -1;
+  int differ = 0;
+  for (int y = 0; y < full.Height(); ++y)
+    for (int x = 0; x < full.Width(); ++x)
+      if (shown.At(x, y) != full.At(x, y)) {
+        if (where && differ < 5) {
+          // Appended piece by piece: GCC 12 takes a chain of operator+ for
+          // overlapping copies in release builds.
+          *where += '(';
+          *where += std::to_string(x);
+          *where += ',';
+          *where += std::to_string(y);
+          *where += ") ";
+        }
+        ++differ;
+      }
+  return differ;
+}
+
 // Finds the message box that shows text (its client carries the text).
 inline HWND MessageBoxWith(driver::Probe& p, const std::string& text) {
   driver::WindowQuery q;

@@ -12,8 +12,39 @@ HeadlessWindow::HeadlessWindow(HeadlessDisplay& display, uint32_t id, const Wind
 HeadlessWindow::~HeadlessWindow() { display_.Forget(this); }
 
 void HeadlessWindow::Present(const Box& changed) {
+  if (!display_.deferPresents_) {
+    ++presentCount_;
+    lastPresented_ = changed;
+    return;
+  }
+  const Box b = changed.Intersect(pixels_.Bounds());
+  if (b.Empty()) return;
+  pending_ = pending_.Empty() ? b
+                              : Box{std::min(pending_.left, b.left), std::min(pending_.top, b.top),
+                                    std::max(pending_.right, b.right), std::max(pending_.bottom, b.bottom)};
+}
+
+void HeadlessWindow::Flush() {
+  if (pending_.Empty()) return;
   ++presentCount_;
-  lastPresented_ = changed;
+  lastPresented_ = pending_;
+  if (shown_.Width() != pixels_.Width() || shown_.Height() != pixels_.Height()) {
+    // The size changed: the host shows the surface anew.
+    shown_ = pixels_;
+    pending_ = {};
+    return;
+  }
+  for (int y = pending_.top; y < pending_.bottom; ++y)
+    std::copy(pixels_.Row(y) + pending_.left, pixels_.Row(y) + pending_.right, shown_.Row(y) + pending_.left);
+  pending_ = {};
+}
+
+void HeadlessDisplay::SetDeferredPresenting(bool on) {
+  deferPresents_ = on;
+  for (HeadlessWindow* w : windows_) {
+    w->shown_ = w->pixels_;
+    w->pending_ = {};
+  }
 }
 
 void HeadlessWindow::SetPosition(int x, int y) {

@@ -25,6 +25,7 @@ class HeadlessWindow : public HostWindow {
   uint32_t Id() const override { return id_; }
   Surface& Pixels() override { return pixels_; }
   void Present(const Box& changed) override;
+  void Flush() override;
   void SetTitle(const std::string& utf8) override { spec_.title = utf8; }
   void SetPosition(int x, int y) override;
   void SetSize(int width, int height) override;
@@ -40,16 +41,21 @@ class HeadlessWindow : public HostWindow {
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
   bool HasIcon() const { return hasIcon_; }
+  // With deferred presenting: the pixels as last presented (flushed).
+  const Surface& Shown() const { return shown_; }
   // The Id() of the window this one is transient for; 0 for none.
   uint32_t TransientFor() const { return transientFor_; }
 
  private:
+  friend class HeadlessDisplay;
   HeadlessDisplay& display_;
   uint32_t id_;
   WindowSpec spec_;
   Surface pixels_;
   int presentCount_ = 0;
   Box lastPresented_;
+  Box pending_;   // deferred presenting: gathered, not yet flushed
+  Surface shown_;
   bool hasIcon_ = false;
   uint32_t transientFor_ = 0;
 };
@@ -84,6 +90,12 @@ class HeadlessDisplay : public Display {
   // goes on as without a handler).
   void SetIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
   Cursor CurrentCursor() const { return cursor_; }
+  // Presenting as the desktop backend does it: Present only gathers, the
+  // window manager's Flush (its queue idle) counts one present and shows
+  // it (HeadlessWindow::Shown).  Off by default: every Present counts.
+  // Until then every present was shown at once: each window's screen
+  // starts as its whole surface.
+  void SetDeferredPresenting(bool on);
 
   // Host windows, the front one first.
   std::vector<HeadlessWindow*> Windows() const { return windows_; }
@@ -115,6 +127,7 @@ class HeadlessDisplay : public Display {
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;
+  bool deferPresents_ = false;
   std::string clipboard_;
 };
 

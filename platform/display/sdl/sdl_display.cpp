@@ -70,12 +70,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   }
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   SDL_StartTextInput();
-  // Real tones for DosBeep and WinAlarm; without an audio device the
-  // kernel's recorder stays.
-  if (auto sound = SdlSoundOutput::Open()) {
-    vexlor::kernel::SetSoundOutput(std::move(sound));
-    display->installedSound_ = true;
-  }
+  // Real tones for DosBeep and WinAlarm, from an audio device opened at
+  // the first tone, never before.
+  vexlor::kernel::SetSoundOutput(std::make_unique<LazySdlSound>());
+  display->installedSound_ = true;
   return display;
 }
 

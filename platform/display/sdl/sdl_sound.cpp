@@ -1,6 +1,11 @@
 #include "platform/display/sdl/sdl_sound.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -68,6 +73,35 @@ void SdlSoundOutput::PlayTone(USHORT hz, USHORT ms) {
   const Uint32 end = start + ms;
   if (!SDL_TICKS_PASSED(SDL_GetTicks(), end)) SDL_Delay(end - SDL_GetTicks());
   SDL_ClearQueuedAudio(device_);
+}
+
+}  // namespace display::sdl
+
+namespace display::sdl {
+
+bool HostHasAudio() {
+  // A driver asked for by name is always tried.
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return true;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::string dir = runtime;
+    for (const char* socket : {"/pulse/native", "/pipewire-0"})
+      if (::access((dir + socket).c_str(), F_OK) == 0) return true;
+  }
+  // A sound card of the kernel's own (ALSA) that SDL can open directly.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (entry.path().filename().string().rfind("pcmC", 0) == 0) return true;
+  }
+  return false;
+}
+
+void LazySdlSound::PlayTone(USHORT hz, USHORT ms) {
+  if (!tried_) {
+    tried_ = true;
+    if (HostHasAudio()) device_ = SdlSoundOutput::Open();
+  }
+  if (device_) device_->PlayTone(hz, ms);
 }
 
 }  // namespace display::sdl

@@ -68,7 +68,29 @@ SdlWindow* SdlWindow::FromId(uint32_t id) {
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 
+namespace {
+
+constexpr Uint32 kFrameMs = 16;
+
+Box Union(const Box& a, const Box& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
 void SdlWindow::Present(const Box& changed) {
+  pending_ = Union(pending_, changed.Intersect(pixels_.Bounds()));
+  if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + kFrameMs)) Flush();
+}
+
+void SdlWindow::Flush() {
+  if (pending_.Empty()) return;
+  const Box changed = pending_;
+  pending_ = {};
+  lastShown_ = SDL_GetTicks();
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   Box box = changed.Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});

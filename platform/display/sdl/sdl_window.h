@@ -1,6 +1,9 @@
 // One top-level window on the SDL desktop: a host window whose pixels live
 // in a display::Surface and are copied to the window's own software surface
-// when presented.
+// when presented.  Presenting gathers the changed parts and shows them at
+// the window manager's Flush (its queue is idle), or at once when a display
+// frame has passed since the last time, so a stream of input still shows
+// about every frame.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -20,6 +23,7 @@ class SdlWindow : public HostWindow {
   uint32_t Id() const override { return id_; }
   Surface& Pixels() override { return pixels_; }
   void Present(const Box& changed) override;
+  void Flush() override;
   void SetTitle(const std::string& utf8) override;
   void SetPosition(int x, int y) override;
   void SetSize(int width, int height) override;
@@ -41,6 +45,8 @@ class SdlWindow : public HostWindow {
   SDL_Window* window_;
   uint32_t id_;
   Surface pixels_;
+  Box pending_;  // the changed part not yet shown
+  Uint32 lastShown_ = 0;
 };
 
 }  // namespace display::sdl

@@ -1,0 +1,293 @@
+// The real binary on its own Xvfb, timed from outside through the X server:
+//  - exec to first painted frame, over several runs (median and worst);
+//  - 500 Page Down keys sent at once (xdotool) until the picture stops
+//    changing, side by side with ghex on the same file when it is installed.
+// The file is a 1 GiB file of random bytes unless one is given.
+//
+//   bench_xvfb_keys VEXLOR_BINARY [FILE] [runs (5)]
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (const std::string& e : env) putenv(strdup(e.c_str()));
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+bool OnPath(const char* tool) {
+  const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+// An Xvfb of our own; -displayfd tells the display number it took.
+struct Xvfb {
+  pid_t pid = 0;
+  std::string name;
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, 1);
+      dup2(null, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n <= 0) std::exit(1);
+    name = ":" + std::string(buffer, strcspn(buffer, "\n"));
+  }
+  ~Xvfb() { Stop(pid); }
+};
+
+// The largest viewable window of a process (by _NET_WM_PID), or 0.
+Window FindWindowOf(Display* dpy, Window w, pid_t pid, long& bestArea) {
+  Window best = 0;
+  Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", True);
+  if (pidAtom != None) {
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data) {
+      const long got = *reinterpret_cast<long*>(data);
+      XFree(data);
+      XWindowAttributes a;
+      if (got == pid && XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
+        const long area = static_cast<long>(a.width) * a.height;
+        if (area > bestArea) bestArea = area, best = w;
+      }
+    }
+  }
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i)
+      if (Window c = FindWindowOf(dpy, children[i], pid, bestArea)) best = c;
+    if (children) XFree(children);
+  }
+  return best;
+}
+
+struct Picture {
+  uint64_t hash = 0;
+  size_t colours = 0;
+  bool ok = false;
+};
+
+Picture Grab(Display* dpy, Window w) {
+  Picture p;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.width <= 0) return p;
+  XImage* image = XGetImage(dpy, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return p;
+  std::set<unsigned long> colours;
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned long px = XGetPixel(image, x, y);
+      h = (h ^ px) * 1099511628211ull;
+      if (colours.size() < 64) colours.insert(px);
+    }
+  XDestroyImage(image);
+  p.hash = h;
+  p.colours = colours.size();
+  p.ok = true;
+  return p;
+}
+
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+struct Launched {
+  pid_t pid = 0;
+  Window window = 0;
+  double firstFrame = -1;  // seconds from exec to a painted window
+};
+
+// Starts the program and waits (up to 20 s) for its window to show a
+// painted picture: at least `minColours` colours (text on a background).
+Launched Launch(Display* dpy, const std::vector<std::string>& args, const std::vector<std::string>& env,
+                size_t minColours) {
+  Launched l;
+  const auto start = Clock::now();
+  l.pid = Spawn(args, env);
+  while (Since(start) < 20) {
+    XSync(dpy, False);
+    if (!l.window) {
+      long area = 0;
+      l.window = FindWindowOf(dpy, DefaultRootWindow(dpy), l.pid, area);
+    }
+    if (l.window) {
+      const Picture p = Grab(dpy, l.window);
+      if (p.ok && p.colours >= minColours) {
+        l.firstFrame = Since(start);
+        return l;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return l;
+}
+
+// Sends `count` Page Down keys at once and returns the seconds until the
+// picture stopped changing (still for a whole second), or -1.
+double PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
+  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+  XSync(dpy, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Picture last = Grab(dpy, w);
+  std::vector<std::string> args = {"xdotool", "key", "--delay", "0"};
+  for (int i = 0; i < count; ++i) args.push_back("Next");
+  const auto start = Clock::now();
+  const pid_t sender = Spawn(args, {"DISPLAY=" + display});
+  double lastChange = 0;
+  bool senderDone = false;
+  while (Since(start) < 60) {
+    if (!senderDone && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = true;
+    const Picture p = Grab(dpy, w);
+    if (!p.ok) return -1;
+    if (p.hash != last.hash) {
+      last = p;
+      lastChange = Since(start);
+    } else if (senderDone && Since(start) - lastChange > 1.0) {
+      return lastChange;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!senderDone) Stop(sender);
+  return -1;
+}
+
+fs::path RandomFile(const fs::path& dir) {
+  const fs::path file = dir / "random.bin";
+  std::mt19937_64 random(0x5eed);
+  std::vector<uint64_t> block(1 << 17);
+  const int fd = open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+  for (int mib = 0; mib < 1024; ++mib) {
+    for (uint64_t& v : block) v = random();
+    if (write(fd, block.data(), block.size() * 8) < 0) std::exit(1);
+  }
+  close(fd);
+  return file;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s VEXLOR_BINARY [FILE] [runs]\n", argv[0]);
+    return 2;
+  }
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+    std::printf("Xvfb or xdotool missing: skipped\n");
+    return 0;
+  }
+  const std::string vexlor = fs::absolute(argv[1]).string();
+  const fs::path dir = fs::temp_directory_path() / ("vexlor-xvfb-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir / "config");
+  const fs::path file = argc > 2 && std::strlen(argv[2]) > 0 ? fs::path(argv[2]) : RandomFile(dir);
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+
+  Xvfb xvfb;
+  Display* dpy = nullptr;
+  for (int i = 0; i < 100 && !dpy; ++i) {
+    dpy = XOpenDisplay(xvfb.name.c_str());
+    if (!dpy) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!dpy) return 1;
+  XSetErrorHandler(IgnoreErrors);
+  const std::vector<std::string> env = {"DISPLAY=" + xvfb.name, "XDG_CONFIG_HOME=" + (dir / "config").string()};
+
+  std::vector<double> firstFrames;
+  for (int r = 0; r < runs; ++r) {
+    Launched l = Launch(dpy, {vexlor, file.string()}, env, 3);
+    if (l.firstFrame >= 0) firstFrames.push_back(l.firstFrame);
+    Stop(l.pid);
+  }
+  std::printf("vexlor on Xvfb, %s\n", file.c_str());
+  std::sort(firstFrames.begin(), firstFrames.end());
+  if (!firstFrames.empty())
+    std::printf("  exec to first painted frame: median %.3f s, worst %.3f s (%zu runs)\n", Median(firstFrames),
+                firstFrames.back(), firstFrames.size());
+
+  auto keys = [&](const std::vector<std::string>& args, size_t minColours) {
+    std::vector<double> times;
+    for (int r = 0; r < std::min(runs, 3); ++r) {
+      Launched l = Launch(dpy, args, env, minColours);
+      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name, l.window, 500));
+      Stop(l.pid);
+    }
+    return Median(times);
+  };
+  const double ours = keys({vexlor, file.string()}, 3);
+  if (!OnPath("ghex")) {
+    std::printf("  500 Page Down until still: %.3f s   (ghex not installed: no peer)\n", ours);
+  } else {
+    const double peer = keys({"ghex", file.string()}, 3);
+    std::printf("  500 Page Down until still: %.3f s   ghex %.3f s   %.2f x ghex's time\n", ours, peer,
+                peer > 0 ? ours / peer : -1.0);
+  }
+  XCloseDisplay(dpy);
+  fs::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The view follows the file as it is now.  Another process may shrink,
+// grow or delete the file while it is shown; whenever the window repaints,
+// scrolls or moves the cursor, the file's size is asked for (one status
+// query, which the kernel answers from one fstat per message) and a change
+// refits the view: the line count and the layout, the view kept on the
+// file, the cursor kept inside it, the scroll bars, and the whole dump
+// repainted.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/view_state.h"
+#include "pm/types.h"
+
+// The state change for a file now `size` bytes long: lineCount, fileSize
+// and the layout; a view below the new end moves up to show the last lines;
+// the cursor stays on the lines of the file.  False when the size is the one
+// the view already has (nothing changes).
+bool FollowFileSize(ViewState& v, uint64_t size);
+
+// Asks for the open file's size and follows it: on a change, the scroll
+// bars are set afresh and the whole client window is invalidated.  TRUE
+// when the size had changed.  Nothing happens without an open file or when
+// the size cannot be asked for.
+BOOL FollowFile(HWND hwnd);
