@@ -17,7 +17,7 @@ class BlockDeviceProgramTest : public ProgramTest {
   // An image of `size` bytes with `marks` written at their offsets, attached
   // to a loop device; the test skips when the machine does not allow it.
   void AttachImage(uint64_t size, const std::vector<std::pair<uint64_t, std::string>>& marks) {
-    const std::string image = MakeFile("disk.img", "");
+    const std::string image = image_ = MakeFile("disk.img", "");
     std::error_code error;
     std::filesystem::resize_file(image, size, error);
     if (error) GTEST_SKIP() << "no sparse image of " << size << " bytes here: " << error.message();
@@ -39,6 +39,7 @@ class BlockDeviceProgramTest : public ProgramTest {
   }
 
   std::unique_ptr<LoopDevice> loop_;
+  std::string image_;
 };
 
 TEST_F(BlockDeviceProgramTest, DeviceIsShownWhole) {
@@ -82,6 +83,38 @@ TEST_F(BlockDeviceProgramTest, DeviceBeyondFourGiBTakesTheWideAddress) {
     EXPECT_EQ(line.substr(0, 13), "00010000:023-");
     EXPECT_NE(line.find("Superblock here!"), std::string::npos) << line;
   }});
+}
+
+TEST_F(BlockDeviceProgramTest, DeviceThatShrinksAndGrowsWhileShownIsFollowed) {
+  constexpr uint64_t kSize = uint64_t{8} << 20;
+  AttachImage(kSize, {{0, "first line here."}});
+  Run({loop_->path()}, {
+      [&](driver::Probe& p) { p.Key(VK_END); },
+      [&](driver::Probe& p) {
+        ASSERT_EQ(viewState.cursorLine, static_cast<int64_t>(kSize / 16) - 1);
+        // The device shrinks to 1 KiB: the next repaint takes its new size.
+        std::filesystem::resize_file(image_, 1024);
+        ASSERT_TRUE(loop_->Refresh());
+        WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+        Nudge(p);
+      },
+      [&](driver::Probe& p) {
+        EXPECT_EQ(viewState.fileSize, 1024u);
+        EXPECT_EQ(viewState.lineCount, 64u);
+        EXPECT_EQ(viewState.cursorLine, 63);
+        EXPECT_EQ(viewState.topLine, 64 - viewState.areaHeight / viewState.lineHeight);
+        // And grows to 2 MiB with bytes at its new end.
+        std::filesystem::resize_file(image_, 2 << 20);
+        ASSERT_TRUE(WriteAt(image_, (2 << 20) - 16, "the new last one"));
+        ASSERT_TRUE(loop_->Refresh());
+        p.Key(VK_END);
+      },
+      [&](driver::Probe&) {
+        EXPECT_EQ(viewState.lineCount, uint64_t{2 << 20} / 16);
+        EXPECT_EQ(viewState.cursorLine, (2 << 20) / 16 - 1);
+        EXPECT_NE(DumpLineOf((2 << 20) / 16 - 1).find("the new last one"), std::string::npos);
+      },
+  });
 }
 
 }  // namespace
