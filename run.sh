@@ -8,8 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/install-deps.sh"
+echo "run.sh: building build/vexlor (the first build takes a while)"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)" --target vexlor >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target vexlor
 
 # A sample of every byte value and some text, made once.
 sample() {

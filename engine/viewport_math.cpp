@@ -77,7 +77,11 @@ bool ComputeScrollRanges(ViewState& v) {
   int64_t n = static_cast<int64_t>(v.lineCount);
   const int64_t dumpEnd = -n * v.lineHeight;
   if (dumpEnd > v.viewRect.yBottom) n += (dumpEnd - v.viewRect.yBottom) / v.lineHeight;
-  v.topLineMax = std::max<int64_t>(n - VisibleLines(v), 0);
+  // However the window was sized before, the view never starts below the
+  // last line: a view that shows the end keeps its place, one that shows
+  // nothing of the file comes back onto it.
+  const int64_t lastLine = std::max<int64_t>(static_cast<int64_t>(v.lineCount) - 1, 0);
+  v.topLineMax = std::clamp<int64_t>(n - VisibleLines(v), 0, lastLine);
   v.vertMax = ScrollMaxFor(v.topLineMax);
   if (v.topLine > v.topLineMax) {
     MoveViewLines(v, v.topLineMax - v.topLine);
@@ -193,6 +197,9 @@ ViewShift ShiftToShowCursor(const ViewState& v) {
   if (c.xRight > view.xRight) s.dx = view.xRight - c.xRight;
   if (c.yTop > view.yTop) s.dy = view.yTop - c.yTop;
   if (c.yBottom < view.yBottom) s.dy = view.yBottom - c.yBottom;
+  // An area lower than a line shows no whole line: the cursor's line goes
+  // to the top, where the view shows as much of it as it can.
+  if (VisibleLines(v) == 0) s.dy = view.yTop - c.yTop;
   s.dx = RoundAwayFromZero(s.dx, v.charWidth);
   s.dy = RoundAwayFromZero(s.dy, v.lineHeight);
   return s;

@@ -70,47 +70,50 @@ void SetTitle(const char* pathName) {
   MemFree(title, 0);
 }
 
-}  // namespace
-
-void CloseDumpFile() {
-  if (!IsFileOpen()) return;
-  DosClose(viewState.fileHandle);
-  viewState.fileHandle = kNoFile;
+// Only a letter followed by ":" is a drive.
+bool HasDrive(const char* name) {
+  const char c = name[0];
+  return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && name[1] == ':';
 }
 
-char* MakeFullPathName(char* name) {
-  const SHORT check = CheckPathName(name);
-  // A hidden or system file that opened is shown like any other.
-  if (check != kPathOk && check != kPathHiddenOrSystem) return nullptr;
+bool HasBlanksAround(const char* name) {
+  const USHORT length = StrLength(name);
+  return length > 0 && (name[0] == ' ' || name[length - 1] == ' ');
+}
 
+// The full path name of name as it stands, made current on the way.  A name
+// that begins with "/" is a host path: changing into its directory makes
+// the drive that holds it current.
+char* BuildFullPathName(char* name) {
   char* rest = name;
-  if (name[0] != '\0' && name[1] == ':') {
-    DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(name[0]) - 64));
+  if (HasDrive(name)) {
+    DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(name[0] & ~0x20) - 64));
     rest = name + 2;
   }
-  USHORT drive = 0;
-  ULONG drives = 0;
-  DosQCurDisk(&drive, &drives);
-
-  char work[kWorkAreaSize];
-  work[0] = static_cast<char>(drive + 64);
-  work[1] = ':';
-  work[2] = '\\';
-  work[3] = '\0';
 
   const char* bare = rest;
+  bool atRoot = false;
   char* separator = LastSeparator(rest);
   if (separator == rest) {
-    DosChDir("\\", 0);
-    return CopyToBlock(work, rest + 1);
-  }
-  if (separator != nullptr) {
+    DosChDir(*rest == '/' ? "/" : "\\", 0);
+    atRoot = true;
+  } else if (separator != nullptr) {
     const char kept = *separator;
     *separator = '\0';
     DosChDir(rest, 0);
     *separator = kept;
     bare = separator + 1;
   }
+
+  USHORT drive = 0;
+  ULONG drives = 0;
+  DosQCurDisk(&drive, &drives);
+  char work[kWorkAreaSize];
+  work[0] = static_cast<char>(drive + 64);
+  work[1] = ':';
+  work[2] = '\\';
+  work[3] = '\0';
+  if (atRoot) return CopyToBlock(work, rest + 1);
 
   USHORT room = kDirectoryRoom;
   if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
@@ -121,6 +124,21 @@ char* MakeFullPathName(char* name) {
     work[length] = '\0';
   }
   return CopyToBlock(work, bare);
+}
+
+}  // namespace
+
+char* MakeFullPathName(char* name) {
+  const SHORT check = CheckPathName(name);
+  // A hidden or system file that opened is shown like any other.
+  if (check != kPathOk && check != kPathHiddenOrSystem) return nullptr;
+  return BuildFullPathName(name);
+}
+
+void CloseDumpFile() {
+  if (!IsFileOpen()) return;
+  DosClose(viewState.fileHandle);
+  viewState.fileHandle = kNoFile;
 }
 
 BOOL OpenDumpFile(HWND owner, char* name) {
@@ -138,8 +156,11 @@ BOOL OpenDumpFile(HWND owner, char* name) {
   viewState.fileHandle = file;
   ResetView(FileSize(file));
 
-  // A name whose full path cannot be built is shown as it was given.
-  char* full = MakeFullPathName(name);
+  // The host keeps blanks around a name, so a name with blanks around it
+  // opened the file named with them: the title names that file, not the
+  // one the trimmed name would give.  A name whose full path cannot be
+  // built is shown as it was given.
+  char* full = HasBlanksAround(name) ? BuildFullPathName(name) : MakeFullPathName(name);
   SetTitle(full != nullptr ? full : name);
   MemFree(full, 0);
   return TRUE;

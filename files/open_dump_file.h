@@ -10,7 +10,9 @@ inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 
 // TRUE when the file is open and the view reset.  FALSE when it could not be
 // opened: "Unable to open file" has been shown, owned by owner, and no file
-// is open any more.  name is trimmed in place.
+// is open any more.  The title names the file that was opened: a name with
+// blanks around it keeps them (host names may begin or end with blanks);
+// any other name is trimmed in place by MakeFullPathName.
 BOOL OpenDumpFile(HWND owner, char* name);
 
 // Closes the file shown, if any: no file is open afterwards.

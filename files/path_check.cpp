@@ -19,7 +19,7 @@ SHORT CheckPathName(char* name) {
   const USHORT length = StrLength(name);
   if (length == 0) return kPathEmpty;
   const char last = name[length - 1];
-  if (last == '\\' || last == ':') return kPathDirectory;
+  if (last == '\\' || last == '/' || last == ':') return kPathDirectory;
   USHORT attributes = 0;
   const USHORT rc = DosQFileMode(name, &attributes, 0);
   if (rc != NO_ERROR) return static_cast<SHORT>(rc);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev
-  libfontconfig-dev libfreetype-dev fonts-urw-base35 fonts-dejavu-core
+  libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev

@@ -13,15 +13,17 @@ USHORT ExitCodeForAction(USHORT action) { return (action & 0xFF) == 0 ? ERRACT_A
 
 }  // namespace
 
-BOOL RetryAfterError(USHORT rc) {
+BOOL RetryAfterError(USHORT rc) { return RetryAfterError(rc, RetryServices{DosErrClass, DosSleep}); }
+
+BOOL RetryAfterError(USHORT rc, const RetryServices& services) {
   if (rc == NO_ERROR) return FALSE;
   USHORT errorClass = 0, action = 0, locus = 0;
-  DosErrClass(rc, &errorClass, &action, &locus);
+  services.errClass(rc, &errorClass, &action, &locus);
   switch (action) {
     case ERRACT_RETRY:
       return TRUE;
     case ERRACT_DLYRET:
-      DosSleep(kRetryDelayMs);
+      services.sleep(kRetryDelayMs);
       return TRUE;
     case ERRACT_IGNORE:
       return FALSE;

@@ -46,6 +46,7 @@ struct Event {
     Text,         // text typed: UTF-8 in `text`
     MouseButton,  // a button went down or up
     MouseMove,
+    Wheel,        // the wheel turned by wheelX, wheelY notches at (x, y)
     Close,        // the host's close button
     Resized,      // the host changed the window's size (width, height)
     Moved,        // the host moved the window (x, y)
@@ -77,6 +78,10 @@ struct Event {
   int button = 0;
   bool buttonUp = false;
   int clicks = 1;
+  // Wheel: notches turned, positive away from the user (up) and to the
+  // right; with the modifiers held.
+  int wheelX = 0;
+  int wheelY = 0;
 
   int width = 0;   // Resized
   int height = 0;  // Resized

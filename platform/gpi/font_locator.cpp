@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <span>
 
 #include "platform/gpi/font_face.h"
 
@@ -51,17 +52,23 @@ bool Usable(const FontSource& source, bool wantMono) {
 }  // namespace
 
 std::optional<FontSource> LocateWithFontconfig(FaceRole role) {
-  const bool mono = role == FaceRole::Courier;
-  const char* const courier[] = {"Courier", "monospace"};
-  const char* const sans[] = {"sans-serif"};
-  auto try_names = [&](auto& names) -> std::optional<FontSource> {
-    for (const char* name : names) {
-      auto found = MatchName(name, mono);
-      if (found && Usable(*found, mono)) return found;
-    }
-    return std::nullopt;
+  struct Candidate {
+    const char* name;
+    bool exact;  // only that family will do, not what fontconfig offers instead
   };
-  return mono ? try_names(courier) : try_names(sans);
+  // Liberation Mono (Courier New's metrics, drawn for the screen) stays
+  // legible at 8 points; Nimbus Mono PS is the URW Courier; then whatever
+  // the host calls Courier, then its monospace face.
+  static constexpr Candidate kCourier[] = {
+      {"Liberation Mono", true}, {"Nimbus Mono PS", true}, {"Courier", false}, {"monospace", false}};
+  static constexpr Candidate kSans[] = {{"sans-serif", false}};
+  const bool mono = role == FaceRole::Courier;
+  for (const Candidate& candidate : mono ? std::span<const Candidate>(kCourier) : std::span<const Candidate>(kSans)) {
+    auto found = MatchName(candidate.name, mono);
+    if (!found || (candidate.exact && found->family != candidate.name)) continue;
+    if (Usable(*found, mono)) return found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace gpi

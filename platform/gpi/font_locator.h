@@ -20,8 +20,10 @@ struct FontSource {
 // Looks up the file for a role; nothing when the host has no usable font.
 using FontLocator = std::function<std::optional<FontSource>(FaceRole)>;
 
-// The host's fontconfig: "Courier", then "monospace", for the fixed face
-// (a candidate must be fixed-pitch); "sans-serif" for the sans face.
+// The host's fontconfig: "Liberation Mono", then "Nimbus Mono PS" (each
+// only when the host has that very family), then whatever it offers for
+// "Courier", then for "monospace", for the fixed face (a candidate must be
+// fixed-pitch); "sans-serif" for the sans face.
 std::optional<FontSource> LocateWithFontconfig(FaceRole role);
 
 }  // namespace gpi

@@ -78,5 +78,8 @@ USHORT DosChDir(PCSZ pszDirPath, ULONG /*ulReserved*/) {
   if (!S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
   if (::access(path.host.c_str(), X_OK) != 0) return ERROR_ACCESS_DENIED;
   state.directories[path.drive] = path.names;
+  // A host path names a place, not a directory of the current drive: the
+  // drive that holds it becomes current too.
+  if (path.hostPath) state.current = path.drive;
   return NO_ERROR;
 }

@@ -67,6 +67,44 @@ DriveMap DriveMap::FromProfile(const ProfileStore& profile) {
 
 void DriveMap::Map(int drive, std::string_view root) { roots_[drive] = NormaliseRoot(root); }
 
+std::optional<std::vector<std::string>> NamesBelowRoot(const std::string& root, const std::string& path) {
+  std::string rest;
+  if (root == "/") {
+    if (!path.starts_with('/')) return std::nullopt;
+    rest = path.substr(1);
+  } else if (path == root) {
+    rest.clear();
+  } else if (path.starts_with(root) && path[root.size()] == '/') {
+    rest = path.substr(root.size() + 1);
+  } else {
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    if (end > start) names.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+std::optional<DrivePlace> DriveHolding(const DriveMap& map, const std::string& path) {
+  std::optional<DrivePlace> place;
+  size_t longest = 0;
+  for (int drive = 0; drive < kDriveCount; ++drive) {
+    if (!map.IsMapped(drive)) continue;
+    const std::string& root = map.Root(drive);
+    if (place && root.size() <= longest) continue;
+    auto names = NamesBelowRoot(root, path);
+    if (!names) continue;
+    place = DrivePlace{drive, std::move(*names)};
+    longest = root.size();
+  }
+  return place;
+}
+
 ULONG DriveMap::LogicalDrives() const {
   ULONG bits = 0;
   for (int drive = 0; drive < kDriveCount; ++drive) {

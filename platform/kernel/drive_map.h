@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kernel/profile_store.h"
 #include "pm/types.h"
@@ -36,5 +38,20 @@ class DriveMap {
 
 // The drive index of a letter in either case, or -1.
 int DriveIndexOfLetter(char letter);
+
+// The names of the absolute host path `path` below the host directory
+// `root`, or nothing when `root` is not one of its leading directories.
+std::optional<std::vector<std::string>> NamesBelowRoot(const std::string& root, const std::string& path);
+
+// A place on a drive: the drive and the names below its root.
+struct DrivePlace {
+  int drive = 0;
+  std::vector<std::string> names;
+};
+
+// The mapped drive whose root is the longest prefix of the absolute host
+// path `path` (taken as it is, "." and ".." already resolved), or nothing
+// when no drive holds it.
+std::optional<DrivePlace> DriveHolding(const DriveMap& map, const std::string& path);
 
 }  // namespace vexlor::kernel

@@ -33,9 +33,9 @@ USHORT QueryAllocation(const std::string& root, PBYTE pbInfo, USHORT cbInfo) {
 
 // Bytes 0-3 an identifier of the volume, byte 4 the label's length, the
 // label from byte 5, NUL-terminated and cut to the buffer.
-USHORT QueryLabel(const std::string& root, PBYTE pbInfo, USHORT cbInfo) {
+USHORT QueryLabel(const std::string& root, const std::string& labels, PBYTE pbInfo, USHORT cbInfo) {
   if (cbInfo < kLabelOffset + 1) return ERROR_BUFFER_OVERFLOW;
-  const auto label = vexlor::kernel::VolumeLabelOf(root);
+  const auto label = vexlor::kernel::VolumeLabelOf(root, labels);
   if (!label) return ERROR_NO_VOLUME_LABEL;
   struct stat st {};
   ::stat(root.c_str(), &st);
@@ -62,7 +62,7 @@ USHORT DosQFSInfo(USHORT usDriveNumber, USHORT usInfoLevel, PBYTE pbInfo, USHORT
     case FSIL_ALLOC:
       return QueryAllocation(root, pbInfo, cbInfo);
     case FSIL_VOLSER:
-      return QueryLabel(root, pbInfo, cbInfo);
+      return QueryLabel(root, state.labelDirectory, pbInfo, cbInfo);
     default:
       return ERROR_INVALID_LEVEL;
   }

@@ -45,30 +45,63 @@ USHORT CheckDrive(const DriveState& state, int drive) {
   return NO_ERROR;
 }
 
+namespace {
+
+// Appends the parts of `path` to `names`, "." and ".." resolved by name.
+USHORT AppendParts(std::string_view path, std::vector<std::string>& names) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::string_view part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!part.empty() && part != ".") {
+      if (part.size() > kHostNameMax) return ERROR_FILENAME_EXCED_RANGE;
+      names.emplace_back(part);
+    }
+    start = end + 1;
+  }
+  return NO_ERROR;
+}
+
+// A host path ("/..."): its names from the host's root, then the drive
+// that holds it.
+USHORT ResolveHostPath(const DriveState& state, std::string_view name, ResolvedPath& out) {
+  std::vector<std::string> fromRoot;
+  if (const USHORT rc = AppendParts(name, fromRoot); rc != NO_ERROR) return rc;
+  std::string host = "/";
+  for (const std::string& part : fromRoot) {
+    if (host.back() != '/') host += '/';
+    host += part;
+  }
+  if (host.size() > kHostPathMax) return ERROR_FILENAME_EXCED_RANGE;
+  auto place = DriveHolding(state.map, host);
+  if (!place) return ERROR_PATH_NOT_FOUND;
+  out.drive = place->drive;
+  out.names = std::move(place->names);
+  return NO_ERROR;
+}
+
+}  // namespace
+
 USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath& out) {
   if (name.empty()) return ERROR_INVALID_NAME;
   out = ResolvedPath{};
   out.drive = state.current;
-  if (HasDrivePrefix(name)) {
-    out.drive = DriveIndexOfLetter(name[0]);
-    name.remove_prefix(2);
-  }
-  if (!state.map.IsMapped(out.drive)) return ERROR_INVALID_DRIVE;
-  if (name.empty() || !IsSeparator(name.front())) out.names = state.directories[out.drive];
-  out.trailingSeparator = !name.empty() && IsSeparator(name.back());
-
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = start;
-    while (end < name.size() && !IsSeparator(name[end])) ++end;
-    const std::string_view part = name.substr(start, end - start);
-    if (part == "..") {
-      if (!out.names.empty()) out.names.pop_back();
-    } else if (!part.empty() && part != ".") {
-      if (part.size() > kHostNameMax) return ERROR_FILENAME_EXCED_RANGE;
-      out.names.emplace_back(part);
+  out.trailingSeparator = IsSeparator(name.back());
+  if (name.front() == '/') {
+    out.hostPath = true;
+    if (const USHORT rc = ResolveHostPath(state, name, out); rc != NO_ERROR) return rc;
+  } else {
+    if (HasDrivePrefix(name)) {
+      out.drive = DriveIndexOfLetter(name[0]);
+      name.remove_prefix(2);
     }
-    start = end + 1;
+    if (!state.map.IsMapped(out.drive)) return ERROR_INVALID_DRIVE;
+    if (name.empty() || !IsSeparator(name.front())) out.names = state.directories[out.drive];
+    out.trailingSeparator = !name.empty() && IsSeparator(name.back());
+    if (const USHORT rc = AppendParts(name, out.names); rc != NO_ERROR) return rc;
   }
 
   out.host = HostPathOf(state, out.drive, out.names);

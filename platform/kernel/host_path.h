@@ -2,7 +2,9 @@
 //
 // A name is an optional drive ("X:", the letter in either case) and a path
 // whose separators are "\" or "/".  A path that begins with a separator
-// starts at the drive's root, any other at the drive's current directory.
+// starts at the drive's root, any other at the drive's current directory,
+// except that a name beginning with "/" is a host path: it lies on the
+// mapped drive whose root is its longest prefix.
 // "." and ".." are resolved by name, inside the drive: ".." at the root
 // stays at the root.  Names keep their case and are passed to the host byte
 // for byte.
@@ -21,6 +23,7 @@ struct ResolvedPath {
   int drive = 0;
   std::vector<std::string> names;   // below the drive's root
   bool trailingSeparator = false;   // the name ended with "\" or "/"
+  bool hostPath = false;            // the name began with "/"
   std::string host;                 // the host path
   bool atRoot() const { return names.empty(); }
   const std::string& lastName() const;
@@ -29,6 +32,7 @@ struct ResolvedPath {
 // Resolves `name` against the drive state.  Errors: ERROR_INVALID_NAME for
 // an empty name, ERROR_INVALID_DRIVE for an unmapped letter,
 // ERROR_FILENAME_EXCED_RANGE for a name or path the host cannot take,
+// ERROR_PATH_NOT_FOUND for a host path that no drive holds,
 // ERROR_NOT_READY when the drive's directory is missing or unreadable.
 USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath& out);
 

@@ -21,30 +21,6 @@ std::string WorkingDirectory() {
   return cwd ? std::string(cwd.get()) : std::string("/");
 }
 
-// The names of `path` below `root`, or nothing when `root` is not a prefix.
-std::optional<std::vector<std::string>> NamesBelow(const std::string& root, const std::string& path) {
-  std::string rest;
-  if (root == "/") {
-    if (!path.starts_with('/')) return std::nullopt;
-    rest = path.substr(1);
-  } else if (path == root) {
-    rest.clear();
-  } else if (path.starts_with(root) && path[root.size()] == '/') {
-    rest = path.substr(root.size() + 1);
-  } else {
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
-  size_t start = 0;
-  while (start < rest.size()) {
-    size_t end = rest.find('/', start);
-    if (end == std::string::npos) end = rest.size();
-    if (end > start) names.push_back(rest.substr(start, end - start));
-    start = end + 1;
-  }
-  return names;
-}
-
 int FallbackDrive(const DriveMap& map) {
   if (map.IsMapped(2)) return 2;
   for (int drive = 0; drive < kDriveCount; ++drive) {
@@ -69,7 +45,7 @@ DriveState InitialDriveState(DriveMap map, const std::string& cwd) {
   for (int drive = 0; drive < kDriveCount; ++drive) {
     if (!map.IsMapped(drive)) continue;
     const std::string root = CanonicalPath(map.Root(drive));
-    auto names = NamesBelow(root, here);
+    auto names = NamesBelowRoot(root, here);
     if (!names || (found && root.size() <= longest)) continue;
     found = true;
     longest = root.size();

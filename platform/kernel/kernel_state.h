@@ -16,6 +16,8 @@ struct DriveState {
   int current = 2;  // drive index, 0 = A:
   // The current directory of each drive, as names below its root.
   std::array<std::vector<std::string>, kDriveCount> directories;
+  // Where volume labels are looked up (udev's links); tests put their own.
+  std::string labelDirectory = "/dev/disk/by-label";
 };
 
 DriveState& Drives();

@@ -1,17 +1,16 @@
 #include "platform/kernel/profile_store.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
-#include "platform/kernel/host_fd.h"
+#include "platform/kernel/profile_file.h"
 
 namespace vexlor::kernel {
 
@@ -28,120 +27,156 @@ std::filesystem::path ConfigHome() {
   return std::filesystem::path(home) / ".config";
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-  HostFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  std::string text;
-  if (!fd.valid()) return text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  return text;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Holds the advisory lock of one profile file for its lifetime.
-class ProfileLock {
+// The cache of parsed profiles, one snapshot per file name: the platform's
+// own table, shared by every ProfileStore of the process.
+class SnapshotTable {
  public:
-  explicit ProfileLock(const std::filesystem::path& file) {
-    std::filesystem::path lockFile = file;
-    lockFile += ".lock";
-    fd_ = HostFd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!fd_.valid()) return;
-    int rc;
-    do {
-      rc = ::flock(fd_.get(), LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    locked_ = rc == 0;
+  template <typename Snapshot>
+  std::shared_ptr<const Snapshot> Find(const std::filesystem::path& file) {
+    std::lock_guard hold(mutex_);
+    auto it = table_.find(file.string());
+    return it == table_.end() ? nullptr : std::static_pointer_cast<const Snapshot>(it->second);
   }
-  ~ProfileLock() {
-    if (locked_) ::flock(fd_.get(), LOCK_UN);
+  void Store(const std::filesystem::path& file, std::shared_ptr<const void> snapshot) {
+    std::lock_guard hold(mutex_);
+    table_[file.string()] = std::move(snapshot);
   }
-  ProfileLock(const ProfileLock&) = delete;
-  ProfileLock& operator=(const ProfileLock&) = delete;
-  bool locked() const { return locked_; }
 
  private:
-  HostFd fd_;
-  bool locked_ = false;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<const void>> table_;
 };
 
-// Writes `text` to a temporary file beside `file`, flushes it and renames it
-// over `file`, then flushes the directory so that the rename itself lasts.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view text) {
-  std::string pattern = file.string() + ".XXXXXX";
-  HostFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
-  if (!fd.valid()) return false;
-  const bool written = ::fchmod(fd.get(), 0600) == 0 && WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-  fd.Reset();
-  if (!written || ::rename(pattern.c_str(), file.c_str()) != 0) {
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  HostFd dir(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
-  return true;
-}
-
-const ProfileSection* FindSection(const ProfileDocument& document, std::string_view application) {
-  auto it = std::find_if(document.begin(), document.end(),
-                         [&](const ProfileSection& s) { return s.application == application; });
-  return it == document.end() ? nullptr : &*it;
-}
-
-const ProfileEntry* FindEntry(const ProfileDocument& document, std::string_view application,
-                              std::string_view key) {
-  const ProfileSection* section = FindSection(document, application);
-  if (section == nullptr) return nullptr;
-  auto it = std::find_if(section->entries.begin(), section->entries.end(),
-                         [&](const ProfileEntry& e) { return e.key == key; });
-  return it == section->entries.end() ? nullptr : &*it;
+SnapshotTable& Snapshots() {
+  static SnapshotTable table;
+  return table;
 }
 
 }  // namespace
 
 ProfileStore ProfileStore::User() { return ProfileStore(ConfigHome() / "vexlor" / "profile.ini"); }
 
-ProfileDocument ProfileStore::Load() const { return ParseProfile(ReadWholeFile(file_)); }
+// One version of the file: its text and outline, and each section parsed
+// with its key lookup when it is first asked for.
+struct ProfileStore::Snapshot {
+  using Parsed = IndexedProfileSection;
+
+  std::optional<ProfileFileIdentity> identity;  // nothing: there was no file
+  std::string text;
+  ProfileOutline outline;
+  mutable std::mutex mutex;
+  mutable std::unordered_map<std::string, Parsed> parsed;
+  mutable std::map<std::pair<std::string, std::string>, std::optional<std::string>> values;  // looked up alone
+
+  Snapshot(std::optional<ProfileFileIdentity> id, std::string contents)
+      : identity(id), text(std::move(contents)), outline(OutlineProfile(text)) {}
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  // The sound entries of the application, or nothing when it has none.
+  const Parsed* Section(std::string_view application) const {
+    const std::string name(application);
+    auto bodies = outline.bodies.find(name);
+    if (bodies == outline.bodies.end()) return nullptr;
+    std::lock_guard hold(mutex);
+    auto [it, added] = parsed.try_emplace(name);
+    if (added) it->second = ParseProfileSection(name, bodies->second);
+    return it->second.section.entries.empty() ? nullptr : &it->second;
+  }
+  // The keys; a section not parsed yet is only scanned for them.
+  std::vector<std::string> Keys(std::string_view application) const {
+    const std::string name(application);
+    auto bodies = outline.bodies.find(name);
+    if (bodies == outline.bodies.end()) return {};
+    {
+      std::lock_guard hold(mutex);
+      auto it = parsed.find(name);
+      if (it != parsed.end()) {
+        std::vector<std::string> keys;
+        for (const ProfileEntry& entry : it->second.section.entries) keys.push_back(entry.key);
+        return keys;
+      }
+    }
+    return ListProfileKeys(bodies->second);
+  }
+  const ProfileSection* FindSection(std::string_view application) const {
+    const Parsed* found = Section(application);
+    return found == nullptr ? nullptr : &found->section;
+  }
+  // One value; a section not parsed yet is only searched for the key.
+  std::optional<std::string> Value(std::string_view application, std::string_view key) const {
+    const std::string name(application);
+    auto bodies = outline.bodies.find(name);
+    if (bodies == outline.bodies.end()) return std::nullopt;
+    {
+      std::lock_guard hold(mutex);
+      auto it = parsed.find(name);
+      if (it != parsed.end()) {
+        auto e = it->second.keys.find(key);
+        if (e == it->second.keys.end()) return std::nullopt;
+        return it->second.section.entries[e->second].value;
+      }
+      auto known = values.find({name, std::string(key)});
+      if (known != values.end()) return known->second;
+    }
+    std::optional<std::string> value = FindProfileValue(bodies->second, key);
+    std::lock_guard hold(mutex);
+    values.emplace(std::pair{name, std::string(key)}, value);
+    return value;
+  }
+};
+
+std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::Load() const {
+  const std::optional<ProfileFileIdentity> now = CurrentProfileIdentity(file_);
+  auto cached = Snapshots().Find<Snapshot>(file_);
+  if (cached && cached->identity == now) return cached;
+  return LoadAfresh();
+}
+
+std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::LoadAfresh() const {
+  ProfileFileText read = ReadProfileFile(file_);
+  std::shared_ptr<const Snapshot> snapshot;
+  switch (read.state) {
+    case ProfileFileState::kUnreadable:
+      return nullptr;
+    case ProfileFileState::kMissing:
+      snapshot = std::make_shared<const Snapshot>(std::nullopt, std::string());
+      break;
+    case ProfileFileState::kRead:
+      snapshot = std::make_shared<const Snapshot>(read.identity, std::move(read.text));
+      break;
+  }
+  Snapshots().Store(file_, snapshot);
+  return snapshot;
+}
 
 std::optional<size_t> ProfileStore::QuerySize(std::string_view application, std::string_view key) const {
-  const ProfileDocument document = Load();
-  const ProfileEntry* entry = FindEntry(document, application, key);
-  if (entry == nullptr) return std::nullopt;
-  return entry->value.size();
+  const auto snapshot = Load();
+  if (!snapshot) return std::nullopt;
+  const std::optional<std::string> value = snapshot->Value(application, key);
+  if (!value) return std::nullopt;
+  return value->size();
 }
 
 std::optional<std::string> ProfileStore::Read(std::string_view application, std::string_view key) const {
-  const ProfileDocument document = Load();
-  const ProfileEntry* entry = FindEntry(document, application, key);
-  if (entry == nullptr) return std::nullopt;
-  return entry->value;
+  const auto snapshot = Load();
+  if (!snapshot) return std::nullopt;
+  return snapshot->Value(application, key);
 }
 
 std::vector<std::string> ProfileStore::Keys(std::string_view application) const {
-  const ProfileDocument document = Load();
-  std::vector<std::string> keys;
-  if (const ProfileSection* section = FindSection(document, application)) {
-    for (const ProfileEntry& entry : section->entries) keys.push_back(entry.key);
-  }
-  return keys;
+  const auto snapshot = Load();
+  return snapshot ? snapshot->Keys(application) : std::vector<std::string>{};
 }
 
 std::vector<std::string> ProfileStore::Applications() const {
+  const auto snapshot = Load();
   std::vector<std::string> applications;
-  for (const ProfileSection& section : Load()) applications.push_back(section.application);
+  if (snapshot) {
+    for (const std::string& application : snapshot->outline.applications) {
+      if (snapshot->FindSection(application) != nullptr) applications.push_back(application);
+    }
+  }
   return applications;
 }
 
@@ -151,9 +186,20 @@ bool ProfileStore::Update(Change change) {
   std::filesystem::create_directories(file_.parent_path(), ignored);
   ProfileLock lock(file_);
   if (!lock.locked()) return false;
-  ProfileDocument document = Load();
+  // Read afresh under the lock: the change applies to what the file holds
+  // now, and a file that cannot be read now is never replaced.
+  const auto current = LoadAfresh();
+  if (!current) return false;
+  ProfileDocument document = ParseProfile(current->text);
   if (!change(document)) return true;
-  return ReplaceFile(file_, FormatProfile(document));
+  const std::filesystem::path target = ProfileWriteTarget(file_);
+  RemoveStaleProfileTemporaries(target);
+  if (target != file_) RemoveStaleProfileTemporaries(file_);  // left while it was no link
+  std::string text = FormatProfile(document);
+  const std::optional<ProfileFileIdentity> written = ReplaceProfileFile(target, text);
+  if (!written) return false;
+  Snapshots().Store(file_, std::make_shared<const Snapshot>(written, std::move(text)));
+  return true;
 }
 
 bool ProfileStore::Write(std::string_view application, std::string_view key, std::string_view value) {

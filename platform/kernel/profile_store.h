@@ -1,17 +1,23 @@
 // The user profile: raw byte values under (application, key) names, kept in
 // a text file (format in profile_text.h and docs/profile.md).
 //
-// Every query reads the file afresh, so a value written by another running
-// instance is seen at once.  Every change is a read-modify-write under an
-// advisory lock (flock on "<file>.lock"), written to a temporary file in the
-// same directory, flushed and renamed over the old file: two writers lose
-// nothing and a crash leaves either the old or the new file, never a torn
-// one.  A damaged file is read as far as it is sound; no call fails because
-// of its contents.
+// Every query looks at the file (one stat) and parses it again only when it
+// changed (inode, size or modification time), so a value written by another
+// running instance is seen at once while repeated queries cost no parsing.
+// Every change is a read-modify-write under an advisory lock (flock on
+// "<file>.lock", never followed when it is a symlink), written to a
+// temporary file beside the file written, flushed and renamed over it: two
+// writers lose nothing and a crash leaves either the old or the new file,
+// never a torn one; temporary files that a killed writer left are removed by
+// the next writer.  A profile that is a symlink is written through to its
+// target, which keeps its mode like any rewritten file.  A damaged file is
+// read as far as it is sound; no call fails because of its contents.  A file
+// that exists but cannot be read is never replaced: writes fail instead.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +52,11 @@ class ProfileStore {
   bool DeleteApplication(std::string_view application);
 
  private:
-  ProfileDocument Load() const;
+  struct Snapshot;
+  // The parsed file as it is now, or nothing when it exists but cannot be
+  // read.  A file that does not exist is an empty snapshot.
+  std::shared_ptr<const Snapshot> Load() const;
+  std::shared_ptr<const Snapshot> LoadAfresh() const;
   // Applies `change` to the current contents under the lock and writes the
   // result when `change` reports that it changed something.
   template <typename Change>

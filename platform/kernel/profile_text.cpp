@@ -1,7 +1,10 @@
 #include "platform/kernel/profile_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace vexlor::kernel {
 
@@ -18,7 +21,10 @@ std::string_view Trim(std::string_view s) {
 
 bool IsBareNameChar(unsigned char c) {
   if (c <= 0x20 || c >= 0x7F) return false;
-  return std::string_view("\"=[];#\\").find(static_cast<char>(c)) == std::string_view::npos;
+  switch (c) {
+    case '"': case '=': case '[': case ']': case ';': case '#': case '\\': return false;
+    default: return true;
+  }
 }
 
 bool IsBareName(std::string_view name) {
@@ -72,23 +78,15 @@ std::optional<ProfileEntry> ParseEntry(std::string_view line) {
   return ProfileEntry{std::move(*key), std::move(value)};
 }
 
-size_t SectionIndex(ProfileDocument& document, const std::string& application) {
-  for (size_t i = 0; i < document.size(); ++i) {
-    if (document[i].application == application) return i;
-  }
-  document.push_back({application, {}});
-  return document.size() - 1;
+// The next line of `text` with its blanks trimmed; `text` keeps the rest.
+std::string_view NextLine(std::string_view& text) {
+  const size_t eol = text.find('\n');
+  const std::string_view line = Trim(text.substr(0, eol));
+  text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+  return line;
 }
 
-void SetEntry(ProfileSection& section, ProfileEntry entry) {
-  for (ProfileEntry& existing : section.entries) {
-    if (existing.key == entry.key) {
-      existing.value = std::move(entry.value);
-      return;
-    }
-  }
-  section.entries.push_back(std::move(entry));
-}
+bool IsComment(std::string_view line) { return line.empty() || line.front() == ';' || line.front() == '#'; }
 
 }  // namespace
 
@@ -122,14 +120,14 @@ bool UnquoteProfileString(std::string_view text, std::string& bytes, std::string
   if (text.empty() || text.front() != '"') return false;
   size_t i = 1;
   while (i < text.size()) {
+    const size_t special = text.find_first_of("\"\\", i);
+    if (special == std::string_view::npos) return false;  // no closing quote
+    bytes.append(text.substr(i, special - i));
+    i = special;
     const char c = text[i++];
     if (c == '"') {
       rest = text.substr(i);
       return true;
-    }
-    if (c != '\\') {
-      bytes += c;
-      continue;
     }
     if (i >= text.size()) return false;
     const char e = text[i++];
@@ -156,24 +154,140 @@ bool UnquoteProfileString(std::string_view text, std::string& bytes, std::string
   return false;  // no closing quote
 }
 
-ProfileDocument ParseProfile(std::string_view text) {
-  ProfileDocument document;
-  std::optional<size_t> current;
+ProfileOutline OutlineProfile(std::string_view text) {
+  ProfileOutline outline;
+  const char* const textEnd = text.data() + text.size();
+  std::vector<std::string_view>* bodies = nullptr;  // of the section being read
+  const char* bodyStart = nullptr;
+  const auto closeBody = [&](const char* end) {
+    if (bodies != nullptr && end > bodyStart) bodies->emplace_back(bodyStart, static_cast<size_t>(end - bodyStart));
+    bodies = nullptr;
+  };
   while (!text.empty()) {
-    const size_t eol = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, eol));
-    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      auto application = ParseHeader(line);
-      current = application ? std::optional(SectionIndex(document, *application)) : std::nullopt;
-      continue;
-    }
-    if (!current) continue;
-    if (auto entry = ParseEntry(line)) SetEntry(document[*current], std::move(*entry));
+    const char* lineStart = text.data();
+    const std::string_view line = NextLine(text);
+    if (line.empty() || line.front() != '[') continue;
+    closeBody(lineStart);
+    auto application = ParseHeader(line);
+    if (!application) continue;  // its entries are passed over
+    auto [it, added] = outline.bodies.try_emplace(*application);
+    if (added) outline.applications.push_back(std::move(*application));
+    bodies = &it->second;
+    bodyStart = text.empty() ? textEnd : text.data();
   }
-  // A section whose every entry was damaged says nothing.
-  std::erase_if(document, [](const ProfileSection& s) { return s.entries.empty(); });
+  closeBody(textEnd);
+  return outline;
+}
+
+IndexedProfileSection ParseProfileSection(std::string application, const std::vector<std::string_view>& bodies) {
+  IndexedProfileSection parsed{{std::move(application), {}}, {}};
+  std::vector<ProfileEntry>& entries = parsed.section.entries;
+  // Room for every line up front: the entries never move, so the lookup can
+  // hold views of their keys.
+  size_t lines = 0;
+  for (std::string_view body : bodies) lines += static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
+  entries.reserve(lines);
+  for (std::string_view body : bodies) {
+    while (!body.empty()) {
+      const std::string_view line = NextLine(body);
+      if (IsComment(line)) continue;
+      auto entry = ParseEntry(line);
+      if (!entry) continue;
+      auto it = parsed.keys.find(entry->key);
+      if (it != parsed.keys.end()) {
+        entries[it->second].value = std::move(entry->value);
+        continue;
+      }
+      entries.push_back(std::move(*entry));
+      parsed.keys.emplace(entries.back().key, entries.size() - 1);
+    }
+  }
+  return parsed;
+}
+
+std::optional<std::string> FindProfileValue(const std::vector<std::string_view>& bodies, std::string_view key) {
+  std::optional<std::string> value;
+  for (std::string_view body : bodies) {
+    while (!body.empty()) {
+      const std::string_view line = NextLine(body);
+      if (IsComment(line)) continue;
+      // A bare name that differs is passed over without parsing the line.
+      if (line.front() != '"' && !(line.starts_with(key) && (line.size() == key.size() ||
+                                                             !IsBareNameChar(static_cast<unsigned char>(line[key.size()]))))) {
+        continue;
+      }
+      auto entry = ParseEntry(line);
+      if (entry && entry->key == key) value = std::move(entry->value);
+    }
+  }
+  return value;
+}
+
+namespace {
+
+// The keys seen so far, for telling a new key from a repeated one: an
+// open-addressed table of (hash, position in `keys`), so that a lookup
+// touches one slot and, only when the hashes agree, the key itself.
+class SeenKeys {
+ public:
+  SeenKeys(const std::vector<std::string>& keys, size_t expected) : keys_(keys) {
+    size_t capacity = 16;
+    while (capacity < 2 * expected) capacity *= 2;
+    slots_.assign(capacity, 0);
+  }
+  // True when `key` was not seen before; it is then keys_.size(), the
+  // position it is about to take.
+  bool Add(std::string_view key) {
+    const uint64_t hash = std::hash<std::string_view>{}(key);
+    const uint64_t tag = (hash >> 32) | 1;  // never 0, which marks an empty slot
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const uint64_t slot = slots_[i];
+      if (slot == 0) {
+        slots_[i] = (tag << 32) | keys_.size();
+        return true;
+      }
+      if ((slot >> 32) == tag && keys_[slot & 0xFFFFFFFF] == key) return false;
+    }
+  }
+
+ private:
+  const std::vector<std::string>& keys_;
+  std::vector<uint64_t> slots_;
+};
+
+}  // namespace
+
+std::vector<std::string> ListProfileKeys(const std::vector<std::string_view>& bodies) {
+  size_t lines = 0;
+  for (std::string_view body : bodies) lines += static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
+  std::vector<std::string> keys;
+  SeenKeys seen(keys, lines);
+  std::string scratch;  // values are unquoted only to see that they are sound
+  for (std::string_view body : bodies) {
+    while (!body.empty()) {
+      const std::string_view line = NextLine(body);
+      if (IsComment(line)) continue;
+      std::string_view rest;
+      auto key = ParseName(line, rest);
+      if (!key) continue;
+      rest = Trim(rest);
+      if (rest.empty() || rest.front() != '=') continue;
+      std::string_view after;
+      if (!UnquoteProfileString(Trim(rest.substr(1)), scratch, after) || !Trim(after).empty()) continue;
+      if (seen.Add(*key)) keys.push_back(std::move(*key));
+    }
+  }
+  return keys;
+}
+
+ProfileDocument ParseProfile(std::string_view text) {
+  const ProfileOutline outline = OutlineProfile(text);
+  ProfileDocument document;
+  for (const std::string& application : outline.applications) {
+    IndexedProfileSection parsed = ParseProfileSection(application, outline.bodies.at(application));
+    // A section whose every entry was damaged says nothing.
+    if (!parsed.section.entries.empty()) document.push_back(std::move(parsed.section));
+  }
   return document;
 }
 

@@ -97,6 +97,9 @@ class Probe {
   void MouseMove(HWND hwnd, LONG x, LONG y);
   void MouseDown(HWND hwnd, LONG x, LONG y, int button = 1);
   void MouseUp(HWND hwnd, LONG x, LONG y, int button = 1);
+  // The wheel turned over (x, y) of hwnd: notches up (positive) or down,
+  // and right (positive) or left, with the modifiers held (KC_SHIFT...).
+  void Wheel(HWND hwnd, LONG x, LONG y, int notchesUp, int notchesRight = 0, USHORT modifiers = 0);
   // Press and release; the clock first moves past the double-click time,
   // so a click is never taken as the second of a double click.
   void Click(HWND hwnd, LONG x, LONG y);

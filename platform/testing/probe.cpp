@@ -222,6 +222,20 @@ void Probe::MouseUp(HWND hwnd, LONG x, LONG y, int button) {
   PushMouse(hwnd, x, y, display::Event::Type::MouseButton, button, true);
 }
 
+void Probe::Wheel(HWND hwnd, LONG x, LONG y, int notchesUp, int notchesRight, USHORT modifiers) {
+  Placement p = PlaceOf(hwnd);
+  if (!p.top) throw std::runtime_error("wheel input for a window that is not shown");
+  display::Event e;
+  e.type = display::Event::Type::Wheel;
+  e.window = p.top->host->Id();
+  e.x = p.box.left + x;
+  e.y = p.box.bottom - 1 - y;
+  e.wheelX = notchesRight;
+  e.wheelY = notchesUp;
+  e.modifiers = modifiers;
+  display_->PushEvent(e);
+}
+
 void Probe::Click(HWND hwnd, LONG x, LONG y) {
   Wait(static_cast<unsigned>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME)) + 1);
   MouseDown(hwnd, x, y);

@@ -1,7 +1,5 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
-#include <cstdio>
-
 #include "platform/win/event_source.h"
 #include "platform/win/system_classes/system_classes.h"
 #include "platform/win/window_surface.h"
@@ -11,13 +9,10 @@ namespace {
 
 bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
+  // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
   std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
-  if (!d) {
-    std::fprintf(stderr, "Vexlor cannot open a display: %s\n",
-                 error.empty() ? "no graphical desktop is available" : error.c_str());
-    return false;
-  }
+  if (!d) return false;
   display::InstallDisplay(std::move(d));
   return true;
 }

@@ -11,6 +11,7 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Text: HandleTextEvent(event); break;
     case Type::MouseButton:
     case Type::MouseMove: HandleMouseEvent(event); break;
+    case Type::Wheel: HandleWheelEvent(event); break;
     case Type::Quit: Enqueue(NULLHANDLE, WM_QUIT, nullptr, nullptr); break;
     case Type::Close:
     case Type::Resized:

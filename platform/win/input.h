@@ -12,6 +12,9 @@ void HandleDisplayEvent(const display::Event& event);
 void HandleKeyEvent(const display::Event& event);
 void HandleTextEvent(const display::Event& event);
 void HandleMouseEvent(const display::Event& event);
+// A wheel notch over a window with a scroll bar: line steps of that bar,
+// in mouse.cpp.
+void HandleWheelEvent(const display::Event& event);
 // Host window events, in host_windows.cpp.
 void HandleHostEvent(const display::Event& event);
 }  // namespace win

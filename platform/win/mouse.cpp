@@ -1,6 +1,15 @@
 // Mouse events: the window under the pointer (or the capture window) gets
 // WM_MOUSEMOVE and the button messages with the position in its own
 // coordinates.  A press activates the top-level window it falls in.
+//
+// The wheel, as later versions of the platform turn it: a notch over a
+// window with a vertical scroll bar (the bar itself, or a window whose
+// frame, or any window up the parent chain, has one) is three SB_LINEUP or
+// SB_LINEDOWN notifications of that bar and an SB_ENDSCROLL, posted to the
+// bar's owner as if its arrow had been clicked; a horizontal wheel, or the
+// vertical wheel with Shift held, does the same with the horizontal bar
+// (SB_LINELEFT, SB_LINERIGHT).  A disabled bar sends nothing, as it does
+// for clicks.
 #include <cstdlib>
 
 #include "platform/win/geometry.h"
@@ -65,7 +74,55 @@ void ActivateOwnedDialog(Window& top) {
   }
 }
 
+constexpr int kWheelLines = 3;  // line steps per notch
+
+bool IsScrollBar(const Window& w, bool vertical) {
+  return w.cls == FindClass(WC_SCROLLBAR) && ((w.style & SBS_VERT) != 0) == vertical;
+}
+
+// The scroll bar that a wheel over `w` turns: `w` itself when it is one,
+// else the nearest window up the parent chain with such a bar (a frame's
+// FID_VERTSCROLL or FID_HORZSCROLL).
+Window* WheelBar(Window& w, bool vertical) {
+  const USHORT id = vertical ? FID_VERTSCROLL : FID_HORZSCROLL;
+  for (Window* cur = &w; cur; cur = FindWindow(cur->parent)) {
+    if (IsScrollBar(*cur, vertical)) return cur;
+    Window* bar = FindWindow(WinWindowFromID(cur->handle, id));
+    if (bar && IsScrollBar(*bar, vertical)) return bar;
+  }
+  return nullptr;
+}
+
+// `notches` (positive: back, i.e. up or left) as line steps of the bar.
+void TurnBar(Window& bar, bool vertical, int notches) {
+  if (notches == 0 || bar.Disabled()) return;
+  const USHORT msg = vertical ? WM_VSCROLL : WM_HSCROLL;
+  const USHORT command = notches > 0 ? SB_LINEUP : SB_LINEDOWN;  // SB_LINELEFT, SB_LINERIGHT
+  const MPARAM mp1 = MPFROMSHORT(bar.id);
+  const auto pos = SHORT1FROMMR(WinSendMsg(bar.handle, SBM_QUERYPOS, nullptr, nullptr));
+  for (int n = std::abs(notches) * kWheelLines; n > 0; --n) Enqueue(bar.owner, msg, mp1, MPFROM2SHORT(pos, command));
+  Enqueue(bar.owner, msg, mp1, MPFROM2SHORT(pos, SB_ENDSCROLL));
+}
+
 }  // namespace
+
+void HandleWheelEvent(const display::Event& event) {
+  Window* top = HostTopLevel(event.window);
+  if (!top) return;
+  const POINTL inTop{event.x, top->cy - 1 - event.y};
+  Window* target = FindWindow(System().capture);
+  if (!target) target = WindowAtPoint(*top, inTop);
+  if (!target || InputBlocked(*target)) return;
+  const bool shift = (event.modifiers & KC_SHIFT) != 0;
+  const int vertical = shift ? 0 : event.wheelY;
+  // Shift turns the vertical wheel sideways; up is left.
+  const int horizontal = shift ? event.wheelY - event.wheelX : -event.wheelX;
+  const HWND targetHandle = target->handle;
+  if (Window* bar = WheelBar(*target, true); bar && vertical != 0) TurnBar(*bar, true, vertical);
+  target = FindWindow(targetHandle);
+  if (!target) return;
+  if (Window* bar = WheelBar(*target, false); bar && horizontal != 0) TurnBar(*bar, false, horizontal);
+}
 
 void HandleMouseEvent(const display::Event& event) {
   WindowSystem& ws = System();

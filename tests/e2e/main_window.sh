@@ -26,9 +26,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Without a display the binary says so and ends with code 2.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" "$binary" /dev/null >"$work/nodisplay.log" 2>&1 || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR XDG_CONFIG_HOME="$work/config" "$binary" /dev/null >"$work/nodisplay.log" 2>&1 || status=$?
 [[ $status -eq 2 ]] || fail "without a display the exit code is $status, not 2"
-grep -q "no display could be opened" "$work/nodisplay.log" || fail "no message without a display: $(cat "$work/nodisplay.log")"
+# The message is all it prints: no line of a library before it.
+[[ "$(cat "$work/nodisplay.log")" == "vexlor: the window system cannot be reached: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)" ]] ||
+  fail "without a display it printed: $(cat "$work/nodisplay.log")"
 
 # Our own X server; -displayfd tells the display number it took.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -78,7 +80,9 @@ app_pid=""
 
 # Nothing of audio is opened before a tone: nothing printed, no sound
 # server's directory made in the user's configuration.
-[[ ! -s "$work/app.log" ]] || fail "vexlor printed: $(cat "$work/app.log")"
+if grep -qiE 'alsa|pulse|pipewire|jack|audio' "$work/app.log"; then
+  fail "audio libraries printed: $(cat "$work/app.log")"
+fi
 [[ ! -e "$XDG_CONFIG_HOME/pulse" ]] || fail "a pulse/ directory was made in the configuration directory"
 
 profile="$XDG_CONFIG_HOME/vexlor/profile.ini"

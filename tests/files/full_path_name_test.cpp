@@ -66,7 +66,41 @@ TEST_F(FullPathName, RelativeNameChangesIntoItsDirectory) {
 
 TEST_F(FullPathName, SlashesSeparateLikeBackslashes) {
   EXPECT_EQ(Full("Tools/Data/x.bin"), "C:\\Tools\\Data\\x.bin");
-  EXPECT_EQ(Full("/readme.txt"), "C:\\readme.txt");
+  EXPECT_EQ(Full("\\Tools/Data/x.bin"), "C:\\Tools\\Data\\x.bin");
+}
+
+// A leading "/" starts a host path, shown on the drive that holds it; no
+// drive holds the host's "/" in this tree.
+TEST_F(FullPathName, HostPathIsShownOnTheDriveThatHoldsIt) {
+  EXPECT_EQ(Full((root_ / "d" / "Docs" / "readme.txt").string()), "D:\\Docs\\readme.txt");
+  EXPECT_EQ(CurrentPlace(), "D:\\Docs");
+  EXPECT_EQ(Full((root_ / "c" / "Tools" / ".." / "readme.txt").string()), "C:\\readme.txt");
+  EXPECT_EQ(CurrentPlace(), "C:\\");
+  EXPECT_EQ(Full((root_ / "c" / "Tools" / "Data" / "x.bin").string()), "C:\\Tools\\Data\\x.bin");
+  EXPECT_EQ(CurrentPlace(), "C:\\Tools\\Data");
+  EXPECT_EQ(Full("/readme.txt"), "(none)");
+  EXPECT_EQ(CurrentPlace(), "C:\\Tools\\Data");
+}
+
+TEST_F(FullPathName, OnlyALetterFollowedByAColonIsADrive) {
+  File("c/1:x.bin");
+  File("c/Tools/::y.bin");
+  EXPECT_EQ(Full("1:x.bin"), "C:\\1:x.bin");
+  EXPECT_EQ(Full("Tools\\::y.bin"), "C:\\Tools\\::y.bin");
+  EXPECT_EQ(Full("d:\\..\\..\\Docs\\readme.txt"), "D:\\Docs\\readme.txt");
+}
+
+// A name the host cannot take is refused, and nothing moves.
+TEST_F(FullPathName, OverLongPathIsRefused) {
+  std::string deep;
+  while (deep.size() < 5000) deep += "Tools\\";  // longer than any host path
+  deep += "readme.txt";
+  const std::string longName(300, 'n');
+  ASSERT_EQ(DosChDir("Tools", 0), NO_ERROR);
+  EXPECT_EQ(Full("\\" + deep), "(none)");
+  EXPECT_EQ(Full("\\" + longName + "\\readme.txt"), "(none)");
+  EXPECT_EQ(CurrentPlace(), "C:\\Tools");
+  EXPECT_EQ(Full("\\Tools\\..\\readme.txt"), "C:\\readme.txt");  // the same name, short
 }
 
 TEST_F(FullPathName, BlanksGoAndTheCaseStays) {

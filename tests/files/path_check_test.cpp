@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckPath, testing::Values(
     PathCase{"C:\\", "C:\\", -4},
     PathCase{"C:\\Tools", "C:\\Tools", -4},
     PathCase{"Tools/Data", "Tools/Data", -4},
+    PathCase{"nosuch\\", "nosuch\\", -4},                          // a trailing separator: never asked
+    PathCase{"nosuch/", "nosuch/", -4},
+    PathCase{"readme.txt/ ", "readme.txt/", -4},
     PathCase{"nothing\\here.txt", "nothing\\here.txt", ERROR_PATH_NOT_FOUND}));
 // clang-format on
 

@@ -84,6 +84,66 @@ TEST_F(DrivesTest, ChangeDirectoryOnAnotherDriveKeepsTheCurrentDrive) {
   EXPECT_EQ(attributes, FILE_NORMAL);
 }
 
+// A name that begins with "/" is a host path: it lies on the drive whose
+// root is its longest prefix, and changing into it makes that drive current.
+// A name that begins with "\\" is the current drive's root.
+TEST_F(DrivesTest, HostPathsLieOnTheDriveWhoseRootIsTheirLongestPrefix) {
+  std::filesystem::create_directories(Host("e/docs"));
+  WriteHostFile(Host("e/docs/readme.txt"), "r");
+  struct Case {
+    std::string path;
+    USHORT current;     // the current drive afterwards
+    const char* dir;    // its current directory
+  };
+  const Case cases[] = {
+      {Host("e/docs"), kDriveE, "docs"},
+      {Host("d/sub/deeper/"), kDriveD, "sub\\deeper"},
+      {Host("e/../d/./sub"), kDriveD, "sub"},
+      {Host("e"), kDriveE, ""},
+      {tmp_.path().string(), kDriveC, ""},  // above every mapped root but "/": C:
+      {"/", kDriveC, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(DosSelectDisk(kDriveD), NO_ERROR);
+    ASSERT_EQ(DosChDir(c.path.c_str(), 0), NO_ERROR);
+    USHORT drive = 0;
+    ULONG map = 0;
+    DosQCurDisk(&drive, &map);
+    EXPECT_EQ(drive, c.current);
+    if (c.current != kDriveC) {
+      EXPECT_EQ(CurDir(c.current), c.dir);
+    }
+  }
+  USHORT attributes = 0xFFFF;
+  EXPECT_EQ(DosQFileMode(Host("e/docs/readme.txt").c_str(), &attributes, 0), NO_ERROR);
+  EXPECT_EQ(DosQFileMode("/etc/../etc/passwd", &attributes, 0), NO_ERROR);
+  // "\\" keeps its meaning: the root of the current drive.
+  ASSERT_EQ(DosSelectDisk(kDriveD), NO_ERROR);
+  ASSERT_EQ(DosChDir("\\sub", 0), NO_ERROR);
+  EXPECT_EQ(CurDir(kDriveD), "sub");
+  EXPECT_EQ(DosQFileMode("\\a.txt", &attributes, 0), NO_ERROR);
+}
+
+TEST_F(DrivesTest, HostPathThatNoDriveHoldsIsRefused) {
+  ASSERT_TRUE(ProfileStore::User().Write(kDriveMapApplication, "C", ""));
+  ReinitialiseDriveState();
+  USHORT attributes = 0;
+  EXPECT_EQ(DosQFileMode("/etc/passwd", &attributes, 0), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(DosChDir("/etc", 0), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(DosChDir(tmp_.path().c_str(), 0), ERROR_PATH_NOT_FOUND);
+  HFILE file = 0;
+  USHORT action = 0;
+  EXPECT_EQ(DosOpen("/etc/passwd", &file, &action, 0, FILE_NORMAL, FILE_OPEN, OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
+            ERROR_PATH_NOT_FOUND);
+  // What a drive holds is still found.
+  EXPECT_EQ(DosQFileMode(Host("d/a.txt").c_str(), &attributes, 0), NO_ERROR);
+  USHORT drive = 0;
+  ULONG map = 0;
+  DosQCurDisk(&drive, &map);
+  EXPECT_EQ(drive, kDriveD);
+}
+
 TEST_F(DrivesTest, CurrentDirectoryTooLongForTheBuffer) {
   ASSERT_EQ(DosChDir("\\sub\\deeper", 0), NO_ERROR);
   BYTE buffer[16] = {};
@@ -134,7 +194,7 @@ TEST_F(DrivesTest, FileModes) {
   const std::vector<Case> cases = {
       {"D:\\a.txt", NO_ERROR, FILE_NORMAL},
       {"..\\a.txt", NO_ERROR, FILE_NORMAL},
-      {"/.hidden", NO_ERROR, FILE_HIDDEN},
+      {"\\.hidden", NO_ERROR, FILE_HIDDEN},
       {"\\sub", NO_ERROR, FILE_DIRECTORY},
       {"\\.hdir", NO_ERROR, FILE_DIRECTORY | FILE_HIDDEN},
       {"\\fifo", NO_ERROR, FILE_SYSTEM},
@@ -229,6 +289,50 @@ TEST(DriveMapTest, ProfileEntriesAddReplaceAndRemoveLetters) {
   EXPECT_EQ(map.Root(4), "/srv/data");
   EXPECT_EQ(map.Root(5), "/mnt");
   EXPECT_EQ(DriveMap::FromProfile(ProfileStore(tmp.path() / "none.ini")).LogicalDrives(), 1u << 2);
+}
+
+// "~/" at the start of a root stands for the home directory; without an
+// absolute HOME, or in any other form, the entry maps nothing.
+TEST(DriveMapTest, TildeStandsForTheHomeDirectory) {
+  TempDir tmp;
+  const char* saved = std::getenv("HOME");
+  const std::string restore = saved ? saved : "";
+  ProfileStore profile(tmp.path() / "profile.ini");
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "D", "~/projects//x/"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "E", "~"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "F", "~other/dir"));
+  ASSERT_TRUE(profile.Write(kDriveMapApplication, "G", "/data/~/x"));
+  const struct {
+    const char* home;  // nullptr: unset
+    ULONG drives;
+    const char* d;
+    const char* e;
+  } cases[] = {
+      {"/home/me", (1u << 2) | (1u << 3) | (1u << 4) | (1u << 6), "/home/me/projects/x", "/home/me"},
+      {"/", (1u << 2) | (1u << 3) | (1u << 4) | (1u << 6), "/projects/x", "/"},
+      {"relative/home", (1u << 2) | (1u << 6), nullptr, nullptr},
+      {nullptr, (1u << 2) | (1u << 6), nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.home ? c.home : "(unset)");
+    if (c.home) {
+      setenv("HOME", c.home, 1);
+    } else {
+      unsetenv("HOME");
+    }
+    const DriveMap map = DriveMap::FromProfile(profile);
+    EXPECT_EQ(map.LogicalDrives(), c.drives);
+    if (c.d) {
+      EXPECT_EQ(map.Root(3), c.d);
+      EXPECT_EQ(map.Root(4), c.e);
+    }
+    EXPECT_EQ(map.Root(6), "/data/~/x");
+  }
+  if (saved) {
+    setenv("HOME", restore.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
 }
 
 TEST(DriveMapTest, TheLongestMappedRootHoldsTheWorkingDirectory) {

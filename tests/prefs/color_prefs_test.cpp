@@ -111,6 +111,29 @@ TEST_F(ColorPrefsTest, DamagedProfileFileNeverFails) {
   ExpectPrefs(colorPrefs, 0, 1, 4, 9);
 }
 
+// A profile that cannot be written: the write reports FALSE, what was
+// there stays, and saving the colours stays silent.
+TEST_F(ColorPrefsTest, FailedWriteReportsFalseAndLeavesTheProfile) {
+  // The profile's place holds a directory: it cannot be read as a file.
+  std::filesystem::create_directories(ProfileFile() / "keep");
+  const BYTE record[16] = {1};
+  EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", record, sizeof record));
+  EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", nullptr, 0));  // delete the key
+  colorPrefs = kDefaultColorPrefs;
+  SaveColorPrefs();
+  EXPECT_TRUE(std::filesystem::is_directory(ProfileFile() / "keep"));
+  EXPECT_FALSE(LoadColorPrefs());
+  // Its directory cannot be made: a file stands where it would be.
+  std::filesystem::remove_all(std::filesystem::path(dir_) / "vexlor");
+  std::ofstream(std::filesystem::path(dir_) / "vexlor") << "not a directory";
+  EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", record, sizeof record));
+  SaveColorPrefs();
+  std::ifstream in(std::filesystem::path(dir_) / "vexlor");
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "not a directory");
+}
+
 TEST(ColorTable, SixteenColoursInTheirOrder) {
   const ColorTableEntry expected[16] = {
       {CLR_WHITE, "White"},        {CLR_BLACK, "Black"},         {CLR_BLUE, "Blue"},

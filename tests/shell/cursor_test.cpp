@@ -223,3 +223,61 @@ TEST_F(ProgramTest, ScaledScrollBarReachesTheFirstAndLastLines) {
 }
 
 }  // namespace
+
+namespace {
+
+MRESULT SendChar(USHORT flags, USHORT vk, USHORT ch = 0) {
+  return WinSendMsg(shell.hwndClient, WM_CHAR, MPFROMSH2CH(flags, 1, 0), MPFROM2SHORT(ch, vk));
+}
+
+// WM_CHAR's answer: FALSE (not handled, so the frame and the accelerators
+// may take it) with no file open and for every key-up; TRUE for key-downs
+// with a file open, which move the cursor only when they are cursor keys.
+TEST_F(ProgramTest, CharMessageAnswersAndMoves) {
+  Run({}, {[](driver::Probe& p) {
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY, VK_DOWN)), FALSE);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_CHAR, 0, 'a')), FALSE);
+    Nudge(p);
+  }});
+  const std::string file = MakeFile("keys.bin", CountingBytes(16 * 10));
+  Run({file}, {[](driver::Probe& p) {
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY | KC_KEYUP, VK_DOWN)), FALSE);
+    EXPECT_EQ(viewState.cursorLine, 0);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY | KC_KEYUP | KC_PREVDOWN, VK_RIGHT)), FALSE);
+    EXPECT_EQ(viewState.cursorColumn, 0);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_VIRTUALKEY, VK_DOWN)), TRUE);
+    EXPECT_EQ(viewState.cursorLine, 1);
+    EXPECT_EQ(SHORT1FROMMR(SendChar(KC_CHAR, 0, 'a')), TRUE);
+    EXPECT_EQ(viewState.cursorLine, 1);
+    EXPECT_EQ(viewState.cursorColumn, 0);
+    Nudge(p);
+  }});
+}
+
+// The pointer position is taken as unsigned: a position left of or below
+// the client (as a capture can report) lies far right or far up, where no
+// byte is, so it changes nothing on that axis.
+TEST_F(ProgramTest, ClickPositionsAreTakenAsUnsigned) {
+  const std::string file = MakeFile("clicks.bin", CountingBytes(16 * 100));
+  Run({file}, {[](driver::Probe& p) {
+    const LONG cw = viewState.charWidth, lh = viewState.lineHeight;
+    const auto click = [](LONG x, LONG y) {
+      WinSendMsg(shell.hwndClient, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<USHORT>(static_cast<SHORT>(x)),
+                                                                static_cast<USHORT>(static_cast<SHORT>(y))),
+                 nullptr);
+    };
+    const LONG row2 = viewState.areaHeight - 2 * lh - lh / 2;  // inside line 2
+    click((10 + 3 * 3) * cw + 1, row2);                           // byte 3 of line 2
+    ASSERT_EQ(viewState.cursorLine, 2);
+    ASSERT_EQ(viewState.cursorColumn, 3);
+    click((10 + 3 * 5) * cw + 1, -1);  // below the client: far up, the line stays
+    EXPECT_EQ(viewState.cursorLine, 2);
+    EXPECT_EQ(viewState.cursorColumn, 5);
+    click(-1, row2 - lh);  // left of the client: far right, the column stays
+    EXPECT_EQ(viewState.cursorLine, 3);
+    EXPECT_EQ(viewState.cursorColumn, 5);
+    Nudge(p);
+  }});
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // OpenDumpFile on the running program: a second file replaces the first, a
 // failed open leaves no file open and the old title.
 #include "files/open_dump_file.h"
+#include "platform/kernel/profile_store.h"
 #include "pm/dos.h"
 #include "program_fixture.h"
 
@@ -47,6 +48,95 @@ TEST_F(ProgramTest, FailedOpenAfterAGoodOneLeavesNoFileAndTheOldTitle) {
     EXPECT_EQ(viewState.fileHandle, kNoFile);
     EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(first));
   }});
+}
+
+// The program started in a directory of its own (the host's working
+// directory), restored afterwards.
+class StartedInDirectory : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    saved_ = std::filesystem::current_path();
+    std::filesystem::create_directories(dir_ / "work");
+    std::filesystem::current_path(dir_ / "work");
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    ProgramTest::TearDown();
+  }
+  void MapDrive(const std::string& letter, const std::string& root) {
+    ASSERT_TRUE(vexlor::kernel::ProfileStore::User().Write("PM_Drives", letter, root));
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  std::filesystem::path saved_;
+};
+
+// A name that begins with "/" is a host path, shown on the drive whose root
+// is its longest prefix, wherever the program started.
+TEST_F(StartedInDirectory, HostPathOnTheCommandLineIsShownOnTheDriveThatHoldsIt) {
+  MapDrive("D", Path("work"));
+  const std::string outside = MakeFile("outside.bin", CountingBytes(40));
+  const std::string inside = MakeFile("work/inside.bin", CountingBytes(20));
+  Run({outside}, {[&](driver::Probe& p) {
+    EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(outside));
+    EXPECT_EQ(viewState.lineCount, 3u);
+    Nudge(p);
+  }});
+  Run({inside}, {[&](driver::Probe& p) {
+    EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  D:\\inside.bin");
+    EXPECT_EQ(viewState.lineCount, 2u);
+    Nudge(p);
+  }});
+}
+
+TEST_F(StartedInDirectory, HostPathThatNoDriveHoldsGivesTheBoxes) {
+  MapDrive("D", Path("work"));
+  MapDrive("C", "");
+  const std::string outside = MakeFile("outside.bin", CountingBytes(40));
+  std::vector<std::string> seen;
+  Run({outside}, {
+      [&](driver::Probe& p) {
+        if (MessageBoxWith(p, "Unable to open file") != NULLHANDLE) seen.push_back("Unable to open file");
+        p.Key(VK_ENTER);
+      },
+      [&](driver::Probe& p) {
+        if (MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE) seen.push_back("Invalid file name parameter");
+        p.Key(VK_ENTER);
+      },
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Unable to open file", "Invalid file name parameter"}));
+}
+
+// Host names may begin or end with blanks: the title names the file that
+// was opened, with its blanks, not the one the trimmed name would give.
+TEST_F(StartedInDirectory, TitleNamesTheFileThatWasOpened) {
+  const std::string work = Path("work");
+  MakeFile("work/a.bin", CountingBytes(1));
+  MakeFile("work/ a.bin", CountingBytes(40));
+  MakeFile("work/a.bin ", CountingBytes(20));
+  MakeFile("work/1:x.bin", CountingBytes(70));
+  MakeFile("work/x.bin", CountingBytes(1));
+  const struct {
+    const char* arg;
+    const char* shown;
+    uint64_t lines;
+  } cases[] = {
+      {" a.bin", " a.bin", 3},
+      {"a.bin ", "a.bin ", 2},
+      {"a.bin", "a.bin", 1},
+      {"1:x.bin", "1:x.bin", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg);
+    Run({c.arg}, {[&](driver::Probe& p) {
+      EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(work + "/" + c.shown));
+      EXPECT_EQ(viewState.lineCount, c.lines);
+      Nudge(p);
+    }});
+    std::filesystem::current_path(work);
+    vexlor::kernel::ReinitialiseDriveState();
+  }
 }
 
 }  // namespace

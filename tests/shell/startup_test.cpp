@@ -1,6 +1,8 @@
 // Start-up with no argument, with a file, with files that cannot be opened;
 // the title, the task list and the scroll bars.
+#include "engine/viewport.h"
 #include "program_fixture.h"
+#include "shell/font_setup.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -33,6 +35,23 @@ TEST_F(ProgramTest, NoArgumentOpensAnEmptyWindow) {
     EXPECT_EQ(entries[0].uchVisibility, SWL_VISIBLE);
     EXPECT_EQ(entries[0].fbJump, SWL_JUMPABLE);
     EXPECT_EQ(entries[0].idProcess, static_cast<PID>(getpid()));
+  }});
+}
+
+// The first WM_SIZE reaches the view while the cell is 1 x 1; the font
+// set-up itself turns its area into client height - line height - 2.
+TEST_F(ProgramTest, FontSetUpCorrectsTheAreaOfTheFirstSize) {
+  Run({}, {[&](driver::Probe& p) {
+    RECTL client{};
+    WinQueryWindowRect(shell.hwndClient, &client);
+    const SHORT cell = viewState.lineHeight;
+    viewState.charWidth = viewState.lineHeight = viewState.descender = 1;
+    ResizeView(shell.hwndClient, static_cast<SHORT>(client.xRight), static_cast<SHORT>(client.yTop));
+    ASSERT_EQ(viewState.areaHeight, client.yTop - 1 - 2);
+    EXPECT_NE(SetUpFont(shell.hpsClient, 201), 0);
+    EXPECT_EQ(viewState.lineHeight, cell);
+    EXPECT_EQ(viewState.areaHeight, client.yTop - cell - 2);
+    Nudge(p);
   }});
 }
 

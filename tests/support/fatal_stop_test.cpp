@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "platform/kernel/sound.h"
+#include "platform/testing/driver.h"
+#include "pm/win.h"
 
 namespace {
 
@@ -50,6 +52,55 @@ TEST(FatalStopDeathTest, MarksTheBoxAsShownBeforeShowingIt) {
         FatalStop();
       },
       testing::ExitedWithCode(1), "fatalShown=1");
+}
+
+MRESULT PlainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) { return WinDefWindowProc(hwnd, msg, mp1, mp2); }
+
+// With a window system: the system-modal stop box with its text, caption
+// and OK button (every other window disabled while it is up), no tune, and
+// exit code 1 once it is confirmed.
+TEST(FatalStopDeathTest, ShowsTheSystemModalStopBoxThenExitsWithOne) {
+  EXPECT_EXIT(
+      {
+        vexlor::kernel::ClearRecordedTones();
+        std::atexit(PrintTones);
+        HWND frame = NULLHANDLE;
+        driver::RunMain(
+            [&frame](int, char**) -> int {
+              const HAB hab = WinInitialize(0);
+              WinCreateMsgQueue(hab, 0);
+              WinRegisterClass(hab, "Plain", PlainClient, 0, 0);
+              ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_SHELLPOSITION;
+              HWND client = NULLHANDLE;
+              frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "Plain", "Main", 0, 0, 0, &client);
+              FatalStop();
+            },
+            {}, {[&frame](driver::Probe& p) {
+              driver::WindowQuery text;
+              text.text = "Pallador - internal processing error. Program will exit.";
+              text.visibleOnly = true;
+              const HWND shown = p.FindWindow(text);
+              driver::WindowQuery ok;
+              ok.text = "OK";
+              ok.visibleOnly = true;
+              HWND box = NULLHANDLE;
+              for (HWND h : p.TopLevelWindows()) {
+                if (h != frame && p.Visible(h)) box = h;
+              }
+              size_t red = 0;
+              if (box != NULLHANDLE) {
+                const display::Surface pixels = p.Pixels(box);
+                for (int y = 0; y < pixels.Height(); ++y)
+                  for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xFF0000;
+              }
+              std::fprintf(stderr, "text=%d caption=%s ok=%d stop=%d mainDisabled=%d ", shown != NULLHANDLE,
+                           box != NULLHANDLE ? p.Host(box)->Spec().title.c_str() : "(none)",
+                           p.FindWindow(ok) != NULLHANDLE, red > 200, !p.Enabled(frame));
+              p.Key(VK_ENTER);
+            }});
+        std::fprintf(stderr, "FatalStop returned ");
+      },
+      testing::ExitedWithCode(1), "text=1 caption=Error ok=1 stop=1 mainDisabled=1 end");
 }
 
 }  // namespace

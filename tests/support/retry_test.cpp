@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pm/dos.h"
 
@@ -56,5 +57,60 @@ TEST_P(RetryAfterErrorDeathTest, EndingActionsBecomeTheExitCode) {
 INSTANTIATE_TEST_SUITE_P(Actions, RetryAfterErrorDeathTest,
                          testing::Values(ERRACT_USER, ERRACT_ABORT, ERRACT_INTRET),
                          [](const auto& info) { return "Action" + std::to_string(info.param); });
+
+// Injected advice: every code gets `advice`, every pause is recorded.
+USHORT advice = 0;
+std::vector<ULONG> pauses;
+bool classAsked = false;
+USHORT FakeErrClass(USHORT, PUSHORT cls, PUSHORT action, PUSHORT locus) {
+  classAsked = true;
+  *cls = ERRCLASS_TEMPSIT;
+  *action = advice;
+  *locus = ERRLOC_UNK;
+  return NO_ERROR;
+}
+USHORT FakeSleep(ULONG ms) {
+  pauses.push_back(ms);
+  return NO_ERROR;
+}
+constexpr RetryServices kFake{FakeErrClass, FakeSleep};
+
+TEST(RetryAfterError, OnlyADelayedRetryPausesAndItPauses250Ms) {
+  const struct {
+    USHORT action;
+    BOOL retry;
+    std::vector<ULONG> pauses;
+  } cases[] = {
+      {ERRACT_RETRY, TRUE, {}},
+      {ERRACT_DLYRET, TRUE, {250}},
+      {ERRACT_IGNORE, FALSE, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    advice = c.action;
+    pauses.clear();
+    EXPECT_EQ(RetryAfterError(ERROR_SHARING_VIOLATION, kFake), c.retry);
+    EXPECT_EQ(pauses, c.pauses);
+  }
+  classAsked = false;
+  EXPECT_EQ(RetryAfterError(NO_ERROR, kFake), FALSE);
+  EXPECT_FALSE(classAsked);  // 0 is never looked up
+}
+
+// Every other advice ends the program with it as the exit code; the host
+// keeps 8 bits, and an advice whose low byte is 0 would read as a normal
+// end, so it ends with 4 (abort) instead.
+TEST(RetryAfterErrorDeathTest, InjectedAdviceBecomesTheExitCode) {
+  const struct {
+    USHORT action;
+    int exitCode;
+  } cases[] = {{ERRACT_USER, 3}, {ERRACT_ABORT, 4}, {ERRACT_PANIC, 5}, {ERRACT_INTRET, 7}, {9, 9},
+               {0, 4},           {0x100, 4},        {0x0305, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    advice = c.action;
+    EXPECT_EXIT(RetryAfterError(ERROR_SHARING_VIOLATION, kFake), testing::ExitedWithCode(c.exitCode), "");
+  }
+}
 
 }  // namespace

@@ -25,8 +25,9 @@ TEST(ScrollRanges, FollowTheFileAndTheClient) {
       {"exactly 32767 top lines", 32767 + 25, 800, 418, 32767, 0, 32767},
       {"more lines than the bar has units", 1000000, 800, 418, 32767, 0, 1000000 - 25},
       {"empty file", 0, 800, 418, 0, 0, 0},
-      {"area smaller than one line", 100, 800, 20, 100, 0, 100},
-      {"client smaller than the column line", 100, 800, 5, 100, 0, 100},
+      // No whole line fits: the view may still go no further than the last line.
+      {"area smaller than one line", 100, 800, 20, 99, 0, 99},
+      {"client smaller than the column line", 100, 800, 5, 99, 0, 99},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);

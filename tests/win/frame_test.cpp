@@ -94,5 +94,58 @@ TEST_F(FrameTest, ScrollBarNotificationsReachTheClient) {
   EXPECT_EQ(SHORT2FROMMP(MPFROMLONG(got[1].mp2)), SB_ENDSCROLL);
 }
 
+// The wheel: three line steps a notch of the bar the pointer's window has
+// (through its frame), then SB_ENDSCROLL; sideways with Shift or a
+// horizontal wheel; nothing from a disabled bar.
+TEST_F(FrameTest, WheelTurnsIntoLineStepsOfTheScrollBars) {
+  HWND client = NULLHANDLE;
+  const HWND frame = MainFrame(&client);
+  const HWND vert = WinWindowFromID(frame, FID_VERTSCROLL);
+  const HWND horz = WinWindowFromID(frame, FID_HORZSCROLL);
+  WinSendMsg(vert, SBM_SETSCROLLBAR, MPFROMSHORT(7), MPFROM2SHORT(0, 100));
+  WinSendMsg(horz, SBM_SETSCROLLBAR, MPFROMSHORT(2), MPFROM2SHORT(0, 30));
+  Pump();
+  struct Case {
+    const char* name;
+    HWND over;
+    int up, right;
+    USHORT modifiers;
+    USHORT msg, id, command;
+    size_t steps;
+  };
+  const Case cases[] = {
+      {"down over the client", client, -1, 0, 0, WM_VSCROLL, FID_VERTSCROLL, SB_LINEDOWN, 3},
+      {"two notches up", client, 2, 0, 0, WM_VSCROLL, FID_VERTSCROLL, SB_LINEUP, 6},
+      {"over the bar itself", vert, -1, 0, 0, WM_VSCROLL, FID_VERTSCROLL, SB_LINEDOWN, 3},
+      {"over the other bar", horz, 1, 0, 0, WM_VSCROLL, FID_VERTSCROLL, SB_LINEUP, 3},
+      {"Shift and down", client, -1, 0, KC_SHIFT, WM_HSCROLL, FID_HORZSCROLL, SB_LINERIGHT, 3},
+      {"Shift and up", client, 1, 0, KC_SHIFT, WM_HSCROLL, FID_HORZSCROLL, SB_LINELEFT, 3},
+      {"horizontal wheel right", client, 0, 1, 0, WM_HSCROLL, FID_HORZSCROLL, SB_LINERIGHT, 3},
+      {"horizontal wheel left", client, 0, -1, 0, WM_HSCROLL, FID_HORZSCROLL, SB_LINELEFT, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    received_.clear();
+    session_->Wheel(c.over, 3, 3, c.up, c.right, c.modifiers);
+    Pump();
+    const auto got = Got({WM_VSCROLL, WM_HSCROLL});
+    ASSERT_EQ(got.size(), c.steps + 1);
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].hwnd, client);
+      EXPECT_EQ(got[i].msg, c.msg);
+      EXPECT_EQ(got[i].mp1, c.id);
+      const USHORT command = SHORT2FROMMP(MPFROMLONG(got[i].mp2));
+      EXPECT_EQ(command, i < c.steps ? c.command : SB_ENDSCROLL);
+      EXPECT_EQ(SHORT1FROMMP(MPFROMLONG(got[i].mp2)), c.msg == WM_VSCROLL ? 7 : 2);  // the bar's position
+    }
+  }
+  // A disabled bar turns nothing.
+  WinEnableWindow(vert, FALSE);
+  received_.clear();
+  session_->Wheel(client, 3, 3, -1);
+  Pump();
+  EXPECT_TRUE(Got({WM_VSCROLL, WM_HSCROLL}).empty());
+}
+
 }  // namespace
 }  // namespace ctltest

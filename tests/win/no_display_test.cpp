@@ -1,4 +1,5 @@
-// Without a display, WinInitialize says so and fails.
+// Without a display, WinInitialize fails and prints nothing: the program
+// says what happened.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,19 +28,28 @@ class SavedEnv {
   std::string value_;
 };
 
-TEST(NoDisplay, InitializeFailsWithAMessage) {
+TEST(NoDisplay, InitializeFailsQuietly) {
   SavedEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
   std::unique_ptr<display::Display> previous = display::ReleaseDisplay();
-  testing::internal::CaptureStderr();
-  HAB hab = WinInitialize(0);
-  std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(hab, NULLHANDLE);
-  EXPECT_NE(err.find("display"), std::string::npos) << err;
-  EXPECT_EQ(WinCreateMsgQueue(hab, 0), NULLHANDLE);
-  if (hab) WinTerminate(hab);
+  // The platform fails quietly (the program gives the message), with the
+  // driver named or without; no client library complains either.
+  for (const char* driver : {"x11", ""}) {
+    SCOPED_TRACE(driver);
+    if (driver[0] != '\0') {
+      ::setenv("SDL_VIDEODRIVER", driver, 1);
+    } else {
+      ::unsetenv("SDL_VIDEODRIVER");
+    }
+    testing::internal::CaptureStderr();
+    HAB hab = WinInitialize(0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hab, NULLHANDLE);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(WinCreateMsgQueue(hab, 0), NULLHANDLE);
+    if (hab) WinTerminate(hab);
+  }
   display::InstallDisplay(std::move(previous));
 }
 

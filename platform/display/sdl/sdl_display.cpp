@@ -1,10 +1,13 @@
 #include "platform/display/sdl/sdl_display.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
+#include "platform/display/sdl/xft_dpi.h"
 
 namespace display {
 
@@ -16,9 +19,19 @@ namespace sdl {
 
 namespace {
 
-// A resolution SDL reports, or 96 when it reports none or nonsense.
-int SaneDpi(float dpi) {
-  return (dpi >= 48.0f && dpi <= 480.0f) ? static_cast<int>(std::lround(dpi)) : 96;
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// The SDL video drivers to try: SDL_VIDEODRIVER when the user names one,
+// else x11 when DISPLAY is set and wayland when WAYLAND_DISPLAY is.
+std::string DesktopDrivers() {
+  if (Set("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+  std::string drivers;
+  if (Set("DISPLAY")) drivers = "x11";
+  if (Set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
 }
 
 // PM numbers the buttons left 1, right 2, middle 3.
@@ -58,7 +71,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   // Only a desktop will do: SDL would otherwise fall back to its offscreen
   // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
   // environment still wins.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  // Only the desktops the environment names are tried, so that without
+  // one no client library gets to print its own complaint.
+  const std::string drivers = DesktopDrivers();
+  if (drivers.empty()) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -69,6 +89,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  display->xftDpi_ = QueryXftDpi();
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm, from an audio device opened at
   // the first tone, never before.
@@ -92,10 +113,9 @@ ScreenInfo SdlDisplay::Screen() const {
     info.height = bounds.h;
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
-  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0) {
-    info.dpiX = SaneDpi(hdpi);
-    info.dpiY = SaneDpi(vdpi);
-  }
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
+  info.dpiX = ChooseDpi(xftDpi_, hdpi);
+  info.dpiY = ChooseDpi(xftDpi_, vdpi);
   return info;
 }
 
@@ -191,6 +211,17 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.x = in.motion.x;
       out.y = in.motion.y;
       return true;
+    case SDL_MOUSEWHEEL: {
+      const int sign = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      out.type = Event::Type::Wheel;
+      out.window = in.wheel.windowID;
+      out.wheelX = sign * in.wheel.x;
+      out.wheelY = sign * in.wheel.y;
+      out.x = in.wheel.mouseX;
+      out.y = in.wheel.mouseY;
+      out.modifiers = ModifiersHeld();
+      return out.wheelX != 0 || out.wheelY != 0;
+    }
     case SDL_WINDOWEVENT:
       return TranslateWindowEvent(in.window, out);
     case SDL_QUIT:

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/display/display.h"
 
@@ -38,6 +39,7 @@ class SdlDisplay : public Display {
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
   bool installedSound_ = false;
+  std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
 };
 
 }  // namespace display::sdl

@@ -161,6 +161,8 @@ uint8_t CharacterOf(SDL_Keycode sym) {
 
 }  // namespace
 
+uint16_t ModifiersHeld() { return Modifiers(static_cast<Uint16>(SDL_GetModState())); }
+
 KeyTranslation TranslateKey(const SDL_Keysym& key) {
   KeyTranslation t;
   t.virtualKey = VirtualKeyOf(key.sym, key.mod);

@@ -18,4 +18,8 @@ struct KeyTranslation {
 
 KeyTranslation TranslateKey(const SDL_Keysym& key);
 
+// The modifiers held now (kModShift | kModCtrl | kModAlt), for events that
+// carry none of their own.
+uint16_t ModifiersHeld();
+
 }  // namespace display::sdl
