@@ -102,16 +102,6 @@ TEST_F(ProfileTest, UserProfileFollowsXdgConfigHome) {
   }
 }
 
-// "w<writer>-<write>", built by appending: GCC 12 takes the chain of
-// operator+ for overlapping copies in release builds (-Werror=restrict).
-std::string RaceKey(int writer, int write) {
-  std::string key = "w";
-  key += std::to_string(writer);
-  key += '-';
-  key += std::to_string(write);
-  return key;
-}
-
 TEST_F(ProfileTest, TwoWritingProcessesLoseNothing) {
   constexpr int kWrites = 150;
   pid_t children[2];
