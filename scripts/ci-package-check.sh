@@ -8,7 +8,7 @@ build=${1:?usage: ci-package-check.sh BUILD_DIR}
 fail() { echo "FAIL: $*"; exit 1; }
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-if dpkg-query -W -f='${Status}' vexlor 2>/dev/null | grep -q "install ok installed"; then
+if [[ "$(dpkg-query -W -f='${Status}' vexlor 2>/dev/null || true)" == "install ok installed" ]]; then
   fail "a vexlor package is installed already; this check would replace it"
 fi
 work=$(mktemp -d /tmp/vexlor-ci-deb-XXXXXX)

@@ -36,13 +36,16 @@ mkdir "$work/tree"
 dpkg-deb -x "$deb" "$work/tree"
 binary="$work/tree/usr/bin/vexlor"
 [[ -x "$binary" ]] || fail "no usr/bin/vexlor in the package"
+# (No pipe ends early here: with pipefail a writer cut off by SIGPIPE would
+# fail the script.)
+libraries=$(ldconfig -p)
 while read -r lib; do
-  path=$(ldconfig -p | awk -v l="$lib" '$1 == l && $0 ~ /x86-64|x86_64|64bit/ {print $NF; exit}')
-  [[ -z "$path" ]] && path=$(ldconfig -p | awk -v l="$lib" '$1 == l {print $NF; exit}')
+  path=$(awk -v l="$lib" '$1 == l && /x86-64/ && !found {print $NF; found = 1}' <<<"$libraries")
+  [[ -n "$path" ]] || path=$(awk -v l="$lib" '$1 == l && !found {print $NF; found = 1}' <<<"$libraries")
   [[ -n "$path" ]] || fail "cannot find $lib on this machine"
-  pkg=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1) ||
-    pkg=$(dpkg -S "$path" | head -n1 | cut -d: -f1)
-  [[ -n "$pkg" ]] || fail "no package holds $lib"
+  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null || true)
+  pkg=$(sed -n '1s/:.*//p' <<<"$owner")
+  [[ -n "$pkg" ]] || fail "no package holds $lib ($path)"
   grep -qxF "$pkg" <<<"$depend_names" || fail "Depends lacks $pkg (for $lib): $depends"
 done < <(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}')
 # No hand-written development packages among them.
@@ -65,5 +68,6 @@ usr/share/man/man1/vexlor.1"
 [[ "$files" == "$(LC_ALL=C sort <<<"$expected")" ]] ||
   fail "package files differ:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files"))"
 # The packaged program is stripped.
-file -b "$binary" | grep -q "stripped" && ! file -b "$binary" | grep -q "not stripped" || fail "usr/bin/vexlor is not stripped"
+kind=$(file -b "$binary")
+[[ "$kind" == *", stripped"* ]] || fail "usr/bin/vexlor is not stripped: $kind"
 echo "package $(basename "$deb"): Depends: $depends"

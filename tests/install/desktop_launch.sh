@@ -39,13 +39,13 @@ printf 'Hello, desktop!\n' >"$file"
 # Waits for the main window of vexlor, notes its process and prints its title.
 title_of() {
   local wid pid
-  wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || return 1
+  wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | awk 'NR == 1') || return 1
   pid=$(xdotool getwindowpid "$wid" 2>/dev/null) && echo "$pid" >>"$work/pids"
   xdotool getwindowname "$wid"
 }
 end_vexlor() {
   local wid
-  wid=$(xdotool search --name '^Vexlor:  ' | head -n1) || return 0
+  wid=$(xdotool search --name '^Vexlor:  ' | awk 'NR == 1') || return 0
   xdotool windowfocus --sync "$wid" 2>/dev/null || true
   xdotool key --window "$wid" F3 || true
   for _ in $(seq 50); do xdotool search --name '^Vexlor:  ' >/dev/null || return 0; sleep 0.1; done
