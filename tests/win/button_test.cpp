@@ -161,6 +161,17 @@ TEST_F(ButtonTest, DisabledButtonsTakeNoInput) {
   EXPECT_EQ(Check(radio), 0);
 }
 
+TEST_F(ButtonTest, DefaultButtonHasTheHeavierBorder) {
+  const HWND plain = Add(BS_PUSHBUTTON, 2, "Esc=Cancel", 200);
+  const HWND chosen = Add(BS_PUSHBUTTON | BS_DEFAULT, 1, "Open", 150);
+  Pump();
+  // Both have a black outline; the default one a second ring inside it.
+  EXPECT_EQ(session_->PixelAt(plain, 0, 10), 0u);
+  EXPECT_EQ(session_->PixelAt(chosen, 0, 10), 0u);
+  EXPECT_NE(session_->PixelAt(plain, 1, 10), 0u);
+  EXPECT_EQ(session_->PixelAt(chosen, 1, 10), 0u);
+}
+
 TEST_F(ButtonTest, RadioMarkShowsTheCheck) {
   const HWND radio = Add(BS_AUTORADIOBUTTON, 54, "Background", 150);
   Pump();

@@ -113,6 +113,16 @@ TEST_F(ListBoxTest, QueriesTextsByBufferLength) {
   EXPECT_EQ(Send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(1)), 0);
   EXPECT_EQ(Send(LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(2)), LIT_ERROR);
   EXPECT_EQ(Send(LM_QUERYITEMTEXT, MPFROM2SHORT(0, 10), nullptr), 0);  // no buffer: nothing written
+  EXPECT_TRUE(Send(LM_SETITEMTEXT, MPFROMSHORT(1), MPFROMP("renamed")));
+  EXPECT_FALSE(Send(LM_SETITEMTEXT, MPFROMSHORT(2), MPFROMP("none")));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"directory", "renamed"}));
+  // Bytes that are not UTF-8 come back as they went in, and are drawn.
+  Insert(LIT_END, "caf\xE9 \xFF\xFE");
+  Pump();
+  EXPECT_EQ(Text(2), "caf\xE9 \xFF\xFE");
+  bool ink = false;
+  for (LONG x = 2; x < 60; ++x) ink |= session_->PixelAt(list_, x, RowY(2)) != 0xFFFFFFu;
+  EXPECT_TRUE(ink);
 }
 
 TEST_F(ListBoxTest, SelectItemReportsEveryChange) {
@@ -319,6 +329,39 @@ TEST_F(ListBoxTest, ScrollsByItsBarAndByLineSteps) {
   Fill({"x", "y"});
   EXPECT_FALSE(WinIsWindowEnabled(bar));
   EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(ListBoxTest, WheelScrollsThreeLinesANotch) {
+  for (int i = 0; i < 20; ++i) Insert(LIT_END, std::to_string(i).c_str());
+  Pump();
+  struct Step {
+    int notchesUp;
+    SHORT top;
+    std::vector<USHORT> codes;
+  };
+  const Step steps[] = {
+      {-1, 3, {LN_SCROLL, LN_SCROLL, LN_SCROLL}},
+      {-2, 9, std::vector<USHORT>(6, LN_SCROLL)},
+      {-5, 15, std::vector<USHORT>(6, LN_SCROLL)},  // no further than the last page
+      {1, 12, {LN_SCROLL, LN_SCROLL, LN_SCROLL}},
+  };
+  for (const Step& s : steps) {
+    received_.clear();
+    session_->Wheel(list_, 40, RowY(1), s.notchesUp);
+    Pump();
+    EXPECT_EQ(Top(), s.top) << s.notchesUp;
+    EXPECT_EQ(Codes(), s.codes) << s.notchesUp;
+  }
+  EXPECT_EQ(Selection(), LIT_NONE);  // the wheel scrolls, it does not select
+  // A list that shows every item has nothing to scroll.
+  Send(LM_DELETEALL);
+  Fill({"x", "y"});
+  Pump();
+  received_.clear();
+  session_->Wheel(list_, 40, RowY(1), -1);
+  Pump();
+  EXPECT_EQ(Top(), 0);
+  EXPECT_EQ(Codes(), std::vector<USHORT>{});
 }
 
 TEST_F(ListBoxTest, PaintsTheSelectedRowHighlighted) {

@@ -44,7 +44,7 @@ class EntryField {
   MRESULT SetSelection(USHORT anchor, USHORT cursor);
   MRESULT QuerySelection() const;
   MRESULT QueryChanged();
-  MRESULT QueryFirstChar() const;
+  MRESULT QueryFirstChar();
   void Cut();
   void Copy() const;
   void Paste();
@@ -229,11 +229,11 @@ MRESULT EntryField::QueryChanged() {
   return MRFROMSHORT(changed ? TRUE : FALSE);
 }
 
-MRESULT EntryField::QueryFirstChar() const {
-  const std::vector<LONG>& xs = positions_;
+MRESULT EntryField::QueryFirstChar() {
+  const std::vector<LONG>& xs = Positions();
   size_t index = 0;
-  while (positionsValid_ && index + 1 < xs.size() && xs[index] < scroll_) ++index;
-  return MRFROMSHORT(static_cast<USHORT>(text_.Boundaries()[std::min(index, text_.Boundaries().size() - 1)]));
+  while (index + 1 < xs.size() && xs[index] < scroll_) ++index;
+  return MRFROMSHORT(static_cast<USHORT>(text_.Boundaries()[index]));
 }
 
 void EntryField::Copy() const {

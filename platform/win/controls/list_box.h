@@ -13,8 +13,10 @@
 // the list box: LN_SELECT whenever the selection changes (by message,
 // mouse or key), LN_ENTER for Enter and for a double click on an item,
 // LN_SETFOCUS / LN_KILLFOCUS, and LN_SCROLL when the top item changes.
-// Its own scroll bar, a wheel notch (three lines) and the selection moving
-// out of view scroll it.  Only the rows in view are drawn.
+// Its own scroll bar (its child FID_VERTSCROLL, owned by it), a wheel
+// notch (three WM_VSCROLL line steps, as for any window with a vertical
+// scroll bar) and the selection moving out of view scroll it.  Only the rows
+// in view are drawn.
 #pragma once
 
 #include "pm/win.h"

@@ -1,6 +1,6 @@
 // The items of a list box: texts with a handle each, in list order.
 //
-// Kept in chunks of at most a few hundred items so that an insertion moves
+// Kept in chunks of fewer than 2 * kChunk items so that an insertion moves
 // at most one chunk's items whatever the list's length, and a sorted
 // insertion finds its place by binary search (over the chunks, then inside
 // one).  Filling a list with n sorted items therefore costs about n log n
@@ -29,7 +29,7 @@ class ListItems {
   // Indexes travel in 16-bit message parameters, the negative ones naming
   // LIT_ values: a list holds at most this many items.
   static constexpr size_t kMaxItems = 0x7FFF;
-  static constexpr size_t kChunk = 256;  // a chunk splits when it reaches twice this
+  static constexpr size_t kChunk = 64;  // a chunk splits when it reaches twice this
 
   // The work done so far: comparisons of sorted insertion, and items moved
   // to open a place or to split a chunk.
