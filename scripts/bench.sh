@@ -17,6 +17,7 @@ for bench in build-bench/bench/bench_*; do
   case "$name" in
     bench_dump_vs_xxd) "$bench" "$mib" ;;
     bench_xvfb_keys) "$bench" build-bench/vexlor ;;
+    bench_print_dump) "$bench" --vs-xxd ;;
     *) "$bench" ;;
   esac
 done

@@ -18,12 +18,6 @@ void OpenFile(HWND hwnd) {
   WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
-// The Print dialog's template is there, but printing is not part of the
-// program yet: say so instead of doing nothing.
-void PrintDump(HWND hwnd) {
-  WinMessageBox(HWND_DESKTOP, hwnd, "Printing is not available in this version.", nullptr, 0, MB_OK);
-}
-
 void SetPreferences(HWND hwnd) {
   if (!DialogSucceeded(RunDialog(hwnd, COLOR_DLG, IDD_PREFERENCES))) return;
   WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -37,7 +31,7 @@ void RunCommand(HWND hwnd, USHORT command) {
     case IDM_ABOUT: RunDialog(hwnd, ABOUT_DLG, IDD_ABOUT); break;
     case IDM_EXITTARNIX: WinSendMsg(hwnd, WM_CLOSE, nullptr, nullptr); break;
     case IDM_RESUME: break;  // the item only closes its pull-down
-    case IDM_PRINTDUMP: PrintDump(hwnd); break;
+    case IDM_PRINTDUMP: RunDialog(hwnd, PRINT_DLG, IDD_PRINTDLG); break;  // the result is not looked at
     case IDM_PREFERRED: SetPreferences(hwnd); break;
     default: break;
   }

@@ -6,6 +6,7 @@
 #include "help/about_dlg.h"
 #include "pm/win.h"
 #include "prefs/color_dlg.h"
+#include "print/print_dialog.h"
 
 // Whether a dialog's result says it did its work (a file opened, colours
 // accepted): nonzero, and not DID_ERROR, which WinDlgBox gives when the

@@ -133,6 +133,10 @@ class Display {
   // Returns false when none arrived in that time.
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
+  // Takes in what the host has sent meanwhile, so that it sees the program
+  // alive during a long operation (the desktop's liveness checks are
+  // answered), and keeps the events for later WaitEvent calls.
+  virtual void KeepAlive() {}
   virtual bool IsHeadless() const = 0;
   // Milliseconds of a monotonic clock, for timers and double clicks.  The
   // headless display keeps a virtual clock that only moves when the window

@@ -1,6 +1,6 @@
 #include "platform/kernel/file_table.h"
 
-#include <map>
+#include <vector>
 
 namespace vexlor::kernel {
 
@@ -9,8 +9,13 @@ namespace {
 constexpr HFILE kFirstHandle = 3;  // 0 to 2 are the standard handles of the original platform
 constexpr HFILE kLastHandle = 0xFFFE;
 
+// One slot per possible handle: a look-up that misses the file found last
+// is still one index, however many files are open and in whatever order
+// they are used (a printout reads the dump file and writes the device line
+// after line).
 struct FileTable {
-  std::map<HFILE, std::unique_ptr<OpenFile>> open;
+  std::vector<std::unique_ptr<OpenFile>> slots = std::vector<std::unique_ptr<OpenFile>>(kLastHandle + 1);
+  size_t count = 0;
   HFILE next = kFirstHandle;
 };
 
@@ -19,31 +24,35 @@ FileTable& Files() {
   return table;
 }
 
+HFILE After(HFILE handle) { return handle == kLastHandle ? kFirstHandle : static_cast<HFILE>(handle + 1); }
+
 }  // namespace
 
 HFILE AddFile(std::unique_ptr<OpenFile> file) {
   FileTable& table = Files();
-  if (table.open.size() >= static_cast<size_t>(kLastHandle - kFirstHandle + 1)) return 0;
-  while (table.open.contains(table.next)) {
-    table.next = table.next == kLastHandle ? kFirstHandle : static_cast<HFILE>(table.next + 1);
-  }
+  if (table.count >= static_cast<size_t>(kLastHandle - kFirstHandle + 1)) return 0;
+  while (table.slots[table.next]) table.next = After(table.next);
   const HFILE handle = table.next;
-  table.next = table.next == kLastHandle ? kFirstHandle : static_cast<HFILE>(table.next + 1);
-  table.open.emplace(handle, std::move(file));
+  table.next = After(table.next);
+  table.slots[handle] = std::move(file);
+  ++table.count;
   return handle;
 }
 
 OpenFile* FindFileInTable(HFILE handle) {
-  FileTable& table = Files();
-  auto it = table.open.find(handle);
-  if (it == table.open.end()) return nullptr;
-  lastFoundFile = {handle, it->second.get()};
-  return lastFoundFile.file;
+  if (handle > kLastHandle) return nullptr;
+  OpenFile* file = Files().slots[handle].get();
+  if (file != nullptr) lastFoundFile = {handle, file};
+  return file;
 }
 
 bool RemoveFile(HFILE handle) {
   if (lastFoundFile.handle == handle) lastFoundFile = {};
-  return Files().open.erase(handle) > 0;
+  FileTable& table = Files();
+  if (handle > kLastHandle || !table.slots[handle]) return false;
+  table.slots[handle].reset();
+  --table.count;
+  return true;
 }
 
 }  // namespace vexlor::kernel

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "platform/kernel/host_fd.h"
+#include "platform/kernel/output_device.h"
 #include "platform/kernel/read_ahead.h"
 #include "pm/types.h"
 
 namespace vexlor::kernel {
 
 // regular: regular files and block devices, read by position;
-// stream: pipes, sockets, character devices.
+// stream: pipes, sockets, character devices, output devices.
 enum class FileKind { kRegular, kStream };
 
 struct OpenFile {
@@ -28,6 +29,7 @@ struct OpenFile {
   bool writable = false;
   uint64_t position = 0;    // the file pointer, kept here, not in the host
   ReadAhead readAhead;
+  std::unique_ptr<BufferedOutput> output;  // a write-only open: the device written to
   // The file's status as the current file epoch first saw it: asking again
   // within the epoch costs nothing.
   uint64_t statEpoch = 0;

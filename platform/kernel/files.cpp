@@ -1,5 +1,6 @@
 // DosOpen, DosRead, DosWrite, DosChgFilePtr, DosQFileInfo and DosClose over
-// host descriptors.
+// host descriptors.  A write-only open leads to an output device
+// (output_device.h): DosWrite hands it bytes, DosClose finishes it.
 //
 // Files open read-only and never lock anyone out.  Nothing blocks: pipes
 // and devices open with O_NONBLOCK and a read with nothing available
@@ -35,9 +36,10 @@ constexpr USHORT kShareMask = 0x0070;
 
 USHORT CheckOpenRequest(USHORT fsOpenFlags, USHORT fsOpenMode) {
   // Only "open if it exists, fail if it does not": nothing is ever created
-  // or truncated.
+  // or truncated.  Read-only opens files; write-only opens output devices.
   if (fsOpenFlags != FILE_OPEN) return ERROR_ACCESS_DENIED;
-  if ((fsOpenMode & kAccessMask) != OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
+  const USHORT access = fsOpenMode & kAccessMask;
+  if (access != OPEN_ACCESS_READONLY && access != OPEN_ACCESS_WRITEONLY) return ERROR_ACCESS_DENIED;
   if ((fsOpenMode & kShareMask) != OPEN_SHARE_DENYNONE) return ERROR_INVALID_PARAMETER;
   if ((fsOpenMode & OPEN_FLAGS_DASD) != 0) return ERROR_INVALID_PARAMETER;
   return NO_ERROR;
@@ -75,6 +77,20 @@ ssize_t WriteAll(OpenFile& file, const void* data, size_t count, int& error) {
   return static_cast<ssize_t>(done);
 }
 
+USHORT OpenOutput(PCSZ name, PHFILE phf, PUSHORT pusAction) {
+  auto file = std::make_unique<OpenFile>();
+  if (const USHORT rc = vexlor::kernel::OpenOutputDevice(name, file->output); rc != NO_ERROR) return rc;
+  file->kind = FileKind::kStream;
+  file->readable = false;
+  file->writable = true;
+  file->name = name;
+  const HFILE handle = vexlor::kernel::AddFile(std::move(file));
+  if (handle == 0) return ERROR_TOO_MANY_OPEN_FILES;
+  *phf = handle;
+  if (pusAction != nullptr) *pusAction = FILE_EXISTED;
+  return NO_ERROR;
+}
+
 // The file's status and size for this file epoch: one fstat (and, for a
 // block device, one size query) at the first question, which also serves as
 // the read-ahead block's check.  0 or an errno.
@@ -109,6 +125,7 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSi
   using namespace vexlor::kernel;
   if (pszFileName == nullptr || phf == nullptr) return ERROR_INVALID_PARAMETER;
   if (const USHORT rc = CheckOpenRequest(fsOpenFlags, fsOpenMode); rc != NO_ERROR) return rc;
+  if ((fsOpenMode & kAccessMask) == OPEN_ACCESS_WRITEONLY) return OpenOutput(pszFileName, phf, pusAction);
   ResolvedPath path;
   if (const USHORT rc = ResolvePath(Drives(), pszFileName, path); rc != NO_ERROR) return rc;
 
@@ -161,6 +178,11 @@ USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual
   if (pcbActual == nullptr || (pBuffer == nullptr && cbWrite > 0)) return ERROR_INVALID_PARAMETER;
   *pcbActual = 0;
   if (!file->writable) return ERROR_ACCESS_DENIED;
+  if (file->output) {
+    const USHORT rc = file->output->Write(static_cast<const BYTE*>(pBuffer), cbWrite);
+    if (rc == NO_ERROR) *pcbActual = cbWrite;
+    return rc;
+  }
   int error = 0;
   const ssize_t n = WriteAll(*file, pBuffer, cbWrite, error);
   if (n < 0) return HostErrorToCode(error, HostOp::kWrite);
@@ -239,4 +261,11 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   return NO_ERROR;
 }
 
-USHORT DosClose(HFILE hf) { return vexlor::kernel::RemoveFile(hf) ? NO_ERROR : ERROR_INVALID_HANDLE; }
+USHORT DosClose(HFILE hf) {
+  OpenFile* file = FindFile(hf);
+  if (file == nullptr) return ERROR_INVALID_HANDLE;
+  // The handle goes whatever finishing the device says.
+  const USHORT rc = file->output ? file->output->Close() : NO_ERROR;
+  vexlor::kernel::RemoveFile(hf);
+  return rc;
+}

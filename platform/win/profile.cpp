@@ -2,26 +2,29 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kernel/profile_query.h"
 #include "platform/kernel/profile_store.h"
 #include "pm/win.h"
 
 namespace {
 bool Named(PCSZ s) { return s && *s; }
+// A null key asks for the key list; an empty one names nothing.
+bool KeyOrList(PCSZ s) { return !s || *s; }
 }  // namespace
 
 // Returns 0 when the entry exists (its size stored in *pusValue), and 1
 // when there is no such entry, as the program reads the result.
 USHORT WinQueryProfileSize(HAB, PCSZ pszAppName, PCSZ pszKeyName, PUSHORT pusValue) {
-  if (!Named(pszAppName) || !Named(pszKeyName)) return 1;
-  auto size = vexlor::kernel::ProfileStore::User().QuerySize(pszAppName, pszKeyName);
-  if (!size) return 1;
-  if (pusValue) *pusValue = static_cast<USHORT>(std::min<size_t>(*size, 0xFFFF));
+  if (!Named(pszAppName) || !KeyOrList(pszKeyName)) return 1;
+  auto value = vexlor::kernel::QueryProfileValue(pszAppName, pszKeyName);
+  if (!value) return 1;
+  if (pusValue) *pusValue = static_cast<USHORT>(std::min<size_t>(value->size(), 0xFFFF));
   return 0;
 }
 
 BOOL WinQueryProfileData(HAB, PCSZ pszAppName, PCSZ pszKeyName, PVOID pValue, PUSHORT pusSize) {
-  if (!Named(pszAppName) || !Named(pszKeyName) || !pusSize) return FALSE;
-  auto value = vexlor::kernel::ProfileStore::User().Read(pszAppName, pszKeyName);
+  if (!Named(pszAppName) || !KeyOrList(pszKeyName) || !pusSize) return FALSE;
+  auto value = vexlor::kernel::QueryProfileValue(pszAppName, pszKeyName);
   if (!value) return FALSE;
   size_t n = std::min<size_t>(value->size(), *pusSize);
   if (pValue && n) std::memcpy(pValue, value->data(), n);

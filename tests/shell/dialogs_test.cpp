@@ -351,13 +351,14 @@ TEST_F(ProgramTest, ClicksOutsideEveryControl) {
   }
 }
 
-TEST_F(ProgramTest, PrintFileSaysItIsNotAvailable) {
+TEST_F(ProgramTest, PrintFileOpensThePrintDialog) {
   const std::string file = MakeFile("data.bin", "abc");
   Run({file}, {
       [](driver::Probe& p) { p.Char('p', KC_CTRL); },
       [](driver::Probe& p) {
-        EXPECT_NE(MessageBoxWith(p, "Printing is not available in this version."), NULLHANDLE);
-        p.Key(VK_ENTER);
+        const HWND dialog = p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true});
+        ASSERT_NE(dialog, NULLHANDLE);
+        p.Click(WinWindowFromID(dialog, ID_PRINT_CANCEL), 5, 5);
       },
       [](driver::Probe& p) { EXPECT_EQ(p.TopLevelWindows().size(), 1u); },
   });

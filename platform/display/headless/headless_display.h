@@ -74,6 +74,8 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  // Recorded: the cursor shown at each call.
+  void KeepAlive() override { keepAliveCursors_.push_back(cursor_); }
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
@@ -90,6 +92,7 @@ class HeadlessDisplay : public Display {
   // goes on as without a handler).
   void SetIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
   Cursor CurrentCursor() const { return cursor_; }
+  const std::vector<Cursor>& KeepAliveCursors() const { return keepAliveCursors_; }
   // Presenting as the desktop backend does it: Present only gathers, the
   // window manager's Flush (its queue idle) counts one present and shows
   // it (HeadlessWindow::Shown).  Off by default: every Present counts.
@@ -124,6 +127,7 @@ class HeadlessDisplay : public Display {
   std::deque<Queued> events_;
   std::vector<HeadlessWindow*> windows_;
   std::function<bool()> idle_;
+  std::vector<Cursor> keepAliveCursors_;
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;

@@ -134,6 +134,17 @@ void SdlDisplay::SetCursor(Cursor cursor) {
   SDL_SetCursor(found->second);
 }
 
+// SDL answers the window manager's pings while it reads the host's events;
+// what it reads stays in its queue for WaitEvent.
+void SdlDisplay::KeepAlive() {
+  constexpr Uint32 kIntervalMs = 50;
+  const Uint32 now = SDL_GetTicks();
+  if (pumpedOnce_ && !SDL_TICKS_PASSED(now, lastPump_ + kIntervalMs)) return;
+  pumpedOnce_ = true;
+  lastPump_ = now;
+  SDL_PumpEvents();
+}
+
 std::string SdlDisplay::ClipboardText() const {
   if (!SDL_HasClipboardText()) return {};
   char* text = SDL_GetClipboardText();

@@ -25,6 +25,7 @@ class SdlDisplay : public Display {
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override;
+  void KeepAlive() override;
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& utf8) override;
   bool IsHeadless() const override { return false; }
@@ -39,6 +40,8 @@ class SdlDisplay : public Display {
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
   bool installedSound_ = false;
+  Uint32 lastPump_ = 0;  // KeepAlive
+  bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
 };
 

@@ -1,0 +1,75 @@
+// Output devices: where DosOpen's write-only opens lead.  A device takes raw
+// bytes in order and is finished once; what it is behind that (an existing
+// file or character device, a print job on the print server) is its own
+// business.  Writes reach the device through a buffer, so many small writes
+// cost one host call per buffer, with the bytes and their order unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "pm/types.h"
+
+namespace vexlor::kernel {
+
+class OutputDevice {
+ public:
+  virtual ~OutputDevice() = default;
+  // Hands all `count` bytes to the device, or returns an error code.
+  virtual USHORT Send(const BYTE* data, size_t count) = 0;
+  // Ends the output: the job is complete, nothing more will be sent.
+  // Called once, after the last Send.
+  virtual USHORT Finish() = 0;
+};
+
+// The buffer in front of a device.  An error is kept: once a Send failed,
+// every later write and the close report that error and nothing more
+// reaches the device, so its output never has a gap in the middle.
+class BufferedOutput {
+ public:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  explicit BufferedOutput(std::unique_ptr<OutputDevice> device);
+  ~BufferedOutput();
+  BufferedOutput(const BufferedOutput&) = delete;
+  BufferedOutput& operator=(const BufferedOutput&) = delete;
+
+  // Takes the bytes; an error code when the device has failed (now or
+  // before).
+  USHORT Write(const BYTE* data, size_t count) {
+    if (error_ == 0 && count <= kBufferSize - used_) {  // the usual case: one copy
+      std::memcpy(buffer_.get() + used_, data, count);
+      used_ += count;
+      return 0;
+    }
+    return WriteThrough(data, count);
+  }
+  // Sends what is buffered and finishes the device; the first error seen.
+  USHORT Close();
+
+ private:
+  USHORT WriteThrough(const BYTE* data, size_t count);
+  USHORT Flush();
+
+  std::unique_ptr<OutputDevice> device_;
+  std::unique_ptr<BYTE[]> buffer_;
+  size_t used_ = 0;
+  USHORT error_ = 0;
+  bool closed_ = false;
+};
+
+// Opens the output device `name` names:
+//  - a name without "\", "/" or ":" is a print-server destination and
+//    opens a raw print job on it;
+//  - a name that begins with "/" is a host path, any other name a path
+//    resolved like every path of the kernel; either names an existing
+//    regular file, which is appended to, or character device.
+//    Nothing is ever created or truncated.
+USHORT OpenOutputDevice(const std::string& name, std::unique_ptr<BufferedOutput>& out);
+
+// Whether `name` names a print-server destination rather than a path.
+bool IsDestinationName(const std::string& name);
+
+}  // namespace vexlor::kernel

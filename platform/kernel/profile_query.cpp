@@ -1,0 +1,26 @@
+#include "platform/kernel/profile_query.h"
+
+#include "platform/kernel/printer_config.h"
+#include "platform/kernel/profile_store.h"
+
+namespace vexlor::kernel {
+
+std::optional<std::string> QueryProfileValue(std::string_view application, const char* key) {
+  const ProfileStore store = ProfileStore::User();
+  const std::optional<std::string> name = key != nullptr ? std::optional<std::string>(key) : std::nullopt;
+  if (IsPrinterApplication(application)) {
+    return PrinterConfigValue(store, application, name ? &*name : nullptr, CurrentPrintServer());
+  }
+  if (name) return store.Read(application, *name);
+  std::string list;
+  for (const std::string& k : store.Keys(application)) {
+    if (k.empty()) continue;
+    list += k;
+    list.push_back('\0');
+  }
+  if (list.empty()) return std::nullopt;
+  list.push_back('\0');
+  return list;
+}
+
+}  // namespace vexlor::kernel

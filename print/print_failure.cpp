@@ -1,0 +1,45 @@
+#include "print/print_failure.h"
+
+#include <cstring>
+
+#include "pm/dos.h"
+
+namespace {
+
+std::string Reason(USHORT rc) {
+  switch (rc) {
+    case ERROR_FILE_NOT_FOUND: return "no such printer, file or device";
+    case ERROR_PATH_NOT_FOUND: return "no such directory";
+    case ERROR_ACCESS_DENIED: return "access denied";
+    case ERROR_WRITE_PROTECT: return "the device is write-protected";
+    case ERROR_NOT_READY: return "the printer is not ready (is the print server running?)";
+    case ERROR_DISK_FULL: return "the device is full";
+    case ERROR_BROKEN_PIPE: return "the connection to the printer was broken";
+    case ERROR_OPEN_FAILED: return "the print job could not be started";
+    case ERROR_WRITE_FAULT: return "the printer did not take the output";
+    case ERROR_BUSY:
+    case ERROR_DEVICE_IN_USE: return "the device is busy";
+    case ERROR_FILENAME_EXCED_RANGE: return "the device name is too long";
+    case ERROR_INVALID_DRIVE: return "no such drive";
+    default: return "error " + std::to_string(rc);
+  }
+}
+
+}  // namespace
+
+std::string PrintFailureText(const char* printer, const char* device, const PrintResult& result) {
+  std::string text = "Unable to print to ";
+  text += printer;
+  if (std::strcmp(printer, device) != 0) text += std::string(" (") + device + ")";
+  if (result.openError != NO_ERROR) {
+    text += ": " + Reason(result.openError) + ".";
+  } else {
+    text += ": the printout is incomplete, " + Reason(result.writeError) + ".";
+  }
+  return text;
+}
+
+void ShowPrintFailure(HWND owner, const char* printer, const char* device, const PrintResult& result) {
+  const std::string text = PrintFailureText(printer, device, result);
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);
+}

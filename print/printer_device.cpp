@@ -1,0 +1,3 @@
+#include "print/printer_device.h"
+
+char printerDevice[kPrinterDeviceSize];

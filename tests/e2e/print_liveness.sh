@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# During a long printout the real binary still answers the desktop's
+# liveness check (_NET_WM_PING) on its own Xvfb: the Print dialog is still
+# up, printing a 2 GiB file to /dev/null, when the answer comes.
+set -euo pipefail
+build=${1:?usage: print_liveness.sh BUILD_DIR}
+build=$(cd "$build" && pwd)
+binary="$build/vexlor"
+ping="$build/tests/x11_ping"
+[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
+[[ -x "$ping" ]] || { echo "SKIP: no x11_ping (libx11-dev missing)"; exit 0; }
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/vexlor-e2e-alive-XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A sparse file of 2 GiB: printing it takes seconds, reading it costs nothing.
+truncate -s 2G "$work/big.bin"
+mkdir -p "$work/config/vexlor"
+cat >"$work/config/vexlor/profile.ini" <<'INI'
+[PM_SPOOLER]
+PRINTER = "Null\0"
+[PM_SPOOLER_PRINTER]
+Null = "/dev/null;;;\0"
+INI
+export XDG_CONFIG_HOME="$work/config"
+export CUPS_SERVER="$work/no-server.sock"
+
+"$binary" "$work/big.bin" >"$work/app.log" 2>&1 &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+"$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
+xdotool windowfocus --sync "$wid" || true
+sleep 0.3
+xdotool key ctrl+p
+dlg=$(timeout 20 xdotool search --sync --name '^Print$' | head -n1) || fail "no Print dialog"
+xdotool windowfocus --sync "$dlg" || true
+sleep 0.3
+xdotool key Return
+sleep 1
+xdotool search --name '^Print$' >/dev/null || fail "the printout ended too soon to tell"
+"$ping" "$wid" 1000 || fail "no answer to the ping during the printout"
+xdotool search --name '^Print$' >/dev/null || fail "the printout ended before the answer; nothing shown"
+echo "PASS"

@@ -1,0 +1,82 @@
+// The printer configuration: the print server's destinations merged with
+// the printers written into the profile file by hand.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/kernel/printer_config.h"
+#include "platform/kernel/profile_query.h"
+#include "tests/kernel/kernel_tree.h"
+
+namespace vexlor::kernel::testing {
+namespace {
+
+using namespace std::string_literals;
+
+class PrinterConfigTest : public ::testing::Test {
+ protected:
+  std::optional<std::string> Value(std::string_view app, const char* key) const {
+    const std::optional<std::string> k = key ? std::optional<std::string>(key) : std::nullopt;
+    return PrinterConfigValue(store_, app, k ? &*k : nullptr, server_);
+  }
+
+  TempDir tmp_;
+  ProfileStore store_{tmp_.path() / "profile.ini"};
+  PrintServerDestinations server_;
+};
+
+TEST_F(PrinterConfigTest, NothingConfigured) {
+  EXPECT_EQ(Value("PM_SPOOLER", "PRINTER"), std::nullopt);
+  EXPECT_EQ(Value("PM_SPOOLER", nullptr), std::nullopt);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), std::nullopt);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), std::nullopt);
+}
+
+TEST_F(PrinterConfigTest, ServerDestinationsArePrintersOfRawJobs) {
+  server_.names = {"Office", "Office/draft", "Labels"};
+  server_.defaultName = "Labels";
+  EXPECT_EQ(Value("PM_SPOOLER", "PRINTER"), "Labels\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER", nullptr), "PRINTER\0\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Office\0Office/draft\0Labels\0\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "Office;;;\0"s);
+  // An instance prints to its queue; queue names are case-insensitive.
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office/draft"), "Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "office"), "Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Nowhere"), std::nullopt);
+}
+
+TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {
+  server_.names = {"Office", "Labels"};
+  server_.defaultName = "Office";
+  ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "Labels", "/dev/usb/lp0;raw;;\0"s));
+  ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "File", "./out.prn;x;y;"));  // no NUL written by hand
+  ASSERT_TRUE(store_.Write("PM_SPOOLER", "PRINTER", "File;"));
+  EXPECT_EQ(Value("PM_SPOOLER", "PRINTER"), "File;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Labels\0File\0Office\0\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Labels"), "/dev/usb/lp0;raw;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "File"), "./out.prn;x;y;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "Office;;;\0"s);
+  // Without a server only the file's printers are left.
+  server_ = {};
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Labels\0File\0\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), std::nullopt);
+}
+
+class ProfileQueryTest : public KernelTree {};
+
+TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
+  setenv("CUPS_SERVER", (tmp_.path() / "no-server.sock").c_str(), 1);
+  ASSERT_TRUE(ProfileStore::User().Write("PM_SPOOLER_PRINTER", "Null", "/dev/null;;;\0"s));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Null\0\0"s);
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER", "PRINTER"), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // Other applications list their keys too.
+  EXPECT_EQ(QueryProfileValue("PM_Drives", nullptr), "D\0E\0M\0\0"s);
+  EXPECT_EQ(QueryProfileValue("Nothing", nullptr), std::nullopt);
+  unsetenv("CUPS_SERVER");
+}
+
+}  // namespace
+}  // namespace vexlor::kernel::testing

@@ -1,0 +1,62 @@
+// The Print dialog with a real print server: the server's queue is listed
+// and is the default, Enter prints, and the queue's printer receives the
+// printout byte for byte.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "resources/iddef.h"
+#include "tests/cups/cups_server.h"
+#include "tests/print/print_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class PrintCupsTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    if (!CupsServer::Available()) GTEST_SKIP() << "needs root, cupsd and lpadmin";
+    PrintTest::SetUp();
+    server_ = std::make_unique<CupsServer>();  // replaces the fixture's CUPS_SERVER
+    ASSERT_TRUE(server_->running()) << server_->log();
+  }
+  void TearDown() override {
+    server_.reset();
+    if (CupsServer::Available()) PrintTest::TearDown();
+  }
+  std::unique_ptr<CupsServer> server_;
+};
+
+TEST_F(PrintCupsTest, TheQueueIsListedAndIsTheDefaultAndEnterPrintsToIt) {
+  SetProfile("PM_SPOOLER_PRINTER", "Local", "./out.prn;;;\0"s);  // a printer of the file beside the queue
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 13) & 0xFF);
+  const std::string file = MakeFile("data.bin", bytes);
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dlg = p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true});
+        ASSERT_NE(dlg, NULLHANDLE);
+        EXPECT_EQ(p.Text(WinWindowFromID(dlg, ID_PRINT_NAME)), "Q");
+        std::vector<std::string> items;
+        const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr));
+        for (SHORT i = 0; i < count; ++i) {
+          char text[64] = {};
+          WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof text),
+                            MPFROMP(text));
+          items.emplace_back(text);
+        }
+        EXPECT_EQ(items, (std::vector<std::string>{"Local", "Q"}));
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u) << "the dialog closed without a message";
+        Nudge(p);
+      },
+  });
+  const std::string expected = ExpectedPrintout(bytes);
+  EXPECT_TRUE(server_->Received(expected.size()) == expected);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The printout: its bytes on a file device, the devices that fail, the wait
+// pointer, and the view left as it was.
+#include <gtest/gtest.h>
+
+#include "engine/view_state.h"
+#include "pm/dos.h"
+#include "print/print_dump.h"
+#include "print/print_failure.h"
+#include "print/printer_device.h"
+#include "tests/print/print_fixture.h"
+
+namespace {
+
+void SetDevice(const std::string& name) {
+  ASSERT_LT(name.size(), sizeof printerDevice);
+  std::snprintf(printerDevice, sizeof printerDevice, "%s", name.c_str());
+}
+
+using PrintDumpTest = PrintTest;
+
+TEST_F(PrintDumpTest, SmallFilesGiveTheirLinesEndingInLfCr) {
+  const std::string line16 =
+      "0000:000- 48 65 6C 6C 6F 2C 20 57 6F 72 6C 64 21 0D 0A 00  Hello, World!... \n\r";
+  const std::string line17 = "0000:001- 41" + std::string(47, ' ') + "A" + std::string(16, ' ') + "\n\r";
+  ASSERT_EQ(line16.size(), 78u);
+  ASSERT_EQ(line17.size(), 78u);
+  struct Case {
+    std::string bytes;
+    std::string printout;
+  };
+  const std::string hello = std::string("Hello, World!\r\n", 15) + std::string(1, '\0');
+  const std::vector<Case> cases = {{"", ""}, {hello, line16}, {hello + "A", line16 + line17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    const std::string file = MakeFile("data.bin", c.bytes);
+    MakeFile("out.prn", "");
+    Run({file}, {[&](driver::Probe&) {
+      SetDevice("./out.prn");
+      const PrintResult result = PrintDump();
+      EXPECT_FALSE(result.Failed());
+    }});
+    EXPECT_EQ(HostBytes(Path("out.prn")), c.printout);
+  }
+}
+
+TEST_F(PrintDumpTest, ALargerFileGivesEveryLineWithTheScreensAddresses) {
+  // 70000 bytes: addresses past 0x10000, a short last line.
+  std::string bytes;
+  for (size_t i = 0; i < 70000; ++i) bytes += static_cast<char>((i * 7 + i / 256) & 0xFF);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  Run({file}, {[&](driver::Probe&) {
+    SetDevice("./out.prn");
+    EXPECT_FALSE(PrintDump().Failed());
+  }});
+  const std::string printout = HostBytes(Path("out.prn"));
+  ASSERT_EQ(printout.size(), (70000u + 15) / 16 * 78);
+  EXPECT_TRUE(printout == ExpectedPrintout(bytes));
+  EXPECT_EQ(printout.substr(4096 * 78, 10), "0001:000- ");
+  EXPECT_EQ(printout.substr(printout.size() - 78, 10), "0001:116- ");  // the last line starts at 0x11160
+}
+
+TEST_F(PrintDumpTest, ADeviceThatDoesNotExistIsNotCreated) {
+  const std::string file = MakeFile("data.bin", "abc");
+  for (const std::string device : {"./nosuch.prn", "nodir\\x.prn", "C:\\nosuch-vexlor\\x"}) {
+    SCOPED_TRACE(device);
+    Run({file}, {[&](driver::Probe& p) {
+      SetDevice(device);
+      const PrintResult result = PrintDump();
+      EXPECT_NE(result.openError, NO_ERROR);
+      EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);  // the pointer never changed
+      EXPECT_TRUE(p.Display().KeepAliveCursors().empty());
+    }});
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("nosuch.prn")));
+  EXPECT_FALSE(std::filesystem::exists(Path("nodir")));
+  EXPECT_FALSE(std::filesystem::exists("/nosuch-vexlor"));
+}
+
+TEST_F(PrintDumpTest, AFullDeviceIsReported) {
+  const std::string file = MakeFile("data.bin", std::string(100000, 'x'));  // more than one buffer
+  Run({file}, {[&](driver::Probe& p) {
+    SetDevice("/dev/full");
+    const PrintResult result = PrintDump();
+    EXPECT_EQ(result.openError, NO_ERROR);
+    EXPECT_EQ(result.writeError, ERROR_DISK_FULL);
+    EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+  }});
+}
+
+TEST_F(PrintDumpTest, NoFileOpenOpensNothing) {
+  MakeFile("out.prn", "kept");
+  Run({}, {[&](driver::Probe&) {
+    SetDevice("./out.prn");
+    EXPECT_FALSE(PrintDump().Failed());
+  }});
+  EXPECT_EQ(HostBytes(Path("out.prn")), "kept");
+}
+
+TEST_F(PrintDumpTest, WaitPointerWhileTheHostIsKeptAliveAndTheViewIsUnchanged) {
+  const std::string bytes = CountingBytes(16 * 2000);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  ViewState before;
+  display::Surface pixels;
+  Run({file}, {
+      [](driver::Probe& p) {
+        p.Key(VK_PAGEDOWN);
+        p.Key(VK_RIGHT);
+        p.Key(VK_DOWN);
+      },
+      [&](driver::Probe& p) {
+        before = viewState;
+        pixels = p.Pixels(shell.hwndClient);
+        SetDevice("./out.prn");
+        EXPECT_FALSE(PrintDump().Failed());
+        // The host was asked every 256 lines, each time with the wait pointer shown.
+        const auto& cursors = p.Display().KeepAliveCursors();
+        EXPECT_EQ(cursors.size(), 2000u / 256);
+        for (display::Cursor c : cursors) EXPECT_EQ(c, display::Cursor::Wait);
+        EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+        Nudge(p);
+      },
+      [&](driver::Probe& p) {
+        EXPECT_GT(before.topLine, 0);
+        EXPECT_EQ(viewState.topLine, before.topLine);
+        EXPECT_EQ(viewState.cursorLine, before.cursorLine);
+        EXPECT_EQ(viewState.cursorColumn, before.cursorColumn);
+        EXPECT_EQ(viewState.vertPos, before.vertPos);
+        const display::Surface after = p.Pixels(shell.hwndClient);
+        ASSERT_EQ(after.Width(), pixels.Width());
+        ASSERT_EQ(after.Height(), pixels.Height());
+        EXPECT_TRUE(std::equal(after.Data(), after.Data() + after.Width() * after.Height(), pixels.Data()))
+            << "the window shows what it showed";
+      },
+  });
+  EXPECT_TRUE(HostBytes(Path("out.prn")) == ExpectedPrintout(bytes));
+}
+
+TEST(PrintFailureText, NamesThePrinterTheDeviceAndTheReason) {
+  EXPECT_EQ(PrintFailureText("Office", "Office", PrintResult{ERROR_NOT_READY, 0}),
+            "Unable to print to Office: the printer is not ready (is the print server running?).");
+  EXPECT_EQ(PrintFailureText("Labels", "/dev/full", PrintResult{0, ERROR_DISK_FULL}),
+            "Unable to print to Labels (/dev/full): the printout is incomplete, the device is full.");
+  EXPECT_EQ(PrintFailureText("X", "./x.prn", PrintResult{ERROR_FILE_NOT_FOUND, 0}),
+            "Unable to print to X (./x.prn): no such printer, file or device.");
+}
+
+}  // namespace
