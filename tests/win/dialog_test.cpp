@@ -392,6 +392,47 @@ TEST_F(DialogTest, HostWindowIsADialogOfTheOwnersTitledByTheTemplate) {
   }
 }
 
+// The dialog manager selects an entry field's whole text when it gives the
+// field the focus (first tab stop, Tab, Shift+Tab), so typing replaces a
+// text the procedure put there; a field the user left keeps its own cursor
+// until the dialog manager brings the focus back.
+TEST_F(DialogTest, EntryFieldFocusedByTheDialogManagerHasItsTextSelected) {
+  constexpr USHORT kEntry = 30;
+  Install(Frame("Fields"), {
+                               {DLGT_ENTRYFIELD, "", kEntry, 4, 60, 100, 12, WS_VISIBLE | WS_GROUP | WS_TABSTOP | ES_MARGIN},
+                               Button("OK", DID_OK, 4, 6, WS_GROUP | WS_TABSTOP | BS_DEFAULT),
+                           });
+  DialogRun run;
+  run.atInit = [](HWND dialog) { WinSetDlgItemText(dialog, kEntry, "LPT1"); };
+  MRESULT atStart = nullptr, afterEnd = nullptr, afterTabs = nullptr;
+  char typed[16] = {};
+  const auto entry = [&] { return WinWindowFromID(run.dialog, kEntry); };
+  driver::RunMain(DialogProgram(run), {},
+                  {[&](driver::Probe& p) {
+                     atStart = WinSendMsg(entry(), EM_QUERYSEL, nullptr, nullptr);
+                     p.Key(VK_END);
+                   },
+                   [&](driver::Probe& p) {
+                     afterEnd = WinSendMsg(entry(), EM_QUERYSEL, nullptr, nullptr);
+                     p.Key(VK_TAB);
+                     p.Key(VK_BACKTAB, KC_SHIFT);
+                   },
+                   [&](driver::Probe& p) {
+                     afterTabs = WinSendMsg(entry(), EM_QUERYSEL, nullptr, nullptr);
+                     p.Type("PRN");
+                   },
+                   [&](driver::Probe& p) {
+                     WinQueryWindowText(entry(), sizeof typed, typed);
+                     p.Key(VK_ESC);
+                   }});
+  EXPECT_EQ(SHORT1FROMMR(atStart), 0);
+  EXPECT_EQ(SHORT2FROMMR(atStart), 4);
+  EXPECT_EQ(SHORT1FROMMR(afterEnd), 4) << "End leaves an empty selection at the end";
+  EXPECT_EQ(SHORT1FROMMR(afterTabs), 0);
+  EXPECT_EQ(SHORT2FROMMR(afterTabs), 4);
+  EXPECT_STREQ(typed, "PRN");
+}
+
 TEST_F(DialogTest, ItemCallsReachTheControlsById) {
   Install(Frame("Test Dialog"), StandardControls());
   DialogRun run;

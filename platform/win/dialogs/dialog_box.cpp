@@ -133,7 +133,11 @@ HWND WinLoadDlg(HWND, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, USHORT idD
   if (!focusSet) {
     // Looked for again: the procedure may have disabled or hidden controls.
     const HWND stop = FirstTabStop(frame);
-    WinSetFocus(HWND_DESKTOP, stop != NULLHANDLE ? stop : frame);
+    if (stop != NULLHANDLE) {
+      FocusDialogControl(stop);
+    } else {
+      WinSetFocus(HWND_DESKTOP, frame);
+    }
   }
   if ((dialog->frame.style & WS_VISIBLE) != 0 && !DialogOf(frame)->dismissed) ShowDialog(frame);
   return frame;

@@ -113,7 +113,7 @@ bool MoveTab(HWND dialog, int step) {
   if (to == NULLHANDLE) return false;
   const std::vector<HWND> group = GroupOf(dialog, to);
   const bool sameGroup = std::find(group.begin(), group.end(), from) != group.end();
-  WinSetFocus(HWND_DESKTOP, sameGroup ? to : CheckedRadioFor(dialog, to));
+  FocusDialogControl(sameGroup ? to : CheckedRadioFor(dialog, to));
   return true;
 }
 
@@ -155,14 +155,14 @@ bool ChooseByMnemonic(HWND dialog, char letter) {
     if (IsClass(all[i], WC_STATIC)) {
       for (size_t j = i + 1; j < all.size(); ++j) {
         if (TakesFocus(all[j])) {
-          WinSetFocus(HWND_DESKTOP, all[j]);
+          FocusDialogControl(all[j]);
           return true;
         }
       }
       return false;
     }
     if (!TakesFocus(all[i])) continue;
-    WinSetFocus(HWND_DESKTOP, all[i]);
+    FocusDialogControl(all[i]);
     if (IsPushButton(all[i])) Press(all[i]);
     if (IsRadioButton(all[i])) WinSendMsg(all[i], BM_CLICK, nullptr, nullptr);
     return true;
@@ -181,6 +181,12 @@ bool PressDefault(HWND dialog) {
 }
 
 }  // namespace
+
+void FocusDialogControl(HWND control) {
+  WinSetFocus(HWND_DESKTOP, control);
+  if (IsClass(control, WC_ENTRYFIELD) && WinQueryFocus(HWND_DESKTOP, FALSE) == control)
+    WinSendMsg(control, EM_SETSEL, MPFROM2SHORT(0, 0x7FFF), nullptr);
+}
 
 bool HandleDialogKey(HWND dialog, MPARAM mp1, MPARAM mp2) {
   const KeyStroke key = controls::KeyFromMessage(mp1, mp2);

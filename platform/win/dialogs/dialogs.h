@@ -83,6 +83,11 @@ DialogState* DialogOf(HWND hwnd);
 // text.
 bool TakesFocus(HWND control);
 
+// Gives the focus to a control as the dialog manager does when it moves
+// the focus itself (the first tab stop, Tab and Shift+Tab, a mnemonic): an
+// entry field then has its whole text selected, so typing replaces it.
+void FocusDialogControl(HWND control);
+
 // The dialog keys for a key stroke that reached the dialog (WM_CHAR mp1,
 // mp2): true when one of them handled it.
 bool HandleDialogKey(HWND dialog, MPARAM mp1, MPARAM mp2);
