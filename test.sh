@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
+#   ./test.sh                     GCC, RelWithDebInfo, in build/
+#   ./test.sh --sanitize          the same with ASan and UBSan, in build-asan/
+#   ./test.sh --clang             built by clang, in build-clang/
+#   ./test.sh --clang --sanitize  both, in build-clang-asan/
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
+jobs=${VEXLOR_JOBS:-$(nproc)}
+build=build config=()
+for arg in "$@"; do
+  case "$arg" in
+    --clang) build=$build-clang; export CC=clang CXX=clang++ ;;
+    --sanitize) build=$build-asan config=(-DVEXLOR_SANITIZE=ON); source tests/sanitizers/setup.sh ;;
+    *) echo "usage: $0 [--clang] [--sanitize]" >&2; exit 2 ;;
+  esac
+done
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}" >/dev/null
+cmake --build "$build" -j"$jobs"
 status=0
-ctest --test-dir build --output-on-failure -j"$jobs" || status=$?
-scripts/skipped-tests.sh build
+ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=$?
+scripts/skipped-tests.sh "$build"
 exit "$status"

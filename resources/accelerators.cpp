@@ -32,7 +32,7 @@ constexpr std::vector<BYTE> BuildAccelerators() {
   return w.Bytes();
 }
 
-constexpr auto kAccelTable = ToByteArray<BuildAccelerators().size()>(BuildAccelerators);
+constexpr const auto& kAccelTable = BuiltBytes<BuildAccelerators>;
 
 }  // namespace
 

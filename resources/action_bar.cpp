@@ -58,7 +58,7 @@ constexpr std::vector<BYTE> BuildActionBar() {
   return m.Bytes();
 }
 
-constexpr auto kActionBar = ToByteArray<BuildActionBar().size()>(BuildActionBar);
+constexpr const auto& kActionBar = BuiltBytes<BuildActionBar>;
 
 }  // namespace
 

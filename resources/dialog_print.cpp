@@ -23,7 +23,7 @@ constexpr std::vector<BYTE> Build() {
   for (const DialogItem& c : kControls) w.Control(c);
   return w.Bytes();
 }
-constexpr auto kTemplate = ToByteArray<Build().size()>(Build);
+constexpr const auto& kTemplate = BuiltBytes<Build>;
 
 }  // namespace
 

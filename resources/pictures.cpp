@@ -64,8 +64,8 @@ constexpr std::vector<BYTE> BuildBitmap() {
   return w.Bytes();
 }
 
-constexpr auto kIcon = ToByteArray<BuildIcon().size()>(BuildIcon);
-constexpr auto kBitmap = ToByteArray<BuildBitmap().size()>(BuildBitmap);
+constexpr const auto& kIcon = BuiltBytes<BuildIcon>;
+constexpr const auto& kBitmap = BuiltBytes<BuildBitmap>;
 static_assert(kIcon.size() == kIconFileBytes);
 static_assert(kBitmap.size() == kBitmapFileBytes);
 

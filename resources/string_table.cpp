@@ -35,7 +35,7 @@ constexpr std::vector<BYTE> BuildBundle() {
   return w.Bytes();
 }
 
-constexpr auto kBundle = ToByteArray<BuildBundle().size()>(BuildBundle);
+constexpr const auto& kBundle = BuiltBytes<BuildBundle>;
 
 }  // namespace
 

@@ -1,7 +1,13 @@
 // A compile-time writer of resource bytes.  The resource tables are built by
 // constexpr functions that write words and texts in the little-endian
-// layouts of pm/templates.h; ToByteArray turns the result into a constant
-// array of exactly the written size.
+// layouts of pm/templates.h; BuiltBytes<Build> is the result as a constant
+// array of exactly the written size:
+//
+//   constexpr std::vector<BYTE> BuildTable() { TemplateWriter w; ...; return w.Bytes(); }
+//   constexpr const auto& kTable = BuiltBytes<BuildTable>;
+//
+// (The size is taken in a variable of its own: clang does not take a
+// constant-evaluated allocation inside a template argument.)
 #pragma once
 
 #include <array>
@@ -51,3 +57,9 @@ constexpr std::array<BYTE, N> ToByteArray(Build build) {
   for (size_t i = 0; i < N && i < bytes.size(); ++i) out[i] = bytes[i];
   return out;
 }
+
+// The size that Build() writes, and the bytes as an array of that size.
+template <auto Build>
+inline constexpr size_t kBuiltSize = Build().size();
+template <auto Build>
+inline constexpr std::array<BYTE, kBuiltSize<Build>> BuiltBytes = ToByteArray<kBuiltSize<Build>>(Build);

@@ -11,6 +11,10 @@ packages=(
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  # installing and packaging: desktop entry, manual page, icons, .deb, launch test
+  desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
+  # the second compiler, its sanitizer and fuzzer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -16,7 +16,9 @@
 
 namespace vexlor::kernel {
 
-enum class FileKind { kRegular, kStream };  // stream: pipes, sockets, devices, output devices
+// regular: regular files and block devices, read by position;
+// stream: pipes, sockets, character devices, output devices.
+enum class FileKind { kRegular, kStream };
 
 struct OpenFile {
   HostFd fd;
@@ -32,6 +34,7 @@ struct OpenFile {
   // within the epoch costs nothing.
   uint64_t statEpoch = 0;
   struct stat status {};
+  uint64_t size = 0;  // the size that epoch saw: a block device's capacity too
 };
 
 // 0 when every handle is in use.

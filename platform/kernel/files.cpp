@@ -4,8 +4,8 @@
 //
 // Files open read-only and never lock anyone out.  Nothing blocks: pipes
 // and devices open with O_NONBLOCK and a read with nothing available
-// delivers 0 bytes.  The file pointer lives here; reads of regular files go
-// through the read-ahead block, which a move of the pointer inside it keeps
+// delivers 0 bytes.  The file pointer lives here; reads of regular files and
+// block devices go through the read-ahead block, which a move of the pointer inside it keeps
 // at no cost and a move outside it drops.  The block is checked against the
 // file once per file epoch; a stat made for the caller counts as that check.
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 #include "platform/kernel/file_table.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/host_path.h"
+#include "platform/kernel/host_size.h"
 #include "pm/dos.h"
 
 using vexlor::kernel::FileKind;
@@ -90,13 +91,17 @@ USHORT OpenOutput(PCSZ name, PHFILE phf, PUSHORT pusAction) {
   return NO_ERROR;
 }
 
-// The file's status for this file epoch: one fstat at the first question,
-// which also serves as the read-ahead block's check.  0 or an errno.
+// The file's status and size for this file epoch: one fstat (and, for a
+// block device, one size query) at the first question, which also serves as
+// the read-ahead block's check.  0 or an errno.
 int EpochStatus(OpenFile& file, const struct stat*& out) {
   if (file.statEpoch != vexlor::kernel::CurrentFileEpoch()) {
     if (::fstat(file.fd.get(), &file.status) != 0) return errno;
+    if (const int error = vexlor::kernel::SizeOfOpenFile(file.fd.get(), file.status, file.size); error != 0) {
+      return error;
+    }
     file.statEpoch = vexlor::kernel::CurrentFileEpoch();
-    if (file.kind == FileKind::kRegular) file.readAhead.CheckWith(file.status);
+    if (file.kind == FileKind::kRegular) file.readAhead.CheckWith(file.status, file.size);
   }
   out = &file.status;
   return 0;
@@ -135,7 +140,7 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSi
 
   auto file = std::make_unique<OpenFile>();
   file->fd = std::move(fd);
-  file->kind = S_ISREG(st.st_mode) ? FileKind::kRegular : FileKind::kStream;
+  file->kind = vexlor::kernel::IsPositioned(st) ? FileKind::kRegular : FileKind::kStream;
   file->host = path.host;
   file->name = path.lastName();
   const HFILE handle = AddFile(std::move(file));
@@ -201,7 +206,7 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
     case FILE_END: {
       const struct stat* st = nullptr;
       if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
-      base = st->st_size;
+      base = static_cast<LONGLONG>(file->size);
       break;
     }
     default:
@@ -237,7 +242,8 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
   const struct stat* st = nullptr;
   if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
-  const HostFileInfo info = DescribeFile(*st, file->name, file->host);
+  HostFileInfo info = DescribeFile(*st, file->name, file->host);
+  info.size = file->size;  // a block device's capacity too
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.
     FILESTATUS status{};

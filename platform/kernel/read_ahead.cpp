@@ -7,19 +7,22 @@
 #include <cstring>
 
 #include "platform/kernel/file_epoch.h"
+#include "platform/kernel/host_size.h"
 
 namespace vexlor::kernel {
 
 uint64_t FileEpochs::current = 1;
 
-FileStamp FileStamp::Of(const struct stat& st) {
-  return FileStamp{static_cast<uint64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+FileStamp FileStamp::Of(const struct stat& st, uint64_t size) {
+  return FileStamp{size, static_cast<int64_t>(st.st_mtim.tv_sec),
                    static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<uint64_t>(st.st_ino)};
 }
 
-void ReadAhead::CheckWith(const struct stat& st) {
-  const FileStamp now = FileStamp::Of(st);
-  if (now != stamp_) Drop();
+void ReadAhead::CheckWith(const struct stat& st, uint64_t size) {
+  const FileStamp now = FileStamp::Of(st, size);
+  // A block device's node keeps its times when its bytes change: its block
+  // is read afresh in every epoch.
+  if (now != stamp_ || S_ISBLK(st.st_mode)) Drop();
   stamp_ = now;
   checkedEpoch_ = CurrentFileEpoch();
 }
@@ -27,11 +30,12 @@ void ReadAhead::CheckWith(const struct stat& st) {
 void ReadAhead::CheckOncePerEpoch(int fd) {
   if (checkedEpoch_ == CurrentFileEpoch()) return;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  uint64_t size = 0;
+  if (::fstat(fd, &st) != 0 || SizeOfOpenFile(fd, st, size) != 0) {
     Drop();
     return;  // checked again at the next read
   }
-  CheckWith(st);
+  CheckWith(st, size);
 }
 
 ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {

@@ -31,7 +31,7 @@ struct FileStamp {
   int64_t mtimeNsec = 0;
   uint64_t inode = 0;
   bool operator==(const FileStamp&) const = default;
-  static FileStamp Of(const struct stat& st);
+  static FileStamp Of(const struct stat& st, uint64_t size);  // size: SizeOfOpenFile's
 };
 
 class ReadAhead {
@@ -64,7 +64,7 @@ class ReadAhead {
   }
   // Takes a stat made for another purpose (DosQFileInfo) as this epoch's
   // check, so that asking for the size and reading cost one fstat together.
-  void CheckWith(const struct stat& st);
+  void CheckWith(const struct stat& st, uint64_t size);
   // True when the block is held and this epoch has not checked it yet.
   bool NeedsCheck() const { return length_ != 0 && checkedEpoch_ != CurrentFileEpoch(); }
 

@@ -159,7 +159,7 @@ void Probe::KeyDown(USHORT vk, USHORT modifiers, bool repeat) {
   if (vk == VK_SPACE && !(modifiers & (KC_CTRL | KC_ALT))) {
     display::Event t;
     t.type = display::Event::Type::Text;
-    t.text = " ";
+    t.text.push_back(' ');  // not = " ": GCC 12 under ASan warns falsely (-Wrestrict)
     display_->PushEvent(t);
   }
 }

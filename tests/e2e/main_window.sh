@@ -41,9 +41,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 # A file of 2000 lines (32000 bytes): every byte value, then text.
 data="$work/data.bin"
-for _ in $(seq 125); do
-  for i in $(seq 0 255); do printf "\\$(printf %03o "$i")"; done
-done >"$data"
+every_byte=$(for i in $(seq 0 255); do printf '\\%03o' "$i"; done)  # octal escapes, no subshell per byte
+for _ in $(seq 125); do printf "$every_byte"; done >"$data"
 [[ $(stat -c %s "$data") -eq 32000 ]] || fail "test file has the wrong size"
 
 export XDG_CONFIG_HOME="$work/config"

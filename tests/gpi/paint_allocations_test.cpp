@@ -16,6 +16,11 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// GCC's sanitizer builds take the free() below for a mismatch with this
+// operator new, which allocates with malloc().
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;

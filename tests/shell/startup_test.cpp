@@ -218,7 +218,9 @@ TEST_F(ProgramTest, HiddenFileOpensWithItsFullName) {
 
 TEST_F(ProgramTest, LineCountFollowsTheFileSize) {
   const std::pair<size_t, uint64_t> cases[] = {{0, 0}, {1, 1}, {16, 1}, {17, 2}, {65536, 4096}};
-  for (const auto& [size, lines] : cases) {
+  for (const auto& c : cases) {
+    const size_t size = c.first;
+    const uint64_t lines = c.second;  // a plain variable: clang 14 lambdas cannot capture bindings
     SCOPED_TRACE(size);
     const std::string file = MakeFile("sized.bin", std::string(size, 'z'));
     Run({file}, {[&](driver::Probe&) { EXPECT_EQ(viewState.lineCount, lines); }});

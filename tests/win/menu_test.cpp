@@ -172,7 +172,7 @@ TEST_F(MenuTest, DisabledItemIsGreyAndCannotBeChosen) {
 }
 
 TEST_F(MenuTest, QueriesOfItems) {
-  char text[40];
+  char text[40] = {};  // compared below even if the query wrote nothing
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar_, MM_QUERYITEMTEXT, MPFROM2SHORT(11, sizeof text), MPFROMP(text))), 15);
   EXPECT_STREQ(text, "~Open...\tCtrl+O");
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar_, MM_QUERYITEMCOUNT, nullptr, nullptr)), 3);
