@@ -3,6 +3,9 @@
 // xdotool.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +14,8 @@
 
 #include "platform/display/display.h"
 #include "pm/win.h"
+#include "platform/display/sdl/x11_errors.h"
+#include "tests/display/x11_stale_window.h"
 
 namespace display {
 namespace {
@@ -181,6 +186,25 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
   // The frame stays an ordinary window.
   EXPECT_EQ(RunCommand("xprop -id " + frameId + " _NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"),
             std::string::npos);
+}
+
+// A request that names a window gone since (a dialog just closed) draws an
+// X error; with the handler the display installs, the program outlives it.
+// Xlib's own handler would end the process with code 1, so the request
+// runs in a child that starts from Xlib's own handler.
+TEST(SdlDisplayX11Errors, AnErrorAboutAWindowGoneSinceEndsNothing) {
+  if (!HaveX()) GTEST_SKIP() << "DISPLAY is not set";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ResetXErrorHandler();
+    sdl::OutliveStaleWindowErrors();
+    _exit(SendToAWindowGoneSince() ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Without any display server SDL cannot start; the error says so.

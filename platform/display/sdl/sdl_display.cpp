@@ -7,6 +7,7 @@
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
+#include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/xft_dpi.h"
 
 namespace display {
@@ -88,6 +89,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string(driver) == "x11")
+    OutliveStaleWindowErrors();
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   display->xftDpi_ = QueryXftDpi();
   SDL_StartTextInput();

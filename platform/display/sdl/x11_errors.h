@@ -1,0 +1,14 @@
+// X protocol errors that a desktop program outlives.  Xlib's default
+// handler ends the process on any error; a window that went away between a
+// request and its arrival at the server (a dialog just closed, a peer's
+// window destroyed) is an ordinary race on X, not a reason to die.
+#pragma once
+
+namespace display::sdl {
+
+// Installs a handler that passes over BadWindow and BadDrawable and hands
+// every other error to the handler that was there before.  Call after the
+// X display is open.
+void OutliveStaleWindowErrors();
+
+}  // namespace display::sdl
