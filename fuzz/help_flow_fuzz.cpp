@@ -1,10 +1,10 @@
 // The help text flow on any bytes at any width (the first two bytes; zero,
 // negative and past the line all included): it ends, every line it is asked
-// to fit is NUL-terminated text made of the text's own bytes (a bare LF
-// never, a CR only as the line-break marker, blanks from CR LF), and each
-// line takes at least one character and no more than the fitting gave it.
+// to fit is NUL-terminated at its length and made of the text's own bytes
+// (a bare LF never, a CR only as the line-break marker, blanks from CR LF),
+// and each line takes at least one character and no more than the fitting
+// gave it.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "fuzz/fuzz_target.h"
@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LONG calls = 0;
   const LONG lines = FlowHelpText(text, length, [&](const char* buffer, SHORT count) -> SHORT {
     FUZZ_CHECK(count > 0 && static_cast<size_t>(count) <= kHelpFlowCapacity);
-    FUZZ_CHECK(std::strlen(buffer) == static_cast<size_t>(count));
+    FUZZ_CHECK(buffer[count] == '\0');  // a NUL of the text's own may come before
     const std::string now(buffer, static_cast<size_t>(count));
     for (const char c : now) {
       const BYTE b = static_cast<BYTE>(c);
       FUZZ_CHECK(b != '\n');
-      FUZZ_CHECK(present[b] || (b == ' ' && present['\r']));
+      FUZZ_CHECK(present[b] || (b == ' ' && present[static_cast<BYTE>('\r')]));
     }
     if (calls > 0) {
       // What is left of the line before starts this one: the line took
