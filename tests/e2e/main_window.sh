@@ -33,11 +33,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR XDG_CONF
   fail "without a display it printed: $(cat "$work/nodisplay.log")"
 
 # Our own X server; -displayfd tells the display number it took.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
+start_xvfb
 
 # A file of 2000 lines (32000 bytes): every byte value, then text.
 data="$work/data.bin"

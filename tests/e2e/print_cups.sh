@@ -31,11 +31,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 bash "$here/../cups/cups_server.sh" start "$work/cups" || fail "the print server did not start"
 export CUPS_SERVER="127.0.0.1:$(cat "$work/cups/port")"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
+start_xvfb
 
 # 1000 bytes: every byte value, a short last line.
 data="$work/data.bin"

@@ -22,11 +22,8 @@ trap cleanup EXIT
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || fail "install: $(cat "$work/install.log")"
 entry="$work/prefix/share/applications/vexlor.desktop"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/start_xvfb.sh"
+start_xvfb
 export PATH="$work/prefix/bin:$PATH" XDG_CONFIG_HOME="$work/config"
 unset WAYLAND_DISPLAY
 
