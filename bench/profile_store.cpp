@@ -120,6 +120,17 @@ void BM_StartUp_DriveSection50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp_DriveSection50MB)->Unit(benchmark::kMillisecond);
 
+// One value of 50 MB of escapes in the drive map's section: the listing
+// scans it once.
+void BM_StartUp_EscapedDriveValue50MB(benchmark::State& state) {
+  std::string text = "[PM_Drives]\nD = \"";
+  while (text.size() < kLarge) text += "\\x01\\\"";
+  text += "\"\n";
+  static BenchProfile profile(text);
+  RunFirstQuery(state, profile);
+}
+BENCHMARK(BM_StartUp_EscapedDriveValue50MB)->Unit(benchmark::kMillisecond);
+
 void BM_StartUp_Damaged50MB(benchmark::State& state) {
   static BenchProfile profile(DamagedProfile(kLarge));
   RunFirstQuery(state, profile);

@@ -1,8 +1,10 @@
 // The profile's text form.  Any text parses; what the parser makes of it is
 // written back in a form that parses to the same document and formats to
-// the same text; every quoted byte string comes back unchanged.
+// the same text; every quoted byte string comes back unchanged.  The
+// section's key listing and single-key lookup agree with its whole parse.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/fuzz_target.h"
 #include "platform/kernel/profile_text.h"
@@ -26,6 +28,20 @@ bool SameDocument(const ProfileDocument& a, const ProfileDocument& b) {
   return true;
 }
 
+bool ListingsAgreeWithTheParse(std::string_view text) {
+  const vexlor::kernel::ProfileOutline outline = vexlor::kernel::OutlineProfile(text);
+  for (const auto& [application, bodies] : outline.bodies) {
+    const auto parsed = vexlor::kernel::ParseProfileSection(application, bodies);
+    std::vector<std::string> keys;
+    for (const auto& entry : parsed.section.entries) {
+      keys.push_back(entry.key);
+      if (vexlor::kernel::FindProfileValue(bodies, entry.key) != entry.value) return false;
+    }
+    if (vexlor::kernel::ListProfileKeys(bodies) != keys) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = FormatProfile(document);
   FUZZ_CHECK(SameDocument(ParseProfile(written), document));
   FUZZ_CHECK(FormatProfile(ParseProfile(written)) == written);
+  FUZZ_CHECK(ListingsAgreeWithTheParse(text));
 
   const std::string quoted = vexlor::kernel::QuoteProfileString(text);
   std::string back;

@@ -1,6 +1,8 @@
 #include "platform/kernel/profile_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,13 +12,12 @@ namespace vexlor::kernel {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(kBlanks);
-  return s.substr(first, last - first + 1);
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 bool IsBareNameChar(unsigned char c) {
@@ -115,43 +116,84 @@ std::string QuoteProfileString(std::string_view bytes) {
   return out;
 }
 
-bool UnquoteProfileString(std::string_view text, std::string& bytes, std::string_view& rest) {
-  bytes.clear();
-  if (text.empty() || text.front() != '"') return false;
+namespace {
+
+// The first '"' or '\\' at or after `from`, or npos: eight bytes at a time,
+// each word tested for a byte equal to either (the lowest flagged byte of
+// the zero-byte test is always a true one), so that long runs of plain
+// bytes and runs of escapes alike cost a few operations a word.
+size_t FindQuoteOrBackslash(std::string_view text, size_t from) {
+  static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighs = 0x8080808080808080;
+  const auto zeroBytes = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const uint64_t hits = zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\'));
+    if (hits != 0) return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == '"' || text[i] == '\\') return i;
+  }
+  return std::string_view::npos;
+}
+
+// Walks a quoted string from its opening quote, handing each run of plain
+// bytes and each escaped byte to `sink`; the position after the closing
+// quote, or nothing when the string is not sound.
+template <typename Sink>
+std::optional<size_t> ScanQuoted(std::string_view text, Sink&& sink) {
+  if (text.empty() || text.front() != '"') return std::nullopt;
   size_t i = 1;
   while (i < text.size()) {
-    const size_t special = text.find_first_of("\"\\", i);
-    if (special == std::string_view::npos) return false;  // no closing quote
-    bytes.append(text.substr(i, special - i));
+    const size_t special = FindQuoteOrBackslash(text, i);
+    if (special == std::string_view::npos) return std::nullopt;  // no closing quote
+    if (special > i) sink(text.substr(i, special - i));
     i = special;
-    const char c = text[i++];
-    if (c == '"') {
-      rest = text.substr(i);
-      return true;
-    }
-    if (i >= text.size()) return false;
+    if (text[i++] == '"') return i;
+    if (i >= text.size()) return std::nullopt;
     const char e = text[i++];
+    char byte;
     switch (e) {
-      case '\\': bytes += '\\'; break;
-      case '"': bytes += '"'; break;
-      case 'n': bytes += '\n'; break;
-      case 'r': bytes += '\r'; break;
-      case 't': bytes += '\t'; break;
-      case '0': bytes += '\0'; break;
+      case '\\': byte = '\\'; break;
+      case '"': byte = '"'; break;
+      case 'n': byte = '\n'; break;
+      case 'r': byte = '\r'; break;
+      case 't': byte = '\t'; break;
+      case '0': byte = '\0'; break;
       case 'x': {
-        if (i + 2 > text.size()) return false;
+        if (i + 2 > text.size()) return std::nullopt;
         const int hi = HexValue(text[i]);
         const int lo = HexValue(text[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        bytes += static_cast<char>(hi * 16 + lo);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        byte = static_cast<char>(hi * 16 + lo);
         i += 2;
         break;
       }
       default:
-        return false;
+        return std::nullopt;
     }
+    sink(std::string_view(&byte, 1));
   }
-  return false;  // no closing quote
+  return std::nullopt;  // no closing quote
+}
+
+// True when `text` is one sound quoted string and blanks.
+bool IsSoleQuotedString(std::string_view text) {
+  const std::optional<size_t> end = ScanQuoted(text, [](std::string_view) {});
+  return end && Trim(text.substr(*end)).empty();
+}
+
+}  // namespace
+
+bool UnquoteProfileString(std::string_view text, std::string& bytes, std::string_view& rest) {
+  bytes.clear();
+  const std::optional<size_t> end = ScanQuoted(text, [&bytes](std::string_view run) { bytes.append(run); });
+  if (!end) return false;
+  rest = text.substr(*end);
+  return true;
 }
 
 ProfileOutline OutlineProfile(std::string_view text) {
@@ -225,35 +267,42 @@ std::optional<std::string> FindProfileValue(const std::vector<std::string_view>&
 
 namespace {
 
-// The keys seen so far, for telling a new key from a repeated one: an
-// open-addressed table of (hash, position in `keys`), so that a lookup
-// touches one slot and, only when the hashes agree, the key itself.
-class SeenKeys {
- public:
-  SeenKeys(const std::vector<std::string>& keys, size_t expected) : keys_(keys) {
-    size_t capacity = 16;
-    while (capacity < 2 * expected) capacity *= 2;
-    slots_.assign(capacity, 0);
-  }
-  // True when `key` was not seen before; it is then keys_.size(), the
-  // position it is about to take.
-  bool Add(std::string_view key) {
-    const uint64_t hash = std::hash<std::string_view>{}(key);
-    const uint64_t tag = (hash >> 32) | 1;  // never 0, which marks an empty slot
-    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-      const uint64_t slot = slots_[i];
+// Drops every key that an earlier one repeats, keeping the order.  The
+// hashes are taken in one pass first, so that the table is then probed in a
+// tight loop whose memory accesses overlap (with the parsing in between,
+// every probe of a table larger than the cache waited for memory alone).
+// The table holds (hash tag, position) pairs: a probe touches one slot and,
+// only when the tags agree, the key itself.
+void RemoveRepeatedKeys(std::vector<std::string>& keys) {
+  std::vector<uint64_t> hashes(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) hashes[i] = std::hash<std::string>{}(keys[i]);
+  size_t capacity = 16;
+  while (capacity < 2 * keys.size()) capacity *= 2;
+  const size_t mask = capacity - 1;
+  std::vector<uint64_t> slots(capacity, 0);  // 0 marks an empty slot
+  constexpr size_t kAhead = 16;
+  size_t kept = 0;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i + kAhead < keys.size()) __builtin_prefetch(&slots[hashes[i + kAhead] & mask]);
+    const uint64_t tag = (hashes[i] >> 32) | 1;
+    bool repeated = false;
+    for (size_t s = hashes[i] & mask;; s = (s + 1) & mask) {
+      const uint64_t slot = slots[s];
       if (slot == 0) {
-        slots_[i] = (tag << 32) | keys_.size();
-        return true;
+        slots[s] = (tag << 32) | kept;
+        break;
       }
-      if ((slot >> 32) == tag && keys_[slot & 0xFFFFFFFF] == key) return false;
+      if ((slot >> 32) == tag && keys[slot & 0xFFFFFFFF] == keys[i]) {
+        repeated = true;
+        break;
+      }
     }
+    if (repeated) continue;
+    if (kept != i) keys[kept] = std::move(keys[i]);
+    ++kept;
   }
-
- private:
-  const std::vector<std::string>& keys_;
-  std::vector<uint64_t> slots_;
-};
+  keys.resize(kept);
+}
 
 }  // namespace
 
@@ -261,8 +310,7 @@ std::vector<std::string> ListProfileKeys(const std::vector<std::string_view>& bo
   size_t lines = 0;
   for (std::string_view body : bodies) lines += static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1;
   std::vector<std::string> keys;
-  SeenKeys seen(keys, lines);
-  std::string scratch;  // values are unquoted only to see that they are sound
+  keys.reserve(lines);
   for (std::string_view body : bodies) {
     while (!body.empty()) {
       const std::string_view line = NextLine(body);
@@ -271,12 +319,11 @@ std::vector<std::string> ListProfileKeys(const std::vector<std::string_view>& bo
       auto key = ParseName(line, rest);
       if (!key) continue;
       rest = Trim(rest);
-      if (rest.empty() || rest.front() != '=') continue;
-      std::string_view after;
-      if (!UnquoteProfileString(Trim(rest.substr(1)), scratch, after) || !Trim(after).empty()) continue;
-      if (seen.Add(*key)) keys.push_back(std::move(*key));
+      if (rest.empty() || rest.front() != '=' || !IsSoleQuotedString(Trim(rest.substr(1)))) continue;
+      keys.push_back(std::move(*key));
     }
   }
+  RemoveRepeatedKeys(keys);
   return keys;
 }
 

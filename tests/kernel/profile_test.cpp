@@ -361,5 +361,21 @@ TEST_F(ProfileTest, EscapesAreTheDocumentedOnes) {
   EXPECT_EQ(rest, " tail");
 }
 
+TEST_F(ProfileTest, QuotesAndBackslashesAreFoundAtEveryPositionOfAWord) {
+  // Raw bytes next to '"' and '\\' in value, and the two with the high bit
+  // set, are plain; the closing quote and an escape are found wherever they
+  // stand in a word.
+  for (size_t before = 0; before < 20; ++before) {
+    SCOPED_TRACE(before);
+    const std::string plain = std::string(before, 'a') + "\xA2\xDC!#[]";
+    std::string back;
+    std::string_view rest;
+    ASSERT_TRUE(UnquoteProfileString("\"" + plain + "\\\"" + plain + "\\\\\"] tail", back, rest));
+    EXPECT_EQ(back, plain + "\"" + plain + "\\");
+    EXPECT_EQ(rest, "] tail");
+    EXPECT_FALSE(UnquoteProfileString("\"" + plain, back, rest));  // no closing quote
+  }
+}
+
 }  // namespace
 }  // namespace vexlor::kernel::testing
