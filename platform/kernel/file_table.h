@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,22 +39,21 @@ struct OpenFile {
   uint64_t size = 0;  // the size that epoch saw: a block device's capacity too
 };
 
+// One slot per possible handle value, so that finding a file is one index
+// however many files are open and in whatever order they are used (a
+// printout reads the dump file and writes the device line after line).
+struct FileTable {
+  std::array<std::unique_ptr<OpenFile>, 0x10000> slots;
+  size_t count = 0;
+  HFILE next = 3;  // 0 to 2 are the standard handles of the original platform
+};
+inline FileTable fileTable;
+
 // 0 when every handle is in use.
 HFILE AddFile(std::unique_ptr<OpenFile> file);
 bool RemoveFile(HFILE handle);
 
-// The file found last, part of the table: a dump reads one file line after
-// line, so most look-ups cost one comparison.
-struct LastFoundFile {
-  HFILE handle = 0;
-  OpenFile* file = nullptr;
-};
-inline LastFoundFile lastFoundFile;
-
-OpenFile* FindFileInTable(HFILE handle);
-inline OpenFile* FindFile(HFILE handle) {
-  if (lastFoundFile.file != nullptr && lastFoundFile.handle == handle) return lastFoundFile.file;
-  return FindFileInTable(handle);
-}
+static_assert(sizeof(HFILE) == 2, "every handle value has its slot");
+inline OpenFile* FindFile(HFILE handle) { return fileTable.slots[handle].get(); }
 
 }  // namespace vexlor::kernel

@@ -150,8 +150,11 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSi
   return NO_ERROR;
 }
 
-USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
-  OpenFile* file = FindFile(hf);
+namespace {
+
+// Every read the fast path of DosRead does not serve; kept out of line so
+// that the fast path needs no registers saved.
+[[gnu::noinline]] USHORT ReadGenerally(OpenFile* file, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   if (file == nullptr) return ERROR_INVALID_HANDLE;
   if (pcbActual == nullptr || (pBuffer == nullptr && cbRead > 0)) return ERROR_INVALID_PARAMETER;
   *pcbActual = 0;
@@ -172,8 +175,8 @@ USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   return NO_ERROR;
 }
 
-USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
-  OpenFile* file = FindFile(hf);
+// Every write the fast path of DosWrite does not serve (out of line, too).
+[[gnu::noinline]] USHORT WriteGenerally(OpenFile* file, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
   if (file == nullptr) return ERROR_INVALID_HANDLE;
   if (pcbActual == nullptr || (pBuffer == nullptr && cbWrite > 0)) return ERROR_INVALID_PARAMETER;
   *pcbActual = 0;
@@ -192,8 +195,44 @@ USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual
   return NO_ERROR;
 }
 
-USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
+}  // namespace
+
+// The two calls a dump makes for every line (a read the read-ahead block
+// holds, a write an output device's buffer takes) are served first, with
+// nothing else done; every other call takes the general path, which gives
+// the same results for those two.
+USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   OpenFile* file = FindFile(hf);
+  if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr && file->readable &&
+      file->kind == FileKind::kRegular && file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
+    file->position += cbRead;
+    *pcbActual = cbRead;
+    return NO_ERROR;
+  }
+  return ReadGenerally(file, pBuffer, cbRead, pcbActual);
+}
+
+USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
+  OpenFile* file = FindFile(hf);
+  if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr && file->writable && file->output &&
+      file->output->Buffer(static_cast<const BYTE*>(pBuffer), cbWrite)) {
+    *pcbActual = cbWrite;
+    return NO_ERROR;
+  }
+  return WriteGenerally(file, pBuffer, cbWrite, pcbActual);
+}
+
+namespace {
+
+USHORT MoveTo(OpenFile& file, LONGLONG target, PLONGLONG pllNewPtr) {
+  file.readAhead.Seek(static_cast<uint64_t>(target));
+  file.position = static_cast<uint64_t>(target);
+  if (pllNewPtr != nullptr) *pllNewPtr = target;
+  return NO_ERROR;
+}
+
+// Every move the fast path of DosChgFilePtrL does not serve (out of line).
+[[gnu::noinline]] USHORT MoveGenerally(OpenFile* file, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
   if (file == nullptr) return ERROR_INVALID_HANDLE;
   if (file->kind != FileKind::kRegular) return ERROR_SEEK_ON_DEVICE;
   LONGLONG base = 0;
@@ -215,10 +254,19 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
   LONGLONG target = 0;
   if (__builtin_add_overflow(base, llDistance, &target)) return ERROR_SEEK;
   if (target < 0) return ERROR_NEGATIVE_SEEK;
-  file->readAhead.Seek(static_cast<uint64_t>(target));
-  file->position = static_cast<uint64_t>(target);
-  if (pllNewPtr != nullptr) *pllNewPtr = target;
-  return NO_ERROR;
+  return MoveTo(*file, target, pllNewPtr);
+}
+
+}  // namespace
+
+// A move to a position from the start of a regular file, the one a dump
+// makes for every line, is served first.
+USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
+  OpenFile* file = FindFile(hf);
+  if (file != nullptr && file->kind == FileKind::kRegular && fsMethod == FILE_BEGIN && llDistance >= 0) {
+    return MoveTo(*file, llDistance, pllNewPtr);
+  }
+  return MoveGenerally(file, llDistance, fsMethod, pllNewPtr);
 }
 
 USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr) {

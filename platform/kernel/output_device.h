@@ -38,18 +38,31 @@ class BufferedOutput {
 
   // Takes the bytes; an error code when the device has failed (now or
   // before).
-  USHORT Write(const BYTE* data, size_t count) {
-    if (error_ == 0 && count <= kBufferSize - used_) {  // the usual case: one copy
-      std::memcpy(buffer_.get() + used_, data, count);
-      used_ += count;
-      return 0;
-    }
-    return WriteThrough(data, count);
+  USHORT Write(const BYTE* data, size_t count) { return Buffer(data, count) ? 0 : WriteThrough(data, count); }
+  // The usual case, bytes that fit in the buffer of a device that has not
+  // failed: one copy.  False, with nothing taken, otherwise.
+  bool Buffer(const BYTE* data, size_t count) {
+    if (error_ != 0 || count > kBufferSize - used_) return false;
+    Copy(buffer_.get() + used_, data, count);
+    used_ += count;
+    return true;
   }
   // Sends what is buffered and finishes the device; the first error seen.
   USHORT Close();
 
  private:
+  // A line of text (64 to 128 bytes) as two fixed-size copies in place,
+  // the second overlapping the first with the same bytes; anything else
+  // through memcpy.
+  static void Copy(BYTE* to, const BYTE* from, size_t count) {
+    constexpr size_t kHalf = 64;
+    if (count >= kHalf && count <= 2 * kHalf) {
+      std::memcpy(to, from, kHalf);
+      std::memcpy(to + count - kHalf, from + count - kHalf, kHalf);
+    } else {
+      std::memcpy(to, from, count);
+    }
+  }
   USHORT WriteThrough(const BYTE* data, size_t count);
   USHORT Flush();
 

@@ -42,20 +42,24 @@ class ReadAhead {
   // delivered (0 at the end of the file) or -1 with the host errno in
   // `error` when nothing could be read.
   ssize_t Read(int fd, uint64_t position, void* out, size_t count, int& error) {
-    // The common case, a read that the checked block holds whole, costs a
-    // copy and nothing else.
-    if (checkedEpoch_ == CurrentFileEpoch() && position >= start_ && count <= length_ &&
-        position - start_ <= length_ - count) {
-      const unsigned char* from = block_.data() + (position - start_);
-      // A dump line, the usual request, is one fixed-size copy.
-      if (count == 16) {
-        std::memcpy(out, from, 16);
-      } else {
-        std::memcpy(out, from, count);
-      }
-      return static_cast<ssize_t>(count);
-    }
+    if (ReadHeld(position, out, count)) return static_cast<ssize_t>(count);
     return ReadSlow(fd, position, out, count, error);
+  }
+  // The common case, a read that the checked block holds whole: a copy and
+  // nothing else.  False, with nothing copied, for any other read.
+  bool ReadHeld(uint64_t position, void* out, size_t count) {
+    if (checkedEpoch_ != CurrentFileEpoch() || position < start_ || count > length_ ||
+        position - start_ > length_ - count) {
+      return false;
+    }
+    const unsigned char* from = block_.data() + (position - start_);
+    // A dump line, the usual request, is one fixed-size copy.
+    if (count == 16) {
+      std::memcpy(out, from, 16);
+    } else {
+      std::memcpy(out, from, count);
+    }
+    return true;
   }
   void Drop() { length_ = 0; }
   // A move of the file pointer: a position outside the block drops it.

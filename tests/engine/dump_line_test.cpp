@@ -9,6 +9,7 @@
 
 #include "engine/cell_runs.h"
 #include "engine/column_line.h"
+#include "engine/full_line.h"
 #include "engine/hex_writer.h"
 
 namespace {
@@ -188,6 +189,32 @@ TEST(DumpLine, AgreesWithAPlainCellByCellBuilderOnRandomLines) {
                                : cls == 'N' ? colors.nonPrintable
                                             : kNeutralCellColor;
         ASSERT_EQ(cellColors[i], expected) << "cell " << i;
+      }
+    }
+  }
+}
+
+// Both forms of the full-line writer, whichever the processor would take,
+// against the plain builder: every byte value in every position, random
+// offsets, both layouts, and every cell of the line written.
+TEST(DumpLine, PortableAndVectorFullLinesAgreeWithThePlainBuilder) {
+  std::mt19937_64 random(20261223);
+  for (const DumpLayout& layout : {kNarrowLayout, kWideLayout}) {
+    for (int round = 0; round < 2000; ++round) {
+      std::vector<BYTE> bytes(kLineBytes);
+      for (int i = 0; i < kLineBytes; ++i) bytes[i] = static_cast<BYTE>(round < 16 ? 16 * round + i : random());
+      const uint64_t offset = (random() & 0xFFFFFFFFFFFFull) << 4;
+      SCOPED_TRACE(testing::Message() << "round " << round << " offset " << std::hex << offset);
+      const uint64_t shownOffset = layout == kNarrowLayout ? offset & 0xFFFFFFF0u : offset;
+      const std::string want = Reference(bytes, shownOffset, layout).text;
+      std::string portable(layout.lineCells, '#');
+      WriteFullLinePortable(bytes.data(), offset, layout, portable.data());
+      EXPECT_EQ(portable, want);
+      std::string vector(layout.lineCells, '#');
+      if (WriteFullLineVector(bytes.data(), offset, layout, vector.data())) {
+        EXPECT_EQ(vector, want);
+      } else {
+        EXPECT_EQ(vector, std::string(layout.lineCells, '#'));  // nothing written
       }
     }
   }
