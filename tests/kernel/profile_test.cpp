@@ -368,9 +368,10 @@ TEST_F(ProfileTest, QuotesAndBackslashesAreFoundAtEveryPositionOfAWord) {
   for (size_t before = 0; before < 20; ++before) {
     SCOPED_TRACE(before);
     const std::string plain = std::string(before, 'a') + "\xA2\xDC!#[]";
+    const std::string quoted = "\"" + plain + "\\\"" + plain + "\\\\\"] tail";
     std::string back;
     std::string_view rest;
-    ASSERT_TRUE(UnquoteProfileString("\"" + plain + "\\\"" + plain + "\\\\\"] tail", back, rest));
+    ASSERT_TRUE(UnquoteProfileString(quoted, back, rest));
     EXPECT_EQ(back, plain + "\"" + plain + "\\");
     EXPECT_EQ(rest, "] tail");
     EXPECT_FALSE(UnquoteProfileString("\"" + plain, back, rest));  // no closing quote
