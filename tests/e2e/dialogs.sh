@@ -6,26 +6,11 @@
 # colour record in the profile.
 set -euo pipefail
 build=${1:?usage: dialogs.sh BUILD_DIR}
-binary="$(cd "$build" && pwd)/vexlor"
-[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vexlor-e2e-XXXXXX)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
+need_binary "$build"
+need_tools Xvfb xdotool import convert
+make_scratch dialogs
 fail() { echo "FAIL: $*"; [[ -f "$work/app.log" ]] && cat "$work/app.log"; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
 start_xvfb
 
 first="$work/first.bin"
@@ -48,12 +33,7 @@ wait_title() {
 # The colour of pixel (x, y) of a PNG, as ImageMagick writes it ("#RRGGBB").
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n1; }
 
-export XDG_CONFIG_HOME="$work/config"
-cd "$work"
-"$binary" "$first" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window"
+start_vexlor "$first"
 wait_title "$wid" "Vexlor:  $(drive_form "$first")" || fail "title is '$(xdotool getwindowname "$wid")'"
 xdotool windowfocus --sync "$wid" || true
 sleep 0.3
@@ -106,13 +86,7 @@ after=$(wait_pixel "$wid" "$before" other "$work/after.png")
 
 # ---- F3: the new record is in the profile -----------------------------------
 xdotool windowfocus --sync "$wid" || true
-xdotool key F3
-status=0
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "vexlor did not end after F3"
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status"
+end_with_f3
 
 profile="$XDG_CONFIG_HOME/vexlor/profile.ini"
 [[ -f "$profile" ]] || fail "no profile written"

@@ -6,35 +6,16 @@
 # goes on taking input while it is open.
 set -euo pipefail
 build=${1:?usage: help_window.sh BUILD_DIR}
-binary="$(cd "$build" && pwd)/vexlor"
-[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vexlor-e2e-help-XXXXXX)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
+need_binary "$build"
+need_tools Xvfb xdotool import
+make_scratch help
 start_xvfb
 
 data="$work/data.bin"
 for _ in $(seq 64); do printf 'The quick brown fox jumps over the lazy dog. 0123456789\n'; done >"$data"
 
-export XDG_CONFIG_HOME="$work/config"
-cd "$work"
-"$binary" "$data" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_vexlor "$data"
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
 # The id of the shown window with exactly this title, or nothing.
@@ -58,8 +39,7 @@ wait_gone() {
 # The window's pixels, raw, for comparing two moments.
 snapshot() { sleep 0.4; import -window "$1" "rgb:$2"; }
 
-main=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
-xdotool windowfocus --sync "$main" || true
+xdotool windowfocus --sync "$wid" || true
 sleep 0.3
 
 # F1 in the main window: the general help, in the lower right corner.
@@ -107,7 +87,7 @@ alive
 # F1 on the action bar with "~File" highlighted (F10): the File menu's
 # help, text 10, the same text the index entry "File menu" showed.
 # (No window manager runs to give the host focus back to the main window.)
-xdotool windowfocus --sync "$main" || true
+xdotool windowfocus --sync "$wid" || true
 sleep 0.2
 xdotool key F10
 sleep 0.2
@@ -119,21 +99,15 @@ alive
 
 # Work in the main window beside it: a click gives it the keys, and F3
 # there ends the program normally with the help window open.
-xdotool mousemove --window "$main" 200 150 click 1
+xdotool mousemove --window "$wid" 200 150 click 1
 sleep 0.3
 before="$work/main-before.rgb"
-snapshot "$main" "$before"
+snapshot "$wid" "$before"
 xdotool key Down Down Right
-snapshot "$main" "$work/main-after.rgb"
+snapshot "$wid" "$work/main-after.rgb"
 cmp -s "$before" "$work/main-after.rgb" && fail "the main window did not take the cursor keys"
 [[ -n "$(window_named "Vexlor Help")" ]] || fail "the help window went away"
 alive
 
-xdotool key F3
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+end_with_f3
 echo "PASS"

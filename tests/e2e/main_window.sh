@@ -5,24 +5,10 @@
 # it prints nothing and opens nothing of audio on the way.
 set -euo pipefail
 build=${1:?usage: main_window.sh BUILD_DIR}
-binary="$(cd "$build" && pwd)/vexlor"
-[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vexlor-e2e-XXXXXX)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
+need_binary "$build"
+need_tools Xvfb xdotool
+make_scratch window
 
 # Without a display the binary says so and ends with code 2.
 status=0
@@ -32,8 +18,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR XDG_CONF
 [[ "$(cat "$work/nodisplay.log")" == "vexlor: the window system cannot be reached: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)" ]] ||
   fail "without a display it printed: $(cat "$work/nodisplay.log")"
 
-# Our own X server; -displayfd tells the display number it took.
-source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
 start_xvfb
 
 # A file of 2000 lines (32000 bytes): every byte value, then text.
@@ -42,12 +26,7 @@ every_byte=$(for i in $(seq 0 255); do printf '\\%03o' "$i"; done)  # octal esca
 for _ in $(seq 125); do printf "$every_byte"; done >"$data"
 [[ $(stat -c %s "$data") -eq 32000 ]] || fail "test file has the wrong size"
 
-export XDG_CONFIG_HOME="$work/config"
-cd "$work"
-"$binary" "$data" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+start_vexlor "$data"
 title=$(xdotool getwindowname "$wid")
 # The title names the file in drive form: C: is the host's "/".
 expected="Vexlor:  C:$(printf '%s' "$data" | tr '/' '\\')"
@@ -67,13 +46,7 @@ xdotool mousemove --window "$wid" 200 150 click 1
 sleep 0.2
 kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended after the click: $(cat "$work/app.log")"
 
-xdotool key F3
-status=0
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+end_with_f3
 
 # Nothing of audio is opened before a tone: nothing printed, no sound
 # server's directory made in the user's configuration.

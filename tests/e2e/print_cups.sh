@@ -6,32 +6,20 @@
 # dump lines, each ended by LF CR.
 set -euo pipefail
 build=${1:?usage: print_cups.sh BUILD_DIR}
-binary="$(cd "$build" && pwd)/vexlor"
 here=$(cd "$(dirname "$0")" && pwd)
-[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
-for tool in Xvfb xdotool cupsd lpadmin python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+source "$here/lib/session.sh"
+need_binary "$build"
+need_tools Xvfb xdotool cupsd lpadmin python3
 if [[ $(id -u) -ne 0 ]]; then echo "SKIP: cupsd needs root here"; exit 0; fi
 
-work=$(mktemp -d /tmp/vexlor-e2e-print-XXXXXX)
+make_scratch print
 chmod 755 "$work"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  bash "$here/../cups/cups_server.sh" stop "$work/cups" || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+stop_cups() { bash "$here/../cups/cups_server.sh" stop "$work/cups"; }
+at_exit stop_cups
 
 bash "$here/../cups/cups_server.sh" start "$work/cups" || fail "the print server did not start"
 export CUPS_SERVER="127.0.0.1:$(cat "$work/cups/port")"
 
-source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
 start_xvfb
 
 # 1000 bytes: every byte value, a short last line.
@@ -52,11 +40,7 @@ for at in range(0, len(data), 16):
 sys.stdout.buffer.write(out)
 PY
 
-export XDG_CONFIG_HOME="$work/config"
-cd "$work"
-"$binary" "$data" >"$work/app.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+start_vexlor "$data"
 xdotool windowfocus --sync "$wid" || true
 sleep 0.3
 xdotool key ctrl+p
@@ -75,11 +59,5 @@ cmp "$work/expected" "$work/cups/received" || fail "the printer received $(stat 
 for _ in $(seq 50); do xdotool search --name '^Print$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --name '^Print$' >/dev/null 2>&1 && fail "the Print dialog is still open"
 xdotool windowfocus --sync "$wid" || true
-xdotool key F3
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "vexlor did not end after F3"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+end_with_f3
 echo "PASS"

@@ -4,28 +4,12 @@
 # up, printing a 2 GiB file to /dev/null, when the answer comes.
 set -euo pipefail
 build=${1:?usage: print_liveness.sh BUILD_DIR}
-build=$(cd "$build" && pwd)
-binary="$build/vexlor"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
+need_binary "$build"
 ping="$build/tests/x11_ping"
-[[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
 [[ -x "$ping" ]] || { echo "SKIP: no x11_ping (libx11-dev missing)"; exit 0; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vexlor-e2e-alive-XXXXXX)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/lib/start_xvfb.sh"
+need_tools Xvfb xdotool
+make_scratch alive
 start_xvfb
 
 # A sparse file of 2 GiB: printing it takes seconds, reading it costs nothing.
@@ -37,12 +21,9 @@ PRINTER = "Null\0"
 [PM_SPOOLER_PRINTER]
 Null = "/dev/null;;;\0"
 INI
-export XDG_CONFIG_HOME="$work/config"
 export CUPS_SERVER="$work/no-server.sock"
 
-"$binary" "$work/big.bin" >"$work/app.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+start_vexlor "$work/big.bin"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
 xdotool windowfocus --sync "$wid" || true
 sleep 0.3

@@ -18,28 +18,12 @@ if [[ ! -x "$test_bin" ]]; then
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to the pipe; -noreset
-# keeps it from refusing clients while it resets after the last one left.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-if ! read -r -t 20 number <"$work/displayfd"; then
-  echo "sdl_window.sh: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$number"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
+fail() { echo "sdl_window.sh: $*" >&2; exit 1; }
+make_scratch sdl
+# -noreset keeps Xvfb from refusing clients while it resets after the last
+# one left; the tests connect one after another.
+start_xvfb -noreset
 unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
 

@@ -1,0 +1,73 @@
+# Sourced by the end-to-end scripts: the setup they share.  A script runs
+# the real binary (or a test program) on a private Xvfb, from a scratch
+# folder that goes away, with everything started in it, when the script
+# ends.
+#
+#   need_binary BUILD_DIR  sets build (made absolute) and binary; exit 1
+#                          when the binary is not there
+#   need_tools TOOL...     exit 1 naming the first tool not on the PATH
+#   make_scratch TAG       makes the scratch folder $work; at exit the
+#                          program and Xvfb are ended, the functions given
+#                          to at_exit run, and $work is removed
+#   at_exit FUNCTION       one more step for the exit (before $work goes)
+#   start_xvfb [ARG...]    a private Xvfb, DISPLAY exported (start_xvfb.sh)
+#   start_vexlor FILE      the binary on FILE in $work, its profile in
+#                          $work/config, its output in $work/app.log; sets
+#                          app_pid, and wid to its main window
+#   end_with_f3            F3; the program must end, with exit code 0
+#   fail MESSAGE           "FAIL: MESSAGE", exit 1; a script may define its
+#                          own after sourcing this file
+
+source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+need_binary() {
+  build=$(cd "$1" && pwd)
+  binary="$build/vexlor"
+  [[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
+}
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+  done
+}
+
+make_scratch() {
+  work=$(mktemp -d "/tmp/vexlor-e2e-$1-XXXXXX")
+  xvfb_pid=""
+  app_pid=""
+  exit_steps=()
+  trap end_session EXIT
+}
+
+at_exit() { exit_steps+=("$1"); }
+
+end_session() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  local step
+  for step in "${exit_steps[@]}"; do "$step" || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+start_vexlor() {
+  export XDG_CONFIG_HOME="$work/config"
+  cd "$work"
+  "$binary" "$1" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+}
+
+end_with_f3() {
+  xdotool key F3
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "vexlor did not end after F3"; fi
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+}
