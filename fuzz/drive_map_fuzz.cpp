@@ -3,14 +3,13 @@
 // Whatever the map and the names hold, a name that resolves lands on its
 // drive's root or below it, by plain names (no ".", "..", empty names or
 // separators left), and resolving its result again changes nothing.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_target.h"
+#include "fuzz/scratch_directory.h"
 #include "platform/kernel/drive_map.h"
 #include "platform/kernel/host_path.h"
 #include "platform/kernel/kernel_state.h"
@@ -21,12 +20,8 @@ namespace {
 using namespace vexlor::kernel;
 
 const std::filesystem::path& ProfileFile() {
-  static const std::filesystem::path file = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-fuzz-drives-XXXXXX").string();
-    const char* dir = mkdtemp(pattern.data());
-    if (dir == nullptr) std::abort();
-    return std::filesystem::path(dir) / "profile.ini";
-  }();
+  static const ScratchDirectory directory("drives");
+  static const std::filesystem::path file = directory.path() / "profile.ini";
   return file;
 }
 

@@ -2,8 +2,6 @@
 // drive D: (with C: the host's "/").  Neither fails on any input; a full
 // name always has the drive form "X:\..." and fits the block it comes in,
 // and the names are changed in place only by trimming.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "files/open_dump_file.h"
 #include "files/path_check.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/scratch_directory.h"
 #include "platform/kernel/drive_map.h"
 #include "platform/kernel/kernel_state.h"
 #include "platform/kernel/profile_store.h"
@@ -26,10 +25,8 @@ std::string startDirectory;  // the host directory every input starts in
 
 // A tree: d/ with a file, a hidden file, a directory and a file in it.
 void SetUpTree() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-fuzz-paths-XXXXXX").string();
-  const char* made = mkdtemp(pattern.data());
-  if (made == nullptr) std::abort();
-  const std::filesystem::path root = made;
+  static const ScratchDirectory scratch("paths");
+  const std::filesystem::path& root = scratch.path();
   std::filesystem::create_directories(root / "d" / "sub" / "deeper");
   std::filesystem::create_directories(root / "config");
   std::ofstream(root / "d" / "a.txt") << "a";

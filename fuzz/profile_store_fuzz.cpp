@@ -1,14 +1,13 @@
 // The profile store on a file holding any text: it answers for every entry
 // it lists, with the size it reports; a write succeeds, reads back exactly,
 // and keeps every entry that could be read before it.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_target.h"
+#include "fuzz/scratch_directory.h"
 #include "platform/kernel/profile_store.h"
 #include "platform/kernel/profile_text.h"
 
@@ -17,12 +16,8 @@ namespace {
 using vexlor::kernel::ProfileStore;
 
 const std::filesystem::path& ProfileFile() {
-  static const std::filesystem::path file = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-fuzz-profile-XXXXXX").string();
-    const char* dir = mkdtemp(pattern.data());
-    if (dir == nullptr) std::abort();
-    return std::filesystem::path(dir) / "profile.ini";
-  }();
+  static const ScratchDirectory directory("profile");
+  static const std::filesystem::path file = directory.path() / "profile.ini";
   return file;
 }
 
