@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
