@@ -376,10 +376,7 @@ TEST_F(HelpWindowTest, ScrolledTextMatchesAFullRepaint) {
         const display::Surface full = p.Pixels(helpState.hwndHelpClient);
         ASSERT_EQ(full.Width(), scrolled.Width());
         ASSERT_EQ(full.Height(), scrolled.Height());
-        int differ = 0;
-        for (int y = 0; y < full.Height(); ++y)
-          for (int x = 0; x < full.Width(); ++x) differ += full.At(x, y) != scrolled.At(x, y);
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(DifferingPixels(full, scrolled), 0);
         Nudge(p);
       },
   });

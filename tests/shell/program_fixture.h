@@ -155,9 +155,18 @@ inline int CountInk(driver::Probe& p, HWND hwnd, const RECTL& r, display::Pixel 
 
 inline int Area(const RECTL& r) { return (r.xRight - r.xLeft) * (r.yTop - r.yBottom); }
 
+// How many pixels of a and b differ; -1 when their sizes differ.
+inline int DifferingPixels(const display::Surface& a, const display::Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) differ += a.At(x, y) != b.At(x, y);
+  return differ;
+}
+
 // The client's pixels that differ from what a repaint of the whole client
-// draws now (the picture is left as that repaint made it).  The first few
-// differing pixels are described in `where`.
+// draws now (the picture is left as that repaint made it); -1 when the
+// sizes differ.  The first few differing pixels are described in `where`.
 inline int DiffersFromFullRepaint(driver::Probe& p, std::string* where = nullptr) {
   const display::Surface shown = p.Pixels(shell.hwndClient);
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
