@@ -11,14 +11,6 @@
 
 namespace {
 
-HWND Dialog(driver::Probe& p, const std::string& title) {
-  driver::WindowQuery q;
-  q.text = title;
-  q.parent = HWND_DESKTOP;
-  q.visibleOnly = true;
-  return p.FindWindow(q);
-}
-
 std::string ItemText(HWND dialog, USHORT id) {
   char text[300] = {};
   WinQueryWindowText(WinWindowFromID(dialog, id), sizeof(text), text);

@@ -198,3 +198,12 @@ inline HWND MessageBoxWith(driver::Probe& p, const std::string& text) {
   q.visibleOnly = true;
   return p.FindWindow(q);
 }
+
+// Finds the dialog up on the desktop whose title is title.
+inline HWND Dialog(driver::Probe& p, const std::string& title) {
+  driver::WindowQuery q;
+  q.text = title;
+  q.parent = HWND_DESKTOP;
+  q.visibleOnly = true;
+  return p.FindWindow(q);
+}
