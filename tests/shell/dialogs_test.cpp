@@ -17,23 +17,6 @@ std::string ItemText(HWND dialog, USHORT id) {
   return text;
 }
 
-// The program starts in dir (its current drive and directory) and goes
-// back to the test's own directory afterwards.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
-  ~InDirectory() {
-    std::filesystem::current_path(old_);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
-
- private:
-  std::filesystem::path old_;
-};
-
 TEST_F(ProgramTest, BadArgumentGivesTwoBoxesThenTheDialogThenTheFile) {
   const std::string file = MakeFile("good.bin", CountingBytes(16 * 300));
   std::vector<std::string> seen;

@@ -24,6 +24,25 @@
 #include "shell/main_routine.h"
 #include "support/shell_handles.h"
 
+// The program starts in dir (its current drive and directory) and goes
+// back to the test's own directory afterwards.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  ~InDirectory() {
+    std::filesystem::current_path(old_);
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 class ProgramTest : public testing::Test {
  protected:
   void SetUp() override {
