@@ -7,6 +7,12 @@ HelpMetrics CurrentHelpMetrics() {
           WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL)};
 }
 
+RECTL HelpClientRect() {
+  RECTL client{};
+  WinQueryWindowRect(helpState.hwndHelpClient, &client);
+  return client;
+}
+
 HelpPlacement HelpFramePlacement(const RECTL& desktop) {
   const LONG cx = (desktop.xRight - desktop.xLeft) * 65 / 100;
   const LONG cy = (desktop.yTop - desktop.yBottom) * 40 / 100;

@@ -15,6 +15,9 @@ struct HelpMetrics {
 // width.
 HelpMetrics CurrentHelpMetrics();
 
+// The help client window's rectangle (origin 0, 0).
+RECTL HelpClientRect();
+
 struct HelpPlacement {
   LONG x, y, cx, cy;
 };

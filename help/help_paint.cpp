@@ -11,12 +11,6 @@ namespace {
 
 constexpr USHORT kLineFlags = DT_LEFT | DT_TOP | DT_WORDBREAK;
 
-RECTL ClientRect() {
-  RECTL client{};
-  WinQueryWindowRect(helpState.hwndHelpClient, &client);
-  return client;
-}
-
 // What one paint found.
 struct PaintCount {
   LONG lines = 0;
@@ -67,7 +61,7 @@ void PaintHelpText(HWND hwnd) {
     WinEndPaint(hps);
     return;
   }
-  const RECTL area = HelpTextArea(ClientRect(), CurrentHelpMetrics());
+  const RECTL area = HelpTextArea(HelpClientRect(), CurrentHelpMetrics());
   const PaintCount count = DrawLines(hps, area);
   helpState.visibleLines = count.visible;
   // A text area too small for one line draws nothing: the text keeps its
@@ -103,7 +97,7 @@ void ScrollHelpText(USHORT command, SHORT sliderPosition) {
   wanted = std::max<LONG>(std::min<LONG>(wanted, helpState.maxTopLine), 0);
   if (wanted == top) return;
   const HelpMetrics m = CurrentHelpMetrics();
-  RECTL r = ClientRect();
+  RECTL r = HelpClientRect();
   r.xRight -= m.cxv;
   r.yTop -= m.lineHeight - m.descender;
   r.yBottom = r.yTop - m.lineHeight * helpState.visibleLines;

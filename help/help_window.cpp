@@ -20,12 +20,6 @@ constexpr USHORT kFirstButtonId = ID_HELPWIN_CANCEL;
 
 SHORT Short(LONG v) { return static_cast<SHORT>(v); }
 
-RECTL ClientRect() {
-  RECTL client{};
-  WinQueryWindowRect(helpState.hwndHelpClient, &client);
-  return client;
-}
-
 LONG LongestCaption() {
   size_t longest = 0;
   for (const char* caption : helpState.buttonText) longest = std::max(longest, std::strlen(caption));
@@ -55,7 +49,7 @@ void PlaceFrame() {
 
 void CreateControls() {
   const HelpMetrics m = CurrentHelpMetrics();
-  const RECTL client = ClientRect();
+  const RECTL client = HelpClientRect();
   helpState.hwndHelpScroll =
       CreateControl(WC_SCROLLBAR, "", SBS_VERT, HelpScrollBarRect(client, m), ID_HELPWIN_VSCROLL);
   for (int i = 0; i < kButtons; ++i) {
@@ -131,7 +125,7 @@ USHORT ShowHelp(SHORT helpId) {
   }
   helpState.topLine = 0;
   if (existed) {
-    RECTL all = ClientRect();
+    RECTL all = HelpClientRect();
     WinInvalidateRect(helpState.hwndHelpClient, &all, TRUE);
   }
   WinSetFocus(HWND_DESKTOP, helpState.hwndHelpClient);
@@ -152,7 +146,7 @@ void ChooseIndexEntry() {
 void LayOutHelpControls() {
   if (helpState.hwndHelpScroll == NULLHANDLE) return;
   const HelpMetrics m = CurrentHelpMetrics();
-  const RECTL client = ClientRect();
+  const RECTL client = HelpClientRect();
   Place(helpState.hwndHelpScroll, HelpScrollBarRect(client, m), SWP_SIZE | SWP_MOVE);
   Place(helpState.hwndHelpList, HelpIndexListRect(client, m), SWP_SIZE | SWP_MOVE);
   const LONG longest = LongestCaption();

@@ -27,13 +27,6 @@ constexpr DialogItem kControls[] = {
     {DLGT_STATIC, "Free to use, read and share", DLGT_NOID, 5, 109, 209, 8, kLine},
 };
 
-constexpr std::vector<BYTE> Build() {
-  DialogWriter w(kFrame);
-  for (const DialogItem& c : kControls) w.Control(c);
-  return w.Bytes();
-}
-constexpr const auto& kTemplate = BuiltBytes<Build>;
-
 }  // namespace
 
-std::span<const BYTE> AboutTemplate() { return kTemplate; }
+std::span<const BYTE> AboutTemplate() { return DialogBytes<kFrame, kControls>; }

@@ -36,13 +36,6 @@ constexpr DialogItem kControls[] = {
     {DLGT_BUTTON, "Cancel", DID_CANCEL, 38, 5, 26, 16, kButton},
 };
 
-constexpr std::vector<BYTE> Build() {
-  DialogWriter w(kFrame);
-  for (const DialogItem& c : kControls) w.Control(c);
-  return w.Bytes();
-}
-constexpr const auto& kTemplate = BuiltBytes<Build>;
-
 }  // namespace
 
-std::span<const BYTE> ColorChoiceTemplate() { return kTemplate; }
+std::span<const BYTE> ColorChoiceTemplate() { return DialogBytes<kFrame, kControls>; }

@@ -31,13 +31,6 @@ constexpr DialogItem kControls[] = {
     {DLGT_BUTTON, "Esc=Cancel", DID_CANCEL, 116, 8, 56, 14, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON},
 };
 
-constexpr std::vector<BYTE> Build() {
-  DialogWriter w(kFrame);
-  for (const DialogItem& c : kControls) w.Control(c);
-  return w.Bytes();
-}
-constexpr const auto& kTemplate = BuiltBytes<Build>;
-
 }  // namespace
 
-std::span<const BYTE> OpenFileTemplate() { return kTemplate; }
+std::span<const BYTE> OpenFileTemplate() { return DialogBytes<kFrame, kControls>; }

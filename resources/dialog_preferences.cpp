@@ -29,13 +29,6 @@ constexpr DialogItem kControls[] = {
     {DLGT_BUTTON, "Addresses", ID_PREF_ADDRESSES, 12, 37, 61, 12, kRadio},
 };
 
-constexpr std::vector<BYTE> Build() {
-  DialogWriter w(kFrame);
-  for (const DialogItem& c : kControls) w.Control(c);
-  return w.Bytes();
-}
-constexpr const auto& kTemplate = BuiltBytes<Build>;
-
 }  // namespace
 
-std::span<const BYTE> PreferencesTemplate() { return kTemplate; }
+std::span<const BYTE> PreferencesTemplate() { return DialogBytes<kFrame, kControls>; }

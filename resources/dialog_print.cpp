@@ -18,13 +18,6 @@ constexpr DialogItem kControls[] = {
     {DLGT_BUTTON, "Esc=Cancel", ID_PRINT_CANCEL, 129, 6, 58, 12, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
 };
 
-constexpr std::vector<BYTE> Build() {
-  DialogWriter w(kFrame);
-  for (const DialogItem& c : kControls) w.Control(c);
-  return w.Bytes();
-}
-constexpr const auto& kTemplate = BuiltBytes<Build>;
-
 }  // namespace
 
-std::span<const BYTE> PrintTemplate() { return kTemplate; }
+std::span<const BYTE> PrintTemplate() { return DialogBytes<kFrame, kControls>; }

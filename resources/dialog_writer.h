@@ -1,7 +1,8 @@
 // Writes dialog templates (RT_DIALOG) in the layout of pm/templates.h at
 // compile time: Begin with the frame, one Control per control in template
 // order, then Bytes.  The frame's count of children and the template's size
-// are filled in by Bytes.
+// are filled in by Bytes.  A template of a frame and an array of controls
+// is DialogBytes<kFrame, kControls>.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +69,18 @@ class DialogWriter {
   size_t children_ = 0;
   unsigned controls_ = 0;
 };
+
+// The bytes of the template of frame and controls, in the order given.
+template <const DialogItem& Frame, const auto& Controls>
+constexpr std::vector<BYTE> WriteDialog() {
+  DialogWriter w(Frame);
+  for (const DialogItem& c : Controls) w.Control(c);
+  return w.Bytes();
+}
+
+// Those bytes as a constant array of exactly their size.
+template <const DialogItem& Frame, const auto& Controls>
+inline constexpr const auto& DialogBytes = BuiltBytes<WriteDialog<Frame, Controls>>;
 
 // The low word of a WC_ class constant, as a template's idClass stores it.
 inline constexpr USHORT DLGT_FRAME = 0x0001;

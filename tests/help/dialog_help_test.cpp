@@ -9,14 +9,6 @@
 
 namespace {
 
-HWND Dialog(driver::Probe& p, const std::string& title) {
-  driver::WindowQuery q;
-  q.text = title;
-  q.parent = HWND_DESKTOP;
-  q.visibleOnly = true;
-  return p.FindWindow(q);
-}
-
 struct DialogHelpCase {
   const char* title;
   std::function<void(driver::Probe&)> open;

@@ -33,6 +33,14 @@ int Count(const std::vector<Tone>& tones, const Tone& t) { return static_cast<in
 
 using HelpWindowTest = ProgramTest;
 
+// The step that shows text helpId and waits for the next step.
+driver::Step Showing(SHORT helpId) {
+  return [helpId](driver::Probe& p) {
+    ShowHelp(helpId);
+    Nudge(p);
+  };
+}
+
 // Calls the help hook for menu help on (topic, item) in mp1 of WM_USER.
 MRESULT CallHookProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_USER) {
@@ -112,10 +120,7 @@ TEST_F(HelpWindowTest, ControlsFollowTheTextShown) {
   };
   std::vector<driver::Step> steps;
   for (const Case& c : cases) {
-    steps.push_back([c](driver::Probe& p) {
-      ShowHelp(c.id);
-      Nudge(p);
-    });
+    steps.push_back(Showing(c.id));
     steps.push_back([c](driver::Probe& p) {
       SCOPED_TRACE(c.id);
       const Controls got = Shown(p);
@@ -247,10 +252,7 @@ TEST_F(HelpWindowTest, ShowingTheTextShownDoesNothing) {
 
 TEST_F(HelpWindowTest, ScrollingByLinePageAndSlider) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(ID_HELP_KEYS);
-        Nudge(p);
-      },
+      Showing(ID_HELP_KEYS),
       [](driver::Probe& p) {
         const BarState bar = Bar(p, helpState.hwndHelpScroll);
         ASSERT_GT(helpState.visibleLines, 2);
@@ -301,10 +303,7 @@ TEST_F(HelpWindowTest, ScrollingByLinePageAndSlider) {
 // The scroll bar's own arrows and shaft, clicked.
 TEST_F(HelpWindowTest, ClicksOnTheScrollBarScrollTheText) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(ID_HELP_KEYS);
-        Nudge(p);
-      },
+      Showing(ID_HELP_KEYS),
       [](driver::Probe& p) {
         const RECTL r = p.Rect(helpState.hwndHelpScroll);
         p.Click(helpState.hwndHelpScroll, (r.xRight - r.xLeft) / 2, 4);  // the down arrow
@@ -326,10 +325,7 @@ TEST_F(HelpWindowTest, ClicksOnTheScrollBarScrollTheText) {
 // lines a notch.
 TEST_F(HelpWindowTest, TheWheelScrollsTheText) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(ID_HELP_KEYS);
-        Nudge(p);
-      },
+      Showing(ID_HELP_KEYS),
       [](driver::Probe& p) { p.Wheel(helpState.hwndHelpClient, 100, 100, -2); },
       [](driver::Probe& p) {
         EXPECT_EQ(helpState.topLine, 6);
@@ -376,20 +372,14 @@ TEST_F(HelpWindowTest, ScrolledTextMatchesAFullRepaint) {
         const display::Surface full = p.Pixels(helpState.hwndHelpClient);
         ASSERT_EQ(full.Width(), scrolled.Width());
         ASSERT_EQ(full.Height(), scrolled.Height());
-        int differ = 0;
-        for (int y = 0; y < full.Height(); ++y)
-          for (int x = 0; x < full.Width(); ++x) differ += full.At(x, y) != scrolled.At(x, y);
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(DifferingPixels(full, scrolled), 0);
         Nudge(p);
       },
   });
 }
 
 TEST_F(HelpWindowTest, AShortTextLeavesTheScrollBarDisabled) {
-  Run({}, {[](driver::Probe& p) {
-             ShowHelp(IDM_EXITTARNIX);
-             Nudge(p);
-           },
+  Run({}, {Showing(IDM_EXITTARNIX),
            [](driver::Probe& p) {
              EXPECT_FALSE(p.Enabled(helpState.hwndHelpScroll));
              EXPECT_EQ(helpState.visibleLines, 3);
@@ -401,10 +391,7 @@ TEST_F(HelpWindowTest, AShortTextLeavesTheScrollBarDisabled) {
 // General help: "Help", an empty line, then the paragraph: ink in the first
 // and third line boxes, none in the second.
 TEST_F(HelpWindowTest, GeneralHelpShowsTitleEmptyLineAndParagraph) {
-  Run({}, {[](driver::Probe& p) {
-             ShowHelp(-1);
-             Nudge(p);
-           },
+  Run({}, {Showing(-1),
            [](driver::Probe& p) {
              RECTL client{};
              WinQueryWindowRect(helpState.hwndHelpClient, &client);
@@ -425,10 +412,7 @@ TEST_F(HelpWindowTest, GeneralHelpShowsTitleEmptyLineAndParagraph) {
 
 TEST_F(HelpWindowTest, ResizingWrapsAnewAndMovesOnlyTheButtons) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(IDD_OPEN);
-        Nudge(p);
-      },
+      Showing(IDD_OPEN),
       [](driver::Probe& p) {
         const LONG lines = helpState.maxTopLine + helpState.visibleLines;
         EXPECT_FALSE(p.Enabled(helpState.hwndHelpScroll));
@@ -450,10 +434,7 @@ TEST_F(HelpWindowTest, ResizingWrapsAnewAndMovesOnlyTheButtons) {
 
 TEST_F(HelpWindowTest, ATextAreaTooSmallForALineKeepsThePlace) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(ID_HELP_KEYS);
-        Nudge(p);
-      },
+      Showing(ID_HELP_KEYS),
       [](driver::Probe& p) {
         WinSendMsg(helpState.hwndHelpClient, WM_VSCROLL, MPFROMSHORT(1), MPFROM2SHORT(5, SB_SLIDERPOSITION));
         Nudge(p);
@@ -506,10 +487,7 @@ TEST_F(HelpWindowTest, AGrownWindowBringsBackTheLastPage) {
 TEST_F(HelpWindowTest, MenuHelpForAnIdWithoutTextClosesAndReports) {
   vexlor::kernel::ClearRecordedTones();
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(IDM_OPEN);
-        Nudge(p);
-      },
+      Showing(IDM_OPEN),
       [](driver::Probe& p) {
         ASSERT_TRUE(HelpOpen());
         // Help on a command of a system menu (SC_CLOSE): no such text.  The
@@ -722,10 +700,7 @@ TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesWithTheirHelpIds) {
 
 TEST_F(HelpWindowTest, ADoubleClickOnAnEntryShowsItsText) {
   Run({}, {
-      [](driver::Probe& p) {
-        ShowHelp(ID_HELP_INDEX);
-        Nudge(p);
-      },
+      Showing(ID_HELP_INDEX),
       [](driver::Probe& p) {
         const HWND list = helpState.hwndHelpList;
         const RECTL r = p.Rect(list);

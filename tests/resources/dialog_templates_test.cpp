@@ -10,18 +10,9 @@
 #include "pm/templates.h"
 #include "pm/win.h"
 #include "resources/module_resources.h"
+#include "tests/resources/resource_bytes.h"
 
 namespace {
-
-std::span<const BYTE> Find(USHORT type, USHORT id) {
-  for (const RESOURCEENTRY& e : ModuleResources()) {
-    if (e.idType == type && e.idName == id) return {e.pbData, e.cbData};
-  }
-  return {};
-}
-
-unsigned Word(std::span<const BYTE> b, size_t at) { return b[at] | (b[at + 1] << 8); }
-unsigned long Long(std::span<const BYTE> b, size_t at) { return Word(b, at) | (static_cast<unsigned long>(Word(b, at + 2)) << 16); }
 
 struct Item {
   unsigned children, cls;

@@ -11,19 +11,10 @@
 #include "pm/win.h"
 #include "resources/iddef.h"
 #include "resources/module_resources.h"
+#include "tests/resources/resource_bytes.h"
 #include "resources/pictures.h"
 
 namespace {
-
-std::span<const BYTE> Find(USHORT type, USHORT id) {
-  for (const RESOURCEENTRY& e : ModuleResources()) {
-    if (e.idType == type && e.idName == id) return {e.pbData, e.cbData};
-  }
-  return {};
-}
-
-unsigned Word(std::span<const BYTE> b, size_t at) { return b[at] | (b[at + 1] << 8); }
-unsigned Long(std::span<const BYTE> b, size_t at) { return Word(b, at) | (Word(b, at + 2) << 16); }
 
 struct SizeCase {
   USHORT type;

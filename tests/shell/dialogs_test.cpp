@@ -11,36 +11,11 @@
 
 namespace {
 
-HWND Dialog(driver::Probe& p, const std::string& title) {
-  driver::WindowQuery q;
-  q.text = title;
-  q.parent = HWND_DESKTOP;
-  q.visibleOnly = true;
-  return p.FindWindow(q);
-}
-
 std::string ItemText(HWND dialog, USHORT id) {
   char text[300] = {};
   WinQueryWindowText(WinWindowFromID(dialog, id), sizeof(text), text);
   return text;
 }
-
-// The program starts in dir (its current drive and directory) and goes
-// back to the test's own directory afterwards.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
-  ~InDirectory() {
-    std::filesystem::current_path(old_);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
-
- private:
-  std::filesystem::path old_;
-};
 
 TEST_F(ProgramTest, BadArgumentGivesTwoBoxesThenTheDialogThenTheFile) {
   const std::string file = MakeFile("good.bin", CountingBytes(16 * 300));

@@ -1,5 +1,7 @@
 // OpenDumpFile on the running program: a second file replaces the first, a
 // failed open leaves no file open and the old title.
+#include <optional>
+
 #include "files/open_dump_file.h"
 #include "platform/kernel/profile_store.h"
 #include "pm/dos.h"
@@ -56,20 +58,18 @@ class StartedInDirectory : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    saved_ = std::filesystem::current_path();
     std::filesystem::create_directories(dir_ / "work");
-    std::filesystem::current_path(dir_ / "work");
-    vexlor::kernel::ReinitialiseDriveState();
+    in_.emplace(dir_ / "work");
   }
   void TearDown() override {
-    std::filesystem::current_path(saved_);
+    in_.reset();
     ProgramTest::TearDown();
   }
   void MapDrive(const std::string& letter, const std::string& root) {
     ASSERT_TRUE(vexlor::kernel::ProfileStore::User().Write("PM_Drives", letter, root));
     vexlor::kernel::ReinitialiseDriveState();
   }
-  std::filesystem::path saved_;
+  std::optional<InDirectory> in_;
 };
 
 // A name that begins with "/" is a host path, shown on the drive whose root

@@ -27,10 +27,7 @@ TEST_F(ProgramTest, BurstOfKeysIsPresentedOnceTheQueueIsIdle) {
         const display::Surface& drawn = host->Pixels();
         ASSERT_EQ(shown.Width(), drawn.Width());
         ASSERT_EQ(shown.Height(), drawn.Height());
-        int differ = 0;
-        for (int y = 0; y < drawn.Height(); ++y)
-          for (int x = 0; x < drawn.Width(); ++x) differ += shown.At(x, y) != drawn.At(x, y);
-        EXPECT_EQ(differ, 0) << "the screen shows the last picture";
+        EXPECT_EQ(DifferingPixels(shown, drawn), 0) << "the screen shows the last picture";
       },
   });
 }

@@ -24,6 +24,25 @@
 #include "shell/main_routine.h"
 #include "support/shell_handles.h"
 
+// The program starts in dir (its current drive and directory) and goes
+// back to the test's own directory afterwards.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  ~InDirectory() {
+    std::filesystem::current_path(old_);
+    vexlor::kernel::ReinitialiseDriveState();
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 class ProgramTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -155,9 +174,18 @@ inline int CountInk(driver::Probe& p, HWND hwnd, const RECTL& r, display::Pixel 
 
 inline int Area(const RECTL& r) { return (r.xRight - r.xLeft) * (r.yTop - r.yBottom); }
 
+// How many pixels of a and b differ; -1 when their sizes differ.
+inline int DifferingPixels(const display::Surface& a, const display::Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) differ += a.At(x, y) != b.At(x, y);
+  return differ;
+}
+
 // The client's pixels that differ from what a repaint of the whole client
-// draws now (the picture is left as that repaint made it).  The first few
-// differing pixels are described in `where`.
+// draws now (the picture is left as that repaint made it); -1 when the
+// sizes differ.  The first few differing pixels are described in `where`.
 inline int DiffersFromFullRepaint(driver::Probe& p, std::string* where = nullptr) {
   const display::Surface shown = p.Pixels(shell.hwndClient);
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
@@ -186,6 +214,15 @@ inline int DiffersFromFullRepaint(driver::Probe& p, std::string* where = nullptr
 inline HWND MessageBoxWith(driver::Probe& p, const std::string& text) {
   driver::WindowQuery q;
   q.text = text;
+  q.visibleOnly = true;
+  return p.FindWindow(q);
+}
+
+// Finds the dialog up on the desktop whose title is title.
+inline HWND Dialog(driver::Probe& p, const std::string& title) {
+  driver::WindowQuery q;
+  q.text = title;
+  q.parent = HWND_DESKTOP;
   q.visibleOnly = true;
   return p.FindWindow(q);
 }

@@ -7,20 +7,6 @@
 
 namespace {
 
-// The client's pixels now, against the pixels of a full repaint.
-int PixelsUnlikeAFullRepaint(driver::Probe& p) {
-  const display::Surface shown = p.Pixels(shell.hwndClient);
-  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
-  WinUpdateWindow(shell.hwndClient);
-  const display::Surface repainted = p.Pixels(shell.hwndClient);
-  EXPECT_EQ(shown.Width(), repainted.Width());
-  EXPECT_EQ(shown.Height(), repainted.Height());
-  int differ = 0;
-  for (int y = 0; y < shown.Height(); ++y)
-    for (int x = 0; x < shown.Width(); ++x) differ += shown.At(x, y) != repainted.At(x, y);
-  return differ;
-}
-
 // Keys that make the view follow the cursor up and down (the window is
 // wide enough for the whole line, so only vertical shifts): after each the
 // picture is the one a full repaint gives.
@@ -47,7 +33,7 @@ TEST_F(ProgramTest, CursorKeyScrollsLeaveThePictureOfAFullRepaint) {
     });
     steps.push_back([&k](driver::Probe& p) {
       SCOPED_TRACE(k.name);
-      EXPECT_EQ(PixelsUnlikeAFullRepaint(p), 0);
+      EXPECT_EQ(DiffersFromFullRepaint(p), 0);
       Nudge(p);
     });
   }
@@ -82,7 +68,7 @@ TEST_F(ProgramTest, HorizontalScrollMovesTheCursorIntoTheView) {
         RECTL hex = CellRect(16, 0);
         hex.xRight += viewState.charWidth;
         EXPECT_GT(CountColor(p, shell.hwndClient, hex, Rgb(CLR_BLACK)), Area(hex) / 2);
-        EXPECT_EQ(PixelsUnlikeAFullRepaint(p), 0);
+        EXPECT_EQ(DiffersFromFullRepaint(p), 0);
         // Back to the left edge: byte 2 stays visible, so the cursor stays.
         WinSendMsg(shell.hwndClient, WM_HSCROLL, nullptr, MPFROM2SHORT(0, SB_PAGELEFT));
         WinSendMsg(shell.hwndClient, WM_HSCROLL, nullptr, MPFROM2SHORT(0, SB_PAGELEFT));
