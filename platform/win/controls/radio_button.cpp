@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/controls/button_press.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 
@@ -47,7 +48,7 @@ std::string WindowTextOf(HWND hwnd) {
 
 class RadioButton {
  public:
-  explicit RadioButton(HWND hwnd) : hwnd_(hwnd) {}
+  explicit RadioButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
 
   MRESULT SetCheck(USHORT state);
   MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
@@ -57,24 +58,19 @@ class RadioButton {
 
   void ButtonDown();
   void DoubleClick();
-  void MouseMove(POINTL pt);
+  void MouseMove(POINTL pt) { press_.MouseMove(pt); }
   void ButtonUp(POINTL pt);
   bool Key(const KeyStroke& key);
   void Paint();
   void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
 
  private:
-  bool Inside(POINTL pt) const;
   bool Enabled() const { return WinIsWindowEnabled(hwnd_) != FALSE; }
-  void SetPressed(bool pressed);
-  void EndTracking();
   void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
 
   HWND hwnd_;
   bool checked_ = false;
-  bool pressed_ = false;
-  bool tracking_ = false;
-  bool spaceDown_ = false;
+  ButtonPress press_;
 };
 
 MRESULT RadioButton::SetCheck(USHORT state) {
@@ -103,65 +99,31 @@ void RadioButton::Click(USHORT code) {
   if (owner != NULLHANDLE) WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
 }
 
-bool RadioButton::Inside(POINTL pt) const {
-  RECTL r{};
-  WinQueryWindowRect(hwnd_, &r);
-  return pt.x >= r.xLeft && pt.x < r.xRight && pt.y >= r.yBottom && pt.y < r.yTop;
-}
-
-void RadioButton::SetPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  Invalidate();
-}
-
 void RadioButton::ButtonDown() {
   if (!Enabled()) return;
   const HWND self = hwnd_;
   WinSetFocus(HWND_DESKTOP, self);
   if (StateOf<RadioButton>(self) != this) return;
-  tracking_ = true;
-  WinSetCapture(HWND_DESKTOP, hwnd_);
-  SetPressed(true);
+  press_.Begin();
 }
 
 void RadioButton::DoubleClick() {
   if (!Enabled()) return;
   // The second press of a double click reports itself at once; its
   // release does nothing more.
-  EndTracking();
+  press_.End();
   Click(BN_DBLCLICKED);
 }
 
-void RadioButton::MouseMove(POINTL pt) {
-  if (tracking_) SetPressed(Inside(pt));
-}
-
-void RadioButton::EndTracking() {
-  tracking_ = false;
-  if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  SetPressed(false);
-}
-
 void RadioButton::ButtonUp(POINTL pt) {
-  if (!tracking_) return;
-  EndTracking();
-  if (Inside(pt)) Click(BN_CLICKED);
+  if (press_.Release(pt)) Click(BN_CLICKED);
 }
 
 bool RadioButton::Key(const KeyStroke& key) {
   if (!Enabled()) return false;
-  const bool space = key.IsVirtualKey(VK_SPACE) || (!key.Virtual() && key.Char() && key.character == ' ');
-  if (!space || key.Modifiers() != 0) return false;
-  if (!key.Up()) {
-    spaceDown_ = true;
-    SetPressed(true);
-  } else if (spaceDown_) {
-    spaceDown_ = false;
-    SetPressed(false);
-    Click(BN_CLICKED);
-  }
-  return true;
+  const ButtonPress::KeyOutcome outcome = press_.SpaceKey(key);
+  if (outcome == ButtonPress::KeyOutcome::Click) Click(BN_CLICKED);
+  return outcome != ButtonPress::KeyOutcome::NotSpace;
 }
 
 // A round mark from rows of pixels: the rim in the shadow colour, the
@@ -180,7 +142,7 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
     }
   };
   disc(radius, kShadowColor);
-  disc(radius - 1, pressed_ || !enabled ? kFaceColor : kLightColor);
+  disc(radius - 1, press_.Pressed() || !enabled ? kFaceColor : kLightColor);
   if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
 }
 
