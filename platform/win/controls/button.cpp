@@ -24,8 +24,6 @@ class PushButton {
   void Click();
 
  private:
-  std::string Text() const;
-
   HWND hwnd_;
   ButtonPress press_;
 };
@@ -59,12 +57,6 @@ bool PushButton::Key(const KeyStroke& key) {
   return false;
 }
 
-std::string PushButton::Text() const {
-  char buffer[256] = {};
-  const SHORT length = WinQueryWindowText(hwnd_, sizeof buffer, buffer);
-  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-}
-
 void PushButton::Paint() {
   RECTL update{};
   const HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, &update);
@@ -80,7 +72,7 @@ void PushButton::Paint() {
   }
   DrawBevel(hps, face, press_.Pressed());
 
-  const MnemonicText text = ParseMnemonic(Text());
+  const MnemonicText text = ParseMnemonic(ButtonText(hwnd_));
   const LineMetrics metrics = TextLineMetrics(hps);
   const LONG width = TextWidth(hps, text.shown);
   const LONG shift = press_.Pressed() ? 1 : 0;

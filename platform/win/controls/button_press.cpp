@@ -2,6 +2,12 @@
 
 namespace controls {
 
+std::string ButtonText(HWND hwnd) {
+  char buffer[256] = {};
+  const SHORT length = WinQueryWindowText(hwnd, sizeof buffer, buffer);
+  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
 bool ButtonPress::Inside(POINTL pt) const {
   RECTL r{};
   WinQueryWindowRect(hwnd_, &r);

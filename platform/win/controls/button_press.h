@@ -1,14 +1,19 @@
-// How a button is pressed, the part that push buttons and radio buttons
-// share: the first mouse button held down on it (the pointer captured, the
-// button shown pressed while the pointer stays over it) and Space held down
-// while it has the focus.  Each tells its button when the press ends in a
-// click; what a click does is the button's own.
+// What push buttons and radio buttons share: how a button is pressed (the
+// first mouse button held down on it, the pointer captured and the button
+// shown pressed while the pointer stays over it, and Space held down while
+// it has the focus), and the text they show.  ButtonPress tells its button
+// when a press ends in a click; what a click does is the button's own.
 #pragma once
+
+#include <string>
 
 #include "platform/win/controls/control_support.h"
 #include "pm/win.h"
 
 namespace controls {
+
+// A button's text as it is shown: its first 255 bytes.
+std::string ButtonText(HWND hwnd);
 
 class ButtonPress {
  public:

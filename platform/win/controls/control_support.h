@@ -3,6 +3,8 @@
 // unpacking of mouse and keyboard message parameters.
 #pragma once
 
+#include <string>
+
 #include "platform/win/window_state.h"
 #include "pm/win.h"
 
@@ -49,5 +51,13 @@ HWND TopLevelOf(HWND hwnd);
 
 // Sends a scroll, command or help notification to the window's owner.
 HWND OwnerOf(HWND hwnd);
+
+// Sends WM_CONTROL (mp1 = MPFROM2SHORT(id, code), mp2 = the control) to the
+// control's owner; false when the control is no longer a window afterwards
+// (the owner destroyed it on hearing the notification).
+bool NotifyOwner(HWND control, USHORT code);
+
+// The whole window text of a control.
+std::string WindowTextOf(HWND hwnd);
 
 }  // namespace controls

@@ -24,15 +24,6 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
-std::string WindowTextOf(HWND hwnd) {
-  const SHORT length = WinQueryWindowTextLength(hwnd);
-  if (length <= 0) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const SHORT got = WinQueryWindowText(hwnd, static_cast<SHORT>(std::min<size_t>(text.size(), 0x7FFF)), text.data());
-  text.resize(static_cast<size_t>(std::max<SHORT>(got, 0)));
-  return text;
-}
-
 class EntryField {
  public:
   explicit EntryField(HWND hwnd) : hwnd_(hwnd) {}
@@ -164,10 +155,7 @@ bool EntryField::CursorMoved() {
 
 bool EntryField::Notify(USHORT code) {
   const HWND self = hwnd_;
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE)
-    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
-  return WinIsWindow(AnchorBlock(), self) && StateOf<EntryField>(self) == this;
+  return NotifyOwner(self, code) && StateOf<EntryField>(self) == this;
 }
 
 bool EntryField::Apply(EditResult result) {

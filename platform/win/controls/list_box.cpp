@@ -154,10 +154,7 @@ void ListBox::UpdateBar() {
 
 bool ListBox::Notify(USHORT code) {
   const HWND self = hwnd_;
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE)
-    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
-  return WinIsWindow(AnchorBlock(), self) && StateOf<ListBox>(self) == this;
+  return NotifyOwner(self, code) && StateOf<ListBox>(self) == this;
 }
 
 bool ListBox::ScrollTo(LONG top) {

@@ -40,12 +40,6 @@ std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   return out;
 }
 
-std::string WindowTextOf(HWND hwnd) {
-  char buffer[256] = {};
-  const SHORT length = WinQueryWindowText(hwnd, sizeof buffer, buffer);
-  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-}
-
 class RadioButton {
  public:
   explicit RadioButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
@@ -95,8 +89,7 @@ void RadioButton::Click(USHORT code) {
       if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
     SetCheck(1);
   }
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE) WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
+  NotifyOwner(self, code);
 }
 
 void RadioButton::ButtonDown() {
@@ -159,7 +152,7 @@ void RadioButton::Paint() {
   const LONG diameter = std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, LONG{13}}), 5);
   DrawMark(hps, box.xLeft + 1, yMiddle, diameter, enabled);
 
-  const MnemonicText text = ParseMnemonic(WindowTextOf(hwnd_));
+  const MnemonicText text = ParseMnemonic(ButtonText(hwnd_));
   const LONG x = box.xLeft + 1 + diameter + kMarkGap;
   const LONG yTop = yMiddle + metrics.height / 2;
   DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);
