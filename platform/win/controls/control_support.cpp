@@ -31,6 +31,20 @@ bool NotifyOwner(HWND control, USHORT code) {
   return WinIsWindow(AnchorBlock(), control) != FALSE;
 }
 
+std::vector<HWND> ControlGroup(HWND control) {
+  HWND first = control;
+  while ((WindowStyle(first) & WS_GROUP) == 0) {
+    const HWND prev = WinQueryWindow(first, QW_PREV, FALSE);
+    if (prev == NULLHANDLE) break;
+    first = prev;
+  }
+  std::vector<HWND> group{first};
+  for (HWND next = WinQueryWindow(first, QW_NEXT, FALSE); next != NULLHANDLE && (WindowStyle(next) & WS_GROUP) == 0;
+       next = WinQueryWindow(next, QW_NEXT, FALSE))
+    group.push_back(next);
+  return group;
+}
+
 std::string WindowTextOf(HWND hwnd) {
   const SHORT length = WinQueryWindowTextLength(hwnd);
   if (length <= 0) return {};

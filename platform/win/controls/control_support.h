@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/window_state.h"
 #include "pm/win.h"
@@ -56,6 +57,12 @@ HWND OwnerOf(HWND hwnd);
 // control's owner; false when the control is no longer a window afterwards
 // (the owner destroyed it on hearing the notification).
 bool NotifyOwner(HWND control, USHORT code);
+
+// The siblings of a control that form its group, in QW_NEXT order (a
+// dialog's template order): from the nearest one at or before it that has
+// WS_GROUP (the first sibling when none has) up to the next one that has
+// WS_GROUP.
+std::vector<HWND> ControlGroup(HWND control);
 
 // The whole window text of a control.
 std::string WindowTextOf(HWND hwnd);

@@ -18,21 +18,6 @@ constexpr LONG kMarkGap = 4;
 
 bool IsRadio(HWND hwnd) { return IsRadioButtonStyle(WindowStyle(hwnd)); }
 
-// The siblings of a button that form its group, in QW_NEXT order.
-std::vector<HWND> GroupOf(HWND hwnd) {
-  HWND first = hwnd;
-  while ((WindowStyle(first) & WS_GROUP) == 0) {
-    const HWND prev = WinQueryWindow(first, QW_PREV, FALSE);
-    if (prev == NULLHANDLE) break;
-    first = prev;
-  }
-  std::vector<HWND> group{first};
-  for (HWND next = WinQueryWindow(first, QW_NEXT, FALSE); next != NULLHANDLE && (WindowStyle(next) & WS_GROUP) == 0;
-       next = WinQueryWindow(next, QW_NEXT, FALSE))
-    group.push_back(next);
-  return group;
-}
-
 std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   std::vector<HWND> out;
   for (HWND h : group)
@@ -75,7 +60,7 @@ MRESULT RadioButton::SetCheck(USHORT state) {
 }
 
 MRESULT RadioButton::QueryCheckIndex() const {
-  const std::vector<HWND> radios = RadioButtonsOf(GroupOf(hwnd_));
+  const std::vector<HWND> radios = RadioButtonsOf(ControlGroup(hwnd_));
   for (size_t i = 0; i < radios.size(); ++i)
     if (SHORT1FROMMR(WinSendMsg(radios[i], BM_QUERYCHECK, nullptr, nullptr)) != 0)
       return MRFROMSHORT(static_cast<USHORT>(i));
@@ -85,7 +70,7 @@ MRESULT RadioButton::QueryCheckIndex() const {
 void RadioButton::Click(USHORT code) {
   const HWND self = hwnd_;
   if ((WindowStyle(self) & kKindMask) == BS_AUTORADIOBUTTON) {
-    for (HWND other : RadioButtonsOf(GroupOf(self)))
+    for (HWND other : RadioButtonsOf(ControlGroup(self)))
       if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
     SetCheck(1);
   }
