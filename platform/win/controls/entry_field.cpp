@@ -357,7 +357,6 @@ void EntryField::Paint() {
   const bool focused = Focused();
   const COLOR background = enabled ? kFieldColor : kFaceColor;
   FillBox(hps, whole, background);
-  if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
 
   const RECTL box = TextBox();
   const std::vector<LONG>& xs = Positions();
@@ -387,7 +386,8 @@ void EntryField::Paint() {
     WinDrawText(hps, static_cast<SHORT>(run.to - run.from), text.c_str() + run.from, &at, ink, back,
                 DT_LEFT | DT_TOP);
   }
-  // What a run scrolled out on the left drew over the margin goes again.
+  // What a run scrolled out on the left drew over the margin goes again;
+  // the border is drawn once, over whatever the runs reached.
   FillBox(hps, whole.xLeft, whole.yBottom, box.xLeft, whole.yTop, background);
   if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
   if (focused && enabled && cursorOn_) {
