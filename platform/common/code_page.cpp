@@ -81,8 +81,6 @@ std::vector<DecodedChar> DecodeText(const char* text, LONG count) {
   return out;
 }
 
-namespace {
-
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -100,8 +98,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
 }
-
-}  // namespace
 
 unsigned char UnicodeToCp850(char32_t c) {
   if (c < 0x80) return static_cast<unsigned char>(c);

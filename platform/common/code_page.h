@@ -27,6 +27,8 @@ DecodedChar DecodeCharAt(const char* text, LONG count, LONG at);
 char32_t Cp850ToUnicode(unsigned char byte);
 // The code page 850 byte of a character, or 0 when it has none.
 unsigned char UnicodeToCp850(char32_t c);
+// Appends the UTF-8 bytes of one character.
+void AppendUtf8(std::string& out, char32_t cp);
 // A text as UTF-8 for the host (titles), decoded as it is drawn.
 std::string TextToUtf8(const std::string& text);
 

@@ -31,6 +31,12 @@ struct Box {
     return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
             std::min(bottom, o.bottom)};
   }
+  // The smallest box holding both; an empty box adds nothing.
+  Box Union(const Box& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
   bool operator==(const Box&) const = default;
 };
 

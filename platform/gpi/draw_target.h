@@ -33,15 +33,7 @@ struct DrawTarget {
   int SurfaceX(LONG x) const { return originX + x; }
   int SurfaceRow(LONG y) const { return originBottom - 1 - y; }
 
-  void Touch(const display::Box& b) {
-    if (b.Empty()) return;
-    if (touched.Empty()) {
-      touched = b;
-      return;
-    }
-    touched = {std::min(touched.left, b.left), std::min(touched.top, b.top),
-               std::max(touched.right, b.right), std::max(touched.bottom, b.bottom)};
-  }
+  void Touch(const display::Box& b) { touched = touched.Union(b); }
 };
 
 }  // namespace gpi

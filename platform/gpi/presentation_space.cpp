@@ -70,11 +70,7 @@ void FinishDrawing(HPS hps, const DrawTarget& target) {
   PresentationSpace* ps = LookupPs(hps);
   if (!ps || target.touched.Empty()) return;
   if (ps->painting) {
-    const display::Box& t = target.touched;
-    display::Box& u = ps->unpresented;
-    u = u.Empty() ? t
-                  : display::Box{std::min(u.left, t.left), std::min(u.top, t.top), std::max(u.right, t.right),
-                                 std::max(u.bottom, t.bottom)};
+    ps->unpresented = ps->unpresented.Union(target.touched);
     return;
   }
   if (Port().present != nullptr) Port().present(ps->window, target.touched);

@@ -81,15 +81,6 @@ FontFace* CurrentFaceOf(const PsFonts& fonts) {
   return Fonts().SystemFace(DeviceResolution()).get();
 }
 
-std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts) {
-  if (fonts.charSet != 0) {
-    auto found = fonts.logical.find(fonts.charSet);
-    if (found != fonts.logical.end() && found->second.face) return found->second.face;
-    if (found != fonts.logical.end()) return nullptr;  // a logical font with no face
-  }
-  return Fonts().SystemFace(DeviceResolution());
-}
-
 LONG CharAdvance(FontFace& face, char32_t code) {
   if (code == '\t') return face.Advance(' ');
   if (IsControl(code)) return 0;

@@ -55,10 +55,8 @@ void CurrentFontMetrics(const PsFonts& fonts, FONTMETRICS& out);
 // ---- Additions used by WinDrawText and the window manager -----------------
 
 // The face text is drawn in: the selected logical font's, else the system
-// font; null when the host has no usable font.
-std::shared_ptr<FontFace> CurrentFace(const PsFonts& fonts);
-// The same without sharing it, for drawing (the catalog or the logical font
-// keeps the face alive).
+// font; null when the host has no usable font.  Not shared: the catalog or
+// the logical font keeps the face alive.
 FontFace* CurrentFaceOf(const PsFonts& fonts);
 
 // The advance of one decoded character in `face` (control characters have

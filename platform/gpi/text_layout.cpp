@@ -84,8 +84,7 @@ TextLine FitTextLine(const PsFonts& fonts, const char* text, LONG count, LONG wi
     line.consumed = crlf ? 2 : 1;
     return line;
   }
-  auto face = CurrentFace(fonts);
-  line.chars = LayOut(decoded, face.get(), mnemonic);
+  line.chars = LayOut(decoded, CurrentFaceOf(fonts), mnemonic);
   size_t shown = wordBreak ? FitWords(line.chars, width) : line.chars.size();
   size_t taken = shown;
   // The spaces after the last word drawn belong to this line.

@@ -63,10 +63,7 @@ void MovePixels(Window& top, const display::Box& src, int dx, int dy, const Regi
       const display::Pixel* row = copy.data() + static_cast<long>(y - dy - from.top) * from.Width();
       std::copy(row + (part.left - dx - from.left), row + (part.right - dx - from.left), s.Row(y) + part.left);
     }
-    presented = presented.Empty() ? part
-                                  : display::Box{std::min(presented.left, part.left), std::min(presented.top, part.top),
-                                                 std::max(presented.right, part.right),
-                                                 std::max(presented.bottom, part.bottom)};
+    presented = presented.Union(part);
   }
   if (!presented.Empty()) top.host->Present(presented);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/testing/driver.h"
 #include "tests/win/control_resources.h"
+#include "tests/win/plain_client.h"
 
 namespace ctltest {
 
@@ -75,15 +76,20 @@ class ControlTest : public ::testing::Test {
     if (t->hook_) {
       if (MRESULT r = t->hook_(hwnd, msg, mp1, mp2)) return r;
     }
-    if (msg == WM_PAINT) {
-      RECTL r;
-      const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
-      WinFillRect(hps, &r, CLR_WHITE);
-      WinEndPaint(hps);
-      return nullptr;
-    }
     if (msg == WM_CLOSE || msg == WM_COMMAND || msg == WM_HELP) return nullptr;
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return wintest::PlainClient(hwnd, msg, mp1, mp2);
+  }
+
+  // The notification codes the client got in WM_CONTROL, in order; each
+  // must come from `control`, whose id is `id`.
+  std::vector<USHORT> NotifyCodes(HWND control, USHORT id) const {
+    std::vector<USHORT> out;
+    for (const Received& r : Got({WM_CONTROL})) {
+      EXPECT_EQ(LOUSHORT(r.mp1), id);
+      EXPECT_EQ(r.mp2, control);
+      out.push_back(HIUSHORT(r.mp1));
+    }
+    return out;
   }
 
   testres::ModuleTable resources_;

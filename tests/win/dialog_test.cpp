@@ -14,8 +14,11 @@
 #include "pm/win.h"
 #include "resources/dialog_writer.h"
 #include "tests/win/control_resources.h"
+#include "tests/win/plain_client.h"
 
 namespace {
+
+using wintest::PlainClient;
 
 constexpr USHORT kDialogId = 200;
 constexpr USHORT kGamma = 10, kAlpha = 11, kBeta = 12, kField = 14;
@@ -50,23 +53,10 @@ testres::Bytes Template(const DialogItem& frame, const std::vector<DialogItem>& 
   return writer.Bytes();
 }
 
-MRESULT PlainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
-
 // The test's field answers WM_USER with its own id plus one.
 MRESULT FieldProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_USER) return MRFROMSHORT(WinQueryWindowUShort(hwnd, QWS_ID) + 1);
   return PlainClient(hwnd, msg, mp1, mp2);
-}
-
-MRESULT PlainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_PAINT) {
-    RECTL r;
-    const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
-    WinFillRect(hps, &r, CLR_WHITE);
-    WinEndPaint(hps);
-    return nullptr;
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 // What the dialog procedure of a run does and sees.

@@ -64,15 +64,7 @@ class EntryFieldTest : public ControlTest {
     const MRESULT r = WinSendMsg(field_, EM_QUERYSEL, nullptr, nullptr);
     return {SHORT1FROMMR(r), SHORT2FROMMR(r)};
   }
-  std::vector<USHORT> Codes() const {
-    std::vector<USHORT> out;
-    for (const Received& r : Got({WM_CONTROL})) {
-      EXPECT_EQ(LOUSHORT(r.mp1), kFieldId);
-      EXPECT_EQ(r.mp2, field_);
-      out.push_back(HIUSHORT(r.mp1));
-    }
-    return out;
-  }
+  std::vector<USHORT> Codes() const { return NotifyCodes(field_, kFieldId); }
   size_t Changes() const {
     size_t n = 0;
     for (USHORT c : Codes()) n += c == EN_CHANGE;

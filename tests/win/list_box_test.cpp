@@ -61,15 +61,7 @@ class ListBoxTest : public ControlTest {
     return out;
   }
   // The notification codes the owner got from the list, in order.
-  std::vector<USHORT> Codes() const {
-    std::vector<USHORT> out;
-    for (const Received& r : Got({WM_CONTROL})) {
-      EXPECT_EQ(LOUSHORT(r.mp1), kListId);
-      EXPECT_EQ(r.mp2, list_);
-      out.push_back(HIUSHORT(r.mp1));
-    }
-    return out;
-  }
+  std::vector<USHORT> Codes() const { return NotifyCodes(list_, kListId); }
   // y of the middle of the n-th row in view.
   LONG RowY(LONG n) const { return kRowsShown * rowHeight_ + 1 - n * rowHeight_ - rowHeight_ / 2; }
 

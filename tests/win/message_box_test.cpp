@@ -7,19 +7,11 @@
 #include "platform/testing/driver.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
+#include "tests/win/plain_client.h"
 
 namespace {
 
-MRESULT PlainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_PAINT) {
-    RECTL r;
-    const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
-    WinFillRect(hps, &r, CLR_WHITE);
-    WinEndPaint(hps);
-    return nullptr;
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
+using wintest::PlainClient;
 
 struct BoxRun {
   USHORT result = 0;

@@ -19,9 +19,7 @@ void HeadlessWindow::Present(const Box& changed) {
   }
   const Box b = changed.Intersect(pixels_.Bounds());
   if (b.Empty()) return;
-  pending_ = pending_.Empty() ? b
-                              : Box{std::min(pending_.left, b.left), std::min(pending_.top, b.top),
-                                    std::max(pending_.right, b.right), std::max(pending_.bottom, b.bottom)};
+  pending_ = pending_.Union(b);
 }
 
 void HeadlessWindow::Flush() {

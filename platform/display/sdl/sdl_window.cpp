@@ -72,17 +72,10 @@ namespace {
 
 constexpr Uint32 kFrameMs = 16;
 
-Box Union(const Box& a, const Box& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 void SdlWindow::Present(const Box& changed) {
-  pending_ = Union(pending_, changed.Intersect(pixels_.Bounds()));
+  pending_ = pending_.Union(changed.Intersect(pixels_.Bounds()));
   if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + kFrameMs)) Flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win/controls/button_press.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/radio_button.h"
@@ -12,10 +13,10 @@ namespace {
 
 class PushButton {
  public:
-  explicit PushButton(HWND hwnd) : hwnd_(hwnd) {}
+  explicit PushButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
 
   void ButtonDown(POINTL pt);
-  void MouseMove(POINTL pt);
+  void MouseMove(POINTL pt) { press_.MouseMove(pt); }
   void ButtonUp(POINTL pt);
   bool Key(const KeyStroke& key);
   void Paint();
@@ -23,27 +24,9 @@ class PushButton {
   void Click();
 
  private:
-  bool Inside(POINTL pt) const;
-  void SetPressed(bool pressed);
-  std::string Text() const;
-
   HWND hwnd_;
-  bool pressed_ = false;
-  bool tracking_ = false;  // the mouse button went down on it
-  bool spaceDown_ = false;
+  ButtonPress press_;
 };
-
-bool PushButton::Inside(POINTL pt) const {
-  RECTL r{};
-  WinQueryWindowRect(hwnd_, &r);
-  return pt.x >= r.xLeft && pt.x < r.xRight && pt.y >= r.yBottom && pt.y < r.yTop;
-}
-
-void PushButton::SetPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  Invalidate();
-}
 
 void PushButton::Click() {
   WinPostMsg(OwnerOf(hwnd_), WM_COMMAND, MPFROMSHORT(WindowId(hwnd_)),
@@ -53,48 +36,25 @@ void PushButton::Click() {
 void PushButton::ButtonDown(POINTL) {
   if (!WinIsWindowEnabled(hwnd_)) return;
   WinSetFocus(HWND_DESKTOP, hwnd_);
-  tracking_ = true;
-  WinSetCapture(HWND_DESKTOP, hwnd_);
-  SetPressed(true);
-}
-
-void PushButton::MouseMove(POINTL pt) {
-  if (tracking_) SetPressed(Inside(pt));
+  press_.Begin();
 }
 
 void PushButton::ButtonUp(POINTL pt) {
-  if (!tracking_) return;
-  tracking_ = false;
-  if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  SetPressed(false);
-  if (Inside(pt)) Click();
+  if (press_.Release(pt)) Click();
 }
 
 bool PushButton::Key(const KeyStroke& key) {
   if (!WinIsWindowEnabled(hwnd_)) return false;
-  const bool space = key.IsVirtualKey(VK_SPACE) || (!key.Virtual() && key.Char() && key.character == ' ');
-  if (space && key.Modifiers() == 0) {
-    if (!key.Up()) {
-      spaceDown_ = true;
-      SetPressed(true);
-    } else if (spaceDown_) {
-      spaceDown_ = false;
-      SetPressed(false);
-      Click();
-    }
-    return true;
+  switch (press_.SpaceKey(key)) {
+    case ButtonPress::KeyOutcome::Click: Click(); return true;
+    case ButtonPress::KeyOutcome::Taken: return true;
+    case ButtonPress::KeyOutcome::NotSpace: break;
   }
   if ((key.IsVirtualKey(VK_ENTER) || key.IsVirtualKey(VK_NEWLINE)) && key.Modifiers() == 0) {
     if (!key.Up()) Click();
     return true;
   }
   return false;
-}
-
-std::string PushButton::Text() const {
-  char buffer[256] = {};
-  const SHORT length = WinQueryWindowText(hwnd_, sizeof buffer, buffer);
-  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
 void PushButton::Paint() {
@@ -110,12 +70,12 @@ void PushButton::Paint() {
     OutlineBox(hps, face, kTextColor);
     face = {face.xLeft + 1, face.yBottom + 1, face.xRight - 1, face.yTop - 1};
   }
-  DrawBevel(hps, face, pressed_);
+  DrawBevel(hps, face, press_.Pressed());
 
-  const MnemonicText text = ParseMnemonic(Text());
+  const MnemonicText text = ParseMnemonic(ButtonText(hwnd_));
   const LineMetrics metrics = TextLineMetrics(hps);
   const LONG width = TextWidth(hps, text.shown);
-  const LONG shift = pressed_ ? 1 : 0;
+  const LONG shift = press_.Pressed() ? 1 : 0;
   const LONG x = (box.xLeft + box.xRight - width) / 2 + shift;
   const LONG yTop = (box.yBottom + box.yTop + metrics.height) / 2 - shift;
   const bool enabled = WinIsWindowEnabled(hwnd_) != FALSE;

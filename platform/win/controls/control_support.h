@@ -3,6 +3,9 @@
 // unpacking of mouse and keyboard message parameters.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/win/window_state.h"
 #include "pm/win.h"
 
@@ -49,5 +52,19 @@ HWND TopLevelOf(HWND hwnd);
 
 // Sends a scroll, command or help notification to the window's owner.
 HWND OwnerOf(HWND hwnd);
+
+// Sends WM_CONTROL (mp1 = MPFROM2SHORT(id, code), mp2 = the control) to the
+// control's owner; false when the control is no longer a window afterwards
+// (the owner destroyed it on hearing the notification).
+bool NotifyOwner(HWND control, USHORT code);
+
+// The siblings of a control that form its group, in QW_NEXT order (a
+// dialog's template order): from the nearest one at or before it that has
+// WS_GROUP (the first sibling when none has) up to the next one that has
+// WS_GROUP.
+std::vector<HWND> ControlGroup(HWND control);
+
+// The whole window text of a control.
+std::string WindowTextOf(HWND hwnd);
 
 }  // namespace controls

@@ -24,15 +24,6 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
-std::string WindowTextOf(HWND hwnd) {
-  const SHORT length = WinQueryWindowTextLength(hwnd);
-  if (length <= 0) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const SHORT got = WinQueryWindowText(hwnd, static_cast<SHORT>(std::min<size_t>(text.size(), 0x7FFF)), text.data());
-  text.resize(static_cast<size_t>(std::max<SHORT>(got, 0)));
-  return text;
-}
-
 class EntryField {
  public:
   explicit EntryField(HWND hwnd) : hwnd_(hwnd) {}
@@ -164,10 +155,7 @@ bool EntryField::CursorMoved() {
 
 bool EntryField::Notify(USHORT code) {
   const HWND self = hwnd_;
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE)
-    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
-  return WinIsWindow(AnchorBlock(), self) && StateOf<EntryField>(self) == this;
+  return NotifyOwner(self, code) && StateOf<EntryField>(self) == this;
 }
 
 bool EntryField::Apply(EditResult result) {
@@ -369,7 +357,6 @@ void EntryField::Paint() {
   const bool focused = Focused();
   const COLOR background = enabled ? kFieldColor : kFaceColor;
   FillBox(hps, whole, background);
-  if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
 
   const RECTL box = TextBox();
   const std::vector<LONG>& xs = Positions();
@@ -399,7 +386,8 @@ void EntryField::Paint() {
     WinDrawText(hps, static_cast<SHORT>(run.to - run.from), text.c_str() + run.from, &at, ink, back,
                 DT_LEFT | DT_TOP);
   }
-  // What a run scrolled out on the left drew over the margin goes again.
+  // What a run scrolled out on the left drew over the margin goes again;
+  // the border is drawn once, over whatever the runs reached.
   FillBox(hps, whole.xLeft, whole.yBottom, box.xLeft, whole.yTop, background);
   if (WindowStyle(hwnd_) & ES_MARGIN) OutlineBox(hps, whole, kShadowColor);
   if (focused && enabled && cursorOn_) {

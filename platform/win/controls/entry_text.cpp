@@ -8,26 +8,6 @@ namespace controls {
 
 namespace {
 
-std::string Utf8Of(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-  return out;
-}
-
 std::vector<size_t> BoundariesOf(const std::string& text) {
   std::vector<size_t> out;
   out.reserve(text.size() + 1);
@@ -49,9 +29,10 @@ size_t FittingPrefix(const std::string& bytes, size_t room) {
 }  // namespace
 
 std::string TypedCharBytes(USHORT character) {
-  if (character < 0x80) return std::string(1, static_cast<char>(character));
-  if (character < 0x100) return Utf8Of(common::Cp850ToUnicode(static_cast<unsigned char>(character)));
-  return Utf8Of(character);
+  std::string out;
+  common::AppendUtf8(out, character < 0x100 ? common::Cp850ToUnicode(static_cast<unsigned char>(character))
+                                            : char32_t{character});
+  return out;
 }
 
 void EntryText::Reindex() { boundaries_ = BoundariesOf(text_); }

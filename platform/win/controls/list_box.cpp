@@ -17,11 +17,7 @@ constexpr LONG kTextIndent = 2;
 
 MRESULT IndexResult(SHORT index) { return MRFROMSHORT(static_cast<USHORT>(index)); }
 
-unsigned char FoldedFirst(const std::string& text) {
-  if (text.empty()) return 0;
-  const auto c = static_cast<unsigned char>(text[0]);
-  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
+unsigned char FoldedFirst(const std::string& text) { return text.empty() ? 0 : Folded(text[0]); }
 
 class ListBox {
  public:
@@ -154,10 +150,7 @@ void ListBox::UpdateBar() {
 
 bool ListBox::Notify(USHORT code) {
   const HWND self = hwnd_;
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE)
-    WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
-  return WinIsWindow(AnchorBlock(), self) && StateOf<ListBox>(self) == this;
+  return NotifyOwner(self, code) && StateOf<ListBox>(self) == this;
 }
 
 bool ListBox::ScrollTo(LONG top) {
@@ -324,8 +317,7 @@ bool ListBox::Key(const KeyStroke& key) {
     return true;
   }
   if (key.Char() && key.character > 0x20 && key.character < 0x7F) {
-    const auto c = static_cast<unsigned char>(key.character);
-    const SHORT next = NextWithInitial(c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c);
+    const SHORT next = NextWithInitial(Folded(static_cast<char>(key.character)));
     if (next != LIT_NONE) Choose(next);
     return true;
   }

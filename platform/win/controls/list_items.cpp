@@ -5,14 +5,10 @@
 
 namespace controls {
 
-namespace {
-
 unsigned char Folded(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
-
-}  // namespace
 
 bool ItemTextBefore(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());

@@ -20,6 +20,9 @@ struct ListItem {
   ULONG handle = 0;
 };
 
+// A byte with ASCII letters folded to lower case, as item texts compare.
+unsigned char Folded(char c);
+
 // The order of sorted insertion: case folded (ASCII letters), then byte by
 // byte, so "a" and "A" sit together and each comes in a fixed place.
 bool ItemTextBefore(const std::string& a, const std::string& b);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/controls/button_press.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 
@@ -17,21 +18,6 @@ constexpr LONG kMarkGap = 4;
 
 bool IsRadio(HWND hwnd) { return IsRadioButtonStyle(WindowStyle(hwnd)); }
 
-// The siblings of a button that form its group, in QW_NEXT order.
-std::vector<HWND> GroupOf(HWND hwnd) {
-  HWND first = hwnd;
-  while ((WindowStyle(first) & WS_GROUP) == 0) {
-    const HWND prev = WinQueryWindow(first, QW_PREV, FALSE);
-    if (prev == NULLHANDLE) break;
-    first = prev;
-  }
-  std::vector<HWND> group{first};
-  for (HWND next = WinQueryWindow(first, QW_NEXT, FALSE); next != NULLHANDLE && (WindowStyle(next) & WS_GROUP) == 0;
-       next = WinQueryWindow(next, QW_NEXT, FALSE))
-    group.push_back(next);
-  return group;
-}
-
 std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   std::vector<HWND> out;
   for (HWND h : group)
@@ -39,15 +25,9 @@ std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   return out;
 }
 
-std::string WindowTextOf(HWND hwnd) {
-  char buffer[256] = {};
-  const SHORT length = WinQueryWindowText(hwnd, sizeof buffer, buffer);
-  return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-}
-
 class RadioButton {
  public:
-  explicit RadioButton(HWND hwnd) : hwnd_(hwnd) {}
+  explicit RadioButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
 
   MRESULT SetCheck(USHORT state);
   MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
@@ -57,24 +37,19 @@ class RadioButton {
 
   void ButtonDown();
   void DoubleClick();
-  void MouseMove(POINTL pt);
+  void MouseMove(POINTL pt) { press_.MouseMove(pt); }
   void ButtonUp(POINTL pt);
   bool Key(const KeyStroke& key);
   void Paint();
   void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
 
  private:
-  bool Inside(POINTL pt) const;
   bool Enabled() const { return WinIsWindowEnabled(hwnd_) != FALSE; }
-  void SetPressed(bool pressed);
-  void EndTracking();
   void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
 
   HWND hwnd_;
   bool checked_ = false;
-  bool pressed_ = false;
-  bool tracking_ = false;
-  bool spaceDown_ = false;
+  ButtonPress press_;
 };
 
 MRESULT RadioButton::SetCheck(USHORT state) {
@@ -85,7 +60,7 @@ MRESULT RadioButton::SetCheck(USHORT state) {
 }
 
 MRESULT RadioButton::QueryCheckIndex() const {
-  const std::vector<HWND> radios = RadioButtonsOf(GroupOf(hwnd_));
+  const std::vector<HWND> radios = RadioButtonsOf(ControlGroup(hwnd_));
   for (size_t i = 0; i < radios.size(); ++i)
     if (SHORT1FROMMR(WinSendMsg(radios[i], BM_QUERYCHECK, nullptr, nullptr)) != 0)
       return MRFROMSHORT(static_cast<USHORT>(i));
@@ -95,24 +70,11 @@ MRESULT RadioButton::QueryCheckIndex() const {
 void RadioButton::Click(USHORT code) {
   const HWND self = hwnd_;
   if ((WindowStyle(self) & kKindMask) == BS_AUTORADIOBUTTON) {
-    for (HWND other : RadioButtonsOf(GroupOf(self)))
+    for (HWND other : RadioButtonsOf(ControlGroup(self)))
       if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
     SetCheck(1);
   }
-  const HWND owner = OwnerOf(self);
-  if (owner != NULLHANDLE) WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(self), code), MPFROMHWND(self));
-}
-
-bool RadioButton::Inside(POINTL pt) const {
-  RECTL r{};
-  WinQueryWindowRect(hwnd_, &r);
-  return pt.x >= r.xLeft && pt.x < r.xRight && pt.y >= r.yBottom && pt.y < r.yTop;
-}
-
-void RadioButton::SetPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  Invalidate();
+  NotifyOwner(self, code);
 }
 
 void RadioButton::ButtonDown() {
@@ -120,48 +82,26 @@ void RadioButton::ButtonDown() {
   const HWND self = hwnd_;
   WinSetFocus(HWND_DESKTOP, self);
   if (StateOf<RadioButton>(self) != this) return;
-  tracking_ = true;
-  WinSetCapture(HWND_DESKTOP, hwnd_);
-  SetPressed(true);
+  press_.Begin();
 }
 
 void RadioButton::DoubleClick() {
   if (!Enabled()) return;
   // The second press of a double click reports itself at once; its
   // release does nothing more.
-  EndTracking();
+  press_.End();
   Click(BN_DBLCLICKED);
 }
 
-void RadioButton::MouseMove(POINTL pt) {
-  if (tracking_) SetPressed(Inside(pt));
-}
-
-void RadioButton::EndTracking() {
-  tracking_ = false;
-  if (WinQueryCapture(HWND_DESKTOP, FALSE) == hwnd_) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  SetPressed(false);
-}
-
 void RadioButton::ButtonUp(POINTL pt) {
-  if (!tracking_) return;
-  EndTracking();
-  if (Inside(pt)) Click(BN_CLICKED);
+  if (press_.Release(pt)) Click(BN_CLICKED);
 }
 
 bool RadioButton::Key(const KeyStroke& key) {
   if (!Enabled()) return false;
-  const bool space = key.IsVirtualKey(VK_SPACE) || (!key.Virtual() && key.Char() && key.character == ' ');
-  if (!space || key.Modifiers() != 0) return false;
-  if (!key.Up()) {
-    spaceDown_ = true;
-    SetPressed(true);
-  } else if (spaceDown_) {
-    spaceDown_ = false;
-    SetPressed(false);
-    Click(BN_CLICKED);
-  }
-  return true;
+  const ButtonPress::KeyOutcome outcome = press_.SpaceKey(key);
+  if (outcome == ButtonPress::KeyOutcome::Click) Click(BN_CLICKED);
+  return outcome != ButtonPress::KeyOutcome::NotSpace;
 }
 
 // A round mark from rows of pixels: the rim in the shadow colour, the
@@ -180,7 +120,7 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
     }
   };
   disc(radius, kShadowColor);
-  disc(radius - 1, pressed_ || !enabled ? kFaceColor : kLightColor);
+  disc(radius - 1, press_.Pressed() || !enabled ? kFaceColor : kLightColor);
   if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
 }
 
@@ -197,7 +137,7 @@ void RadioButton::Paint() {
   const LONG diameter = std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, LONG{13}}), 5);
   DrawMark(hps, box.xLeft + 1, yMiddle, diameter, enabled);
 
-  const MnemonicText text = ParseMnemonic(WindowTextOf(hwnd_));
+  const MnemonicText text = ParseMnemonic(ButtonText(hwnd_));
   const LONG x = box.xLeft + 1 + diameter + kMarkGap;
   const LONG yTop = yMiddle + metrics.height / 2;
   DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);

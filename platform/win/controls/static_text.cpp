@@ -17,15 +17,6 @@ constexpr USHORT kTextFlags = DT_LEFT | DT_CENTER | DT_RIGHT | DT_TOP | DT_VCENT
                               DT_WORDBREAK | DT_MNEMONIC | DT_HALFTONE | DT_UNDERSCORE | DT_STRIKEOUT;
 constexpr USHORT kAcross = DT_LEFT | DT_CENTER | DT_RIGHT;
 
-std::string WindowTextOf(HWND hwnd) {
-  const SHORT length = WinQueryWindowTextLength(hwnd);
-  if (length <= 0) return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const SHORT got = WinQueryWindowText(hwnd, static_cast<SHORT>(text.size()), text.data());
-  text.resize(static_cast<size_t>(std::max<SHORT>(got, 0)));
-  return text;
-}
-
 COLOR TextColor(HWND hwnd) { return WinIsWindowEnabled(hwnd) ? kTextColor : kDisabledTextColor; }
 
 // The lines of a folded text: where each begins and how many bytes it has.

@@ -80,26 +80,19 @@ HWND Step(const std::vector<HWND>& candidates, HWND from, int step) {
   return candidates[static_cast<size_t>(next)];
 }
 
-// The controls of the group that holds `member` that take the focus.
-std::vector<HWND> GroupOf(HWND dialog, HWND member) {
+// The controls of the group that holds `member` (a control of the
+// dialog) that take the focus.
+std::vector<HWND> GroupOf(HWND member) {
   std::vector<HWND> group;
-  bool found = false;
-  for (HWND c : Controls(dialog)) {
-    if ((StyleOf(c) & WS_GROUP) != 0) {
-      if (found) break;
-      group.clear();
-    }
+  for (HWND c : controls::ControlGroup(member))
     if (TakesFocus(c)) group.push_back(c);
-    if (c == member) found = true;
-  }
-  if (!found) group.clear();
   return group;
 }
 
 // Tabbing into a group of radio buttons lands on its checked one.
-HWND CheckedRadioFor(HWND dialog, HWND to) {
+HWND CheckedRadioFor(HWND to) {
   if (!IsRadioButton(to)) return to;
-  for (HWND c : GroupOf(dialog, to))
+  for (HWND c : GroupOf(to))
     if (IsRadioButton(c) && SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, nullptr, nullptr)) != 0) return c;
   return to;
 }
@@ -111,16 +104,16 @@ bool MoveTab(HWND dialog, int step) {
   const HWND from = FocusControl(dialog);
   const HWND to = Step(stops, from, step);
   if (to == NULLHANDLE) return false;
-  const std::vector<HWND> group = GroupOf(dialog, to);
+  const std::vector<HWND> group = GroupOf(to);
   const bool sameGroup = std::find(group.begin(), group.end(), from) != group.end();
-  FocusDialogControl(sameGroup ? to : CheckedRadioFor(dialog, to));
+  FocusDialogControl(sameGroup ? to : CheckedRadioFor(to));
   return true;
 }
 
 bool MoveInGroup(HWND dialog, int step) {
   const HWND focus = FocusControl(dialog);
   if (focus == NULLHANDLE) return false;
-  const std::vector<HWND> group = GroupOf(dialog, focus);
+  const std::vector<HWND> group = GroupOf(focus);
   if (group.size() < 2) return false;
   const HWND to = Step(group, focus, step);
   WinSetFocus(HWND_DESKTOP, to);
