@@ -7,7 +7,7 @@ build=${1:?usage: print_liveness.sh BUILD_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
 need_binary "$build"
 ping="$build/tests/x11_ping"
-[[ -x "$ping" ]] || { echo "SKIP: no x11_ping (libx11-dev missing)"; exit 0; }
+[[ -x "$ping" ]] || fail "no x11_ping at $ping"
 need_tools Xvfb xdotool
 make_scratch alive
 start_xvfb
