@@ -63,10 +63,9 @@ TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), std::nullopt);
 }
 
-class ProfileQueryTest : public KernelTree {};
+using ProfileQueryTest = KernelTreeWithoutPrintServer;
 
 TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
-  setenv("CUPS_SERVER", (tmp_.path() / "no-server.sock").c_str(), 1);
   ASSERT_TRUE(ProfileStore::User().Write("PM_SPOOLER_PRINTER", "Null", "/dev/null;;;\0"s));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Null\0\0"s);
@@ -75,7 +74,6 @@ TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
   // Other applications list their keys too.
   EXPECT_EQ(QueryProfileValue("PM_Drives", nullptr), "D\0E\0M\0\0"s);
   EXPECT_EQ(QueryProfileValue("Nothing", nullptr), std::nullopt);
-  unsetenv("CUPS_SERVER");
 }
 
 }  // namespace
