@@ -76,10 +76,10 @@ const PrintServerDestinations& CurrentPrintServer() {
   // Another server named in the environment is asked at once.
   const char* env = std::getenv("CUPS_SERVER");
   const std::string server = env != nullptr ? env : "";
-  const auto now = Clock::now();
-  if (!askedAt || now - *askedAt >= std::chrono::seconds(2) || server != askedServer) {
+  if (!askedAt || Clock::now() - *askedAt >= std::chrono::seconds(2) || server != askedServer) {
     cached = QueryPrintServer();
-    askedAt = now;
+    // Counted from the answer: a slow server is not asked again at once.
+    askedAt = Clock::now();
     askedServer = server;
   }
   return cached;
