@@ -9,7 +9,7 @@ namespace vexlor::kernel {
 
 namespace {
 
-constexpr int kListTimeoutMs = 500;  // the Print dialog waits for this at most
+constexpr int kListTimeoutMs = 500;  // for the connection and for each wait for an answer
 constexpr int kJobTimeoutMs = 5000;
 constexpr const char* kJobTitle = "Vexlor";
 
@@ -70,6 +70,9 @@ PrintServerDestinations QueryPrintServer() {
   PrintServerDestinations result;
   Connection http = Connect(kListTimeoutMs);
   if (!http) return result;
+  // A server that takes the connection but never answers would otherwise
+  // hold the Print dialog for good: every wait for its answer is cut short.
+  httpSetTimeout(http.get(), kListTimeoutMs / 1000.0, nullptr, nullptr);
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http.get(), &dests);
   for (int i = 0; i < count; ++i) {

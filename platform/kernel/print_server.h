@@ -20,6 +20,8 @@ struct PrintServerDestinations {
 };
 
 // The destinations the server reports now; empty when no server answers.
+// A server that takes the connection but does not answer gives up after a
+// few short waits (seconds at most).
 PrintServerDestinations QueryPrintServer();
 
 // The queue a destination name prints to (an instance prints to its queue).

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/kernel/profile_key_list.h"
+
 namespace vexlor::kernel {
 
 namespace {
@@ -21,17 +23,6 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
-std::string KeyList(const std::vector<std::string>& keys) {
-  std::string list;
-  for (const std::string& key : keys) {
-    if (key.empty()) continue;  // an empty name would end the list early
-    list += key;
-    list.push_back('\0');
-  }
-  list.push_back('\0');
-  return list;
-}
-
 void AddUnique(std::vector<std::string>& keys, const std::string& key) {
   if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
@@ -42,7 +33,7 @@ std::optional<std::string> SpoolerValue(const ProfileStore& store, const std::st
     std::vector<std::string> keys = store.Keys(kSpoolerApp);
     if (!server.defaultName.empty()) AddUnique(keys, std::string(kDefaultPrinterKey));
     if (keys.empty()) return std::nullopt;
-    return KeyList(keys);
+    return FormatKeyList(keys);
   }
   if (auto value = store.Read(kSpoolerApp, *key)) return Terminated(std::move(*value));
   if (*key == kDefaultPrinterKey && !server.defaultName.empty()) return Terminated(server.defaultName);
@@ -55,7 +46,7 @@ std::optional<std::string> PrinterValue(const ProfileStore& store, const std::st
     std::vector<std::string> keys = store.Keys(kPrintersApp);
     for (const std::string& name : server.names) AddUnique(keys, name);
     if (keys.empty()) return std::nullopt;
-    return KeyList(keys);
+    return FormatKeyList(keys);
   }
   if (auto value = store.Read(kPrintersApp, *key)) return Terminated(std::move(*value));
   for (const std::string& name : server.names) {
@@ -85,10 +76,10 @@ const PrintServerDestinations& CurrentPrintServer() {
   // Another server named in the environment is asked at once.
   const char* env = std::getenv("CUPS_SERVER");
   const std::string server = env != nullptr ? env : "";
-  const auto now = Clock::now();
-  if (!askedAt || now - *askedAt >= std::chrono::seconds(2) || server != askedServer) {
+  if (!askedAt || Clock::now() - *askedAt >= std::chrono::seconds(2) || server != askedServer) {
     cached = QueryPrintServer();
-    askedAt = now;
+    // Counted from the answer: a slow server is not asked again at once.
+    askedAt = Clock::now();
     askedServer = server;
   }
   return cached;

@@ -16,10 +16,6 @@ namespace {
 constexpr int kMaxSymlinks = 40;  // as the host gives up with ELOOP
 constexpr mode_t kNewFileMode = 0600;
 
-ProfileFileIdentity IdentityOf(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
-}
-
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd, text.data(), text.size());
@@ -42,10 +38,10 @@ bool IsTemporaryName(std::string_view entry, std::string_view name) {
 
 }  // namespace
 
-std::optional<ProfileFileIdentity> CurrentProfileIdentity(const std::filesystem::path& file) {
+std::optional<FileStamp> CurrentProfileStamp(const std::filesystem::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return std::nullopt;
-  return IdentityOf(st);
+  return FileStamp::Of(st);
 }
 
 ProfileFileText ReadProfileFile(const std::filesystem::path& file) {
@@ -60,7 +56,7 @@ ProfileFileText ReadProfileFile(const std::filesystem::path& file) {
     result.state = ProfileFileState::kUnreadable;
     return result;
   }
-  result.identity = IdentityOf(st);
+  result.stamp = FileStamp::Of(st);
   if (st.st_size > 0) result.text.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
@@ -117,7 +113,7 @@ void RemoveStaleProfileTemporaries(const std::filesystem::path& target) {
   ::closedir(dir);
 }
 
-std::optional<ProfileFileIdentity> ReplaceProfileFile(const std::filesystem::path& target, std::string_view text) {
+std::optional<FileStamp> ReplaceProfileFile(const std::filesystem::path& target, std::string_view text) {
   struct stat old {};
   const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : kNewFileMode;
   std::string temporary = target.string() + ".XXXXXX";
@@ -134,7 +130,7 @@ std::optional<ProfileFileIdentity> ReplaceProfileFile(const std::filesystem::pat
   const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
   HostFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());
-  return IdentityOf(written);
+  return FileStamp::Of(written);
 }
 
 }  // namespace vexlor::kernel

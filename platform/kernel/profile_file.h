@@ -1,40 +1,28 @@
-// The host side of the profile file: reading it with the identity of what
+// The host side of the profile file: reading it with the stamp of what
 // was read, the advisory lock of a writer, and the atomic replacement.
 #pragma once
-
-#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/kernel/file_stamp.h"
 #include "platform/kernel/host_fd.h"
 
 namespace vexlor::kernel {
-
-// What tells one version of the file from another: a rewrite (a rename of
-// a new file) changes the inode, an edit in place the size or the time.
-struct ProfileFileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long mtimeSeconds = 0;
-  long mtimeNanoseconds = 0;
-  bool operator==(const ProfileFileIdentity&) const = default;
-};
 
 enum class ProfileFileState { kMissing, kRead, kUnreadable };
 
 struct ProfileFileText {
   ProfileFileState state = ProfileFileState::kMissing;
-  ProfileFileIdentity identity;  // for kRead
-  std::string text;              // for kRead
+  FileStamp stamp;     // for kRead
+  std::string text;    // for kRead
 };
 
-// The identity of the file as it is now (symlinks followed), or nothing
+// The stamp of the file as it is now (symlinks followed), or nothing
 // when it cannot be looked at.
-std::optional<ProfileFileIdentity> CurrentProfileIdentity(const std::filesystem::path& file);
+std::optional<FileStamp> CurrentProfileStamp(const std::filesystem::path& file);
 
 // The whole file.  kMissing only when there is no such file; any other
 // failure to open or read it, part-way included, is kUnreadable.
@@ -66,9 +54,9 @@ void RemoveStaleProfileTemporaries(const std::filesystem::path& target);
 
 // Writes `text` to a temporary file beside `target`, flushes it and renames
 // it over `target`, then flushes the directory.  The new file keeps the
-// mode of the one it replaces (0600 when there was none).  The identity of
+// mode of the one it replaces (0600 when there was none).  The stamp of
 // the new file, or nothing when it could not be written (`target` is then
 // unchanged).
-std::optional<ProfileFileIdentity> ReplaceProfileFile(const std::filesystem::path& target, std::string_view text);
+std::optional<FileStamp> ReplaceProfileFile(const std::filesystem::path& target, std::string_view text);
 
 }  // namespace vexlor::kernel

@@ -1,6 +1,7 @@
 #include "platform/kernel/profile_query.h"
 
 #include "platform/kernel/printer_config.h"
+#include "platform/kernel/profile_key_list.h"
 #include "platform/kernel/profile_store.h"
 
 namespace vexlor::kernel {
@@ -12,14 +13,8 @@ std::optional<std::string> QueryProfileValue(std::string_view application, const
     return PrinterConfigValue(store, application, name ? &*name : nullptr, CurrentPrintServer());
   }
   if (name) return store.Read(application, *name);
-  std::string list;
-  for (const std::string& k : store.Keys(application)) {
-    if (k.empty()) continue;
-    list += k;
-    list.push_back('\0');
-  }
-  if (list.empty()) return std::nullopt;
-  list.push_back('\0');
+  std::string list = FormatKeyList(store.Keys(application));
+  if (list.size() == 1) return std::nullopt;  // the closing NUL alone: no key to list
   return list;
 }
 

@@ -61,15 +61,15 @@ ProfileStore ProfileStore::User() { return ProfileStore(ConfigHome() / "vexlor" 
 struct ProfileStore::Snapshot {
   using Parsed = IndexedProfileSection;
 
-  std::optional<ProfileFileIdentity> identity;  // nothing: there was no file
+  std::optional<FileStamp> stamp;  // nothing: there was no file
   std::string text;
   ProfileOutline outline;
   mutable std::mutex mutex;
   mutable std::unordered_map<std::string, Parsed> parsed;
   mutable std::map<std::pair<std::string, std::string>, std::optional<std::string>> values;  // looked up alone
 
-  Snapshot(std::optional<ProfileFileIdentity> id, std::string contents)
-      : identity(id), text(std::move(contents)), outline(OutlineProfile(text)) {}
+  Snapshot(std::optional<FileStamp> id, std::string contents)
+      : stamp(id), text(std::move(contents)), outline(OutlineProfile(text)) {}
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
 
@@ -127,9 +127,9 @@ struct ProfileStore::Snapshot {
 };
 
 std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::Load() const {
-  const std::optional<ProfileFileIdentity> now = CurrentProfileIdentity(file_);
+  const std::optional<FileStamp> now = CurrentProfileStamp(file_);
   auto cached = Snapshots().Find<Snapshot>(file_);
-  if (cached && cached->identity == now) return cached;
+  if (cached && cached->stamp == now) return cached;
   return LoadAfresh();
 }
 
@@ -143,7 +143,7 @@ std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::LoadAfresh() const {
       snapshot = std::make_shared<const Snapshot>(std::nullopt, std::string());
       break;
     case ProfileFileState::kRead:
-      snapshot = std::make_shared<const Snapshot>(read.identity, std::move(read.text));
+      snapshot = std::make_shared<const Snapshot>(read.stamp, std::move(read.text));
       break;
   }
   Snapshots().Store(file_, snapshot);
@@ -196,7 +196,7 @@ bool ProfileStore::Update(Change change) {
   RemoveStaleProfileTemporaries(target);
   if (target != file_) RemoveStaleProfileTemporaries(file_);  // left while it was no link
   std::string text = FormatProfile(document);
-  const std::optional<ProfileFileIdentity> written = ReplaceProfileFile(target, text);
+  const std::optional<FileStamp> written = ReplaceProfileFile(target, text);
   if (!written) return false;
   Snapshots().Store(file_, std::make_shared<const Snapshot>(written, std::move(text)));
   return true;

@@ -13,11 +13,6 @@ namespace vexlor::kernel {
 
 uint64_t FileEpochs::current = 1;
 
-FileStamp FileStamp::Of(const struct stat& st, uint64_t size) {
-  return FileStamp{size, static_cast<int64_t>(st.st_mtim.tv_sec),
-                   static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<uint64_t>(st.st_ino)};
-}
-
 void ReadAhead::CheckWith(const struct stat& st, uint64_t size) {
   const FileStamp now = FileStamp::Of(st, size);
   // A block device's node keeps its times when its bytes change: its block

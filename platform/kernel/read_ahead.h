@@ -20,19 +20,9 @@
 #include <vector>
 
 #include "platform/kernel/file_epoch.h"
+#include "platform/kernel/file_stamp.h"
 
 namespace vexlor::kernel {
-
-// What one fstat says about a file's contents: equal stamps mean the bytes
-// held are still the file's.
-struct FileStamp {
-  uint64_t size = 0;
-  int64_t mtimeSec = 0;
-  int64_t mtimeNsec = 0;
-  uint64_t inode = 0;
-  bool operator==(const FileStamp&) const = default;
-  static FileStamp Of(const struct stat& st, uint64_t size);  // size: SizeOfOpenFile's
-};
 
 class ReadAhead {
  public:

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/kernel/kernel_state.h"
@@ -26,6 +27,14 @@ namespace vexlor::kernel::testing {
 inline void WriteHostFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// Every byte of a host file ("" when it cannot be read).
+inline std::string ReadHostFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 class TempDir {
@@ -88,6 +97,21 @@ class KernelTree : public ::testing::Test {
  private:
   std::filesystem::path savedCwd_;
   std::optional<std::string> savedXdg_;
+};
+
+// The tree with no print server: CUPS_SERVER names a socket that does not
+// exist, so the print server's part of the printer configuration is empty
+// and opening a destination fails at once.
+class KernelTreeWithoutPrintServer : public KernelTree {
+ protected:
+  void SetUp() override {
+    KernelTree::SetUp();
+    setenv("CUPS_SERVER", (tmp_.path() / "no-server.sock").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("CUPS_SERVER");
+    KernelTree::TearDown();
+  }
 };
 
 }  // namespace vexlor::kernel::testing

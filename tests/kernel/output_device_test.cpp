@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/kernel/output_device.h"
@@ -23,25 +21,7 @@ USHORT OpenDevice(const std::string& name, HFILE* handle, USHORT flags = FILE_OP
   return DosOpen(name.c_str(), handle, &action, 0, FILE_NORMAL, flags, mode, 0);
 }
 
-std::string HostBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class OutputDeviceTest : public KernelTree {
- protected:
-  void SetUp() override {
-    KernelTree::SetUp();
-    // No print server: a socket that does not exist.
-    setenv("CUPS_SERVER", (tmp_.path() / "no-server.sock").c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("CUPS_SERVER");
-    KernelTree::TearDown();
-  }
-};
+using OutputDeviceTest = KernelTreeWithoutPrintServer;
 
 TEST_F(OutputDeviceTest, NothingIsCreatedOrTruncated) {
   struct Case {
@@ -67,7 +47,7 @@ TEST_F(OutputDeviceTest, NothingIsCreatedOrTruncated) {
     EXPECT_EQ(handle, 0xFFFF);
   }
   EXPECT_FALSE(std::filesystem::exists(Host("d/sub/nosuch.prn")));
-  EXPECT_EQ(HostBytes(Host("d/sub/inner.bin")), std::string(40, 'x'));
+  EXPECT_EQ(ReadHostFile(Host("d/sub/inner.bin")), std::string(40, 'x'));
 }
 
 TEST_F(OutputDeviceTest, SmallWritesReachAFileInOrderAppended) {
@@ -92,7 +72,7 @@ TEST_F(OutputDeviceTest, SmallWritesReachAFileInOrderAppended) {
   ULONG pos = 0;
   EXPECT_EQ(DosChgFilePtr(handle, 0, FILE_BEGIN, &pos), ERROR_SEEK_ON_DEVICE);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(HostBytes(Host("d/out.prn")), expected);
+  EXPECT_EQ(ReadHostFile(Host("d/out.prn")), expected);
   EXPECT_EQ(DosClose(handle), ERROR_INVALID_HANDLE);
 }
 
@@ -156,7 +136,7 @@ TEST_F(OutputDeviceTest, ReadOnlyOpensAreUnchanged) {
   USHORT written = 0;
   EXPECT_EQ(DosWrite(handle, "x", 1, &written), ERROR_ACCESS_DENIED);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(HostBytes(Host("d/sub/inner.bin")), std::string(40, 'x'));
+  EXPECT_EQ(ReadHostFile(Host("d/sub/inner.bin")), std::string(40, 'x'));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The printer configuration: the print server's destinations merged with
 // the printers written into the profile file by hand.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <string>
 
 #include "platform/kernel/printer_config.h"
 #include "platform/kernel/profile_query.h"
+#include "platform/kernel/host_fd.h"
 #include "tests/kernel/kernel_tree.h"
 
 namespace vexlor::kernel::testing {
@@ -63,10 +67,9 @@ TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), std::nullopt);
 }
 
-class ProfileQueryTest : public KernelTree {};
+using ProfileQueryTest = KernelTreeWithoutPrintServer;
 
 TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
-  setenv("CUPS_SERVER", (tmp_.path() / "no-server.sock").c_str(), 1);
   ASSERT_TRUE(ProfileStore::User().Write("PM_SPOOLER_PRINTER", "Null", "/dev/null;;;\0"s));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Null\0\0"s);
@@ -75,7 +78,49 @@ TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
   // Other applications list their keys too.
   EXPECT_EQ(QueryProfileValue("PM_Drives", nullptr), "D\0E\0M\0\0"s);
   EXPECT_EQ(QueryProfileValue("Nothing", nullptr), std::nullopt);
-  unsetenv("CUPS_SERVER");
+}
+
+// A server that takes connections (the host completes them in the listen
+// backlog) and never says a word.
+class SilentServer {
+ public:
+  SilentServer() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (!fd_.valid() || ::bind(fd_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd_.get(), 16) != 0 ||
+        ::getsockname(fd_.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    name_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  HostFd fd_;
+  std::string name_;
+};
+
+// Opening the Print dialog asks for the default printer and the printer
+// list, each with a size query and a read: a server that never answers
+// costs a bounded wait once, not at every question nor for ever.
+TEST_F(ProfileQueryTest, AServerThatNeverAnswersCostsOneBoundedWait) {
+  const SilentServer silent;
+  ASSERT_FALSE(silent.name().empty());
+  setenv("CUPS_SERVER", silent.name().c_str(), 1);
+  ASSERT_TRUE(ProfileStore::User().Write("PM_SPOOLER_PRINTER", "Null", "/dev/null;;;\0"s));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER", "PRINTER"), std::nullopt);
+  const auto first = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(first, std::chrono::seconds(10));
+  const auto again = std::chrono::steady_clock::now();
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER", "PRINTER"), std::nullopt);
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Null\0\0"s);
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Null\0\0"s);
+  EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(500))
+      << "the server's silence was waited for again";
 }
 
 }  // namespace

@@ -36,18 +36,10 @@ TEST_F(PrintCupsTest, TheQueueIsListedAndIsTheDefaultAndEnterPrintsToIt) {
   Run({file}, {
       [](driver::Probe& p) { p.Char('p', KC_CTRL); },
       [](driver::Probe& p) {
-        const HWND dlg = p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true});
+        const HWND dlg = PrintDialog(p);
         ASSERT_NE(dlg, NULLHANDLE);
         EXPECT_EQ(p.Text(WinWindowFromID(dlg, ID_PRINT_NAME)), "Q");
-        std::vector<std::string> items;
-        const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr));
-        for (SHORT i = 0; i < count; ++i) {
-          char text[64] = {};
-          WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof text),
-                            MPFROMP(text));
-          items.emplace_back(text);
-        }
-        EXPECT_EQ(items, (std::vector<std::string>{"Local", "Q"}));
+        EXPECT_EQ(PrinterListItems(dlg), (std::vector<std::string>{"Local", "Q"}));
         p.Key(VK_NEWLINE);
       },
       [](driver::Probe& p) {

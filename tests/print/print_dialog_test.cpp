@@ -10,20 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
-HWND PrintDialog(driver::Probe& p) { return p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true}); }
 HWND Item(HWND dlg, USHORT id) { return WinWindowFromID(dlg, id); }
-
-std::vector<std::string> ListItems(HWND dlg) {
-  std::vector<std::string> items;
-  const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr));
-  for (SHORT i = 0; i < count; ++i) {
-    char text[64] = {};
-    WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof text),
-                      MPFROMP(text));
-    items.emplace_back(text);
-  }
-  return items;
-}
 
 SHORT Selection(HWND dlg) {
   return static_cast<SHORT>(
@@ -56,7 +43,7 @@ TEST_F(PrintDialogTest, ShowsTheDefaultWithoutTrailingSemicolonsAndTheSortedList
           ASSERT_NE(dlg, NULLHANDLE);
           EXPECT_EQ(p.Text(Item(dlg, ID_PRINT_NAME)), c.shown);
           // The list box sorts without regard to case.
-          EXPECT_EQ(ListItems(dlg), (std::vector<std::string>{"alpha", "Labels", "Office", "zebra"}));
+          EXPECT_EQ(PrinterListItems(dlg), (std::vector<std::string>{"alpha", "Labels", "Office", "zebra"}));
           EXPECT_EQ(Selection(dlg), LIT_NONE);
           p.Click(Item(dlg, ID_PRINT_CANCEL), 5, 5);
         },
@@ -73,7 +60,7 @@ TEST_F(PrintDialogTest, NothingConfiguredLeavesFieldAndListEmpty) {
         const HWND dlg = PrintDialog(p);
         ASSERT_NE(dlg, NULLHANDLE);
         EXPECT_EQ(p.Text(Item(dlg, ID_PRINT_NAME)), "");
-        EXPECT_TRUE(ListItems(dlg).empty());
+        EXPECT_TRUE(PrinterListItems(dlg).empty());
         p.Key(VK_NEWLINE);  // OK with an empty field: nothing happens
       },
       [](driver::Probe& p) {

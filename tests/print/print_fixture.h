@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/dump_line.h"
 #include "pm/win.h"
+#include "resources/iddef.h"
 #include "tests/shell/program_fixture.h"
 
 class PrintTest : public ProgramTest {
@@ -42,6 +44,24 @@ class PrintTest : public ProgramTest {
  private:
   std::filesystem::path savedCwd_;
 };
+
+// The Print dialog when it is shown, else NULLHANDLE.
+inline HWND PrintDialog(driver::Probe& p) {
+  return p.FindWindow({.text = "Print", .parent = HWND_DESKTOP, .visibleOnly = true});
+}
+
+// The texts of the Print dialog's printer list, in the list's order.
+inline std::vector<std::string> PrinterListItems(HWND dlg) {
+  std::vector<std::string> items;
+  const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr));
+  for (SHORT i = 0; i < count; ++i) {
+    char text[64] = {};
+    WinSendDlgItemMsg(dlg, ID_PRINT_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof text),
+                      MPFROMP(text));
+    items.emplace_back(text);
+  }
+  return items;
+}
 
 // The printout of `bytes`: per 16 bytes the dump line and LF CR.
 inline std::string ExpectedPrintout(const std::string& bytes) {
