@@ -1,5 +1,7 @@
 #include "print/print_dump.h"
 
+#include <algorithm>
+
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -17,6 +19,17 @@ constexpr uint64_t kKeepAliveLines = 256;
 
 void ShowPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
 
+// The open file's size now: the printout covers the file as it is when it
+// starts, whatever is added meanwhile (a stream, or a printer that is the
+// file itself, would otherwise never end).
+uint64_t SizeAtStart() {
+  FILESTATUSL status{};
+  if (DosQFileInfo(viewState.fileHandle, FIL_STANDARDL, &status, sizeof status) != NO_ERROR) {
+    return viewState.fileSize;
+  }
+  return status.cbFile;
+}
+
 }  // namespace
 
 PrintResult PrintDump() {
@@ -28,27 +41,32 @@ PrintResult PrintDump() {
   if (result.openError != NO_ERROR) return result;
   ShowPointer(SPTR_WAIT);
 
-  // The printout uses the screen's layout, so a file of 4 GiB and more
-  // prints the wide addresses the window shows.
-  const DumpLayout layout = viewState.layout;
+  // The printout uses the screen's layout for the file's size, so a file
+  // of 4 GiB and more prints the wide addresses the window shows.
+  const uint64_t size = SizeAtStart();
+  const uint64_t lines = (size + 15) >> 4;
+  const DumpLayout layout = LayoutForFileSize(size);
   const USHORT lineBytes = static_cast<USHORT>(layout.lineCells + 2);
   char out[kMaxLineCells + 2];
   BYTE bytes[kLineBytes];
-  uint64_t line = 0;
-  uint64_t offset = SeekLine(line);
-  USHORT count = ReadLine(bytes);
-  while (count > 0) {
+  // Ends at the size it started with, at a file that has become shorter,
+  // at the first write the device failed (nothing more would reach it) and
+  // when the user stops it.
+  for (uint64_t line = 0; line < lines && result.writeError == NO_ERROR; ++line) {
+    const uint64_t offset = SeekLine(line);
+    const USHORT read = ReadLine(bytes);
+    if (read == 0) break;
+    const USHORT count = static_cast<USHORT>(std::min<uint64_t>(read, size - std::min(offset, size)));
     FormatDumpLine(bytes, count, out, offset, layout);
     out[layout.lineCells] = 0x0A;
     out[layout.lineCells + 1] = 0x0D;
     USHORT written = 0;
-    USHORT rc = DosWrite(device, out, lineBytes, &written);
-    if (rc == NO_ERROR && written != lineBytes) rc = ERROR_WRITE_FAULT;
-    if (result.writeError == NO_ERROR) result.writeError = rc;
-    ++line;
-    if (line % kKeepAliveLines == 0) WinKeepAlive(shell.hab);
-    offset = SeekLine(line);
-    count = ReadLine(bytes);
+    result.writeError = DosWrite(device, out, lineBytes, &written);
+    if (result.writeError == NO_ERROR && written != lineBytes) result.writeError = ERROR_WRITE_FAULT;
+    // Esc stops the printout; what was written stays written.
+    if ((line + 1) % kKeepAliveLines == 0 && WinKeepAlive(shell.hab) && result.writeError == NO_ERROR) {
+      result.writeError = ERROR_INTERRUPT;
+    }
   }
   const USHORT closed = DosClose(device);
   if (result.writeError == NO_ERROR) result.writeError = closed;

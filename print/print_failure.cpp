@@ -1,18 +1,29 @@
 #include "print/print_failure.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "pm/dos.h"
 
 namespace {
 
-std::string Reason(USHORT rc) {
+// As the platform reads a device name: "cups:QUEUE", or a name without
+// "\", "/" or ":", is a queue of the print server; anything else a path.
+bool IsPrintServerDevice(std::string_view device) {
+  return device.starts_with("cups:") || device.find_first_of("\\/:") == std::string_view::npos;
+}
+
+std::string Reason(USHORT rc, std::string_view device) {
   switch (rc) {
     case ERROR_FILE_NOT_FOUND: return "no such printer, file or device";
     case ERROR_PATH_NOT_FOUND: return "no such directory";
     case ERROR_ACCESS_DENIED: return "access denied";
     case ERROR_WRITE_PROTECT: return "the device is write-protected";
-    case ERROR_NOT_READY: return "the printer is not ready (is the print server running?)";
+    case ERROR_NOT_READY:
+      return IsPrintServerDevice(device) ? "the printer is not ready (is the print server running?)"
+                                         : "the device is not ready (nothing takes its output)";
+    case ERROR_SEM_TIMEOUT: return "the print server did not answer";
+    case ERROR_INVALID_NAME: return "its device is missing in the printer configuration";
     case ERROR_DISK_FULL: return "the device is full";
     case ERROR_BROKEN_PIPE: return "the connection to the printer was broken";
     case ERROR_OPEN_FAILED: return "the print job could not be started";
@@ -30,11 +41,13 @@ std::string Reason(USHORT rc) {
 std::string PrintFailureText(const char* printer, const char* device, const PrintResult& result) {
   std::string text = "Unable to print to ";
   text += printer;
-  if (std::strcmp(printer, device) != 0) text += std::string(" (") + device + ")";
+  if (device[0] != '\0' && std::strcmp(printer, device) != 0) text += std::string(" (") + device + ")";
   if (result.openError != NO_ERROR) {
-    text += ": " + Reason(result.openError) + ".";
+    text += ": " + Reason(result.openError, device) + ".";
+  } else if (result.writeError == ERROR_INTERRUPT) {
+    text += ": the printout was stopped; what was written stays.";
   } else {
-    text += ": the printout is incomplete, " + Reason(result.writeError) + ".";
+    text += ": the printout is incomplete, " + Reason(result.writeError, device) + ".";
   }
   return text;
 }

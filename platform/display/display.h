@@ -135,8 +135,10 @@ class Display {
   virtual void SetCursor(Cursor cursor) = 0;
   // Takes in what the host has sent meanwhile, so that it sees the program
   // alive during a long operation (the desktop's liveness checks are
-  // answered), and keeps the events for later WaitEvent calls.
-  virtual void KeepAlive() {}
+  // answered), and keeps the events for later WaitEvent calls, except the
+  // Esc key, which asks to stop the operation: true when it was pressed
+  // (the key is taken, so it does nothing else afterwards).
+  virtual bool KeepAlive() { return false; }
   virtual bool IsHeadless() const = 0;
   // Milliseconds of a monotonic clock, for timers and double clicks.  The
   // headless display keeps a virtual clock that only moves when the window

@@ -1,9 +1,11 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
+#include "platform/kernel/host_wait.h"
 #include "platform/win/event_source.h"
 #include "platform/win/system_classes/system_classes.h"
 #include "platform/win/window_surface.h"
 #include "platform/win/window_system.h"
+#include "pm/host.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ bool EnsureDisplay() {
   display::InstallDisplay(std::move(d));
   return true;
 }
+
+// The kernel's long waits keep the desktop answered and stop on Esc.
+bool KeepAliveDuringWait() { return WinKeepAlive(NULLHANDLE) != FALSE; }
 
 void DestroyAllWindows() {
   win::WindowSystem& ws = win::System();
@@ -35,12 +40,14 @@ HAB WinInitialize(USHORT) {
   ws.hab = ws.anchors.Add(std::make_unique<win::Anchor>());
   win::InstallGpiWindowPort();
   win::RegisterSystemClasses(ws.hab);
+  vexlor::kernel::SetWaitHook(KeepAliveDuringWait);
   return ws.hab;
 }
 
 BOOL WinTerminate(HAB hab) {
   win::WindowSystem& ws = win::System();
   if (hab == NULLHANDLE || hab != ws.hab) return FALSE;
+  vexlor::kernel::SetWaitHook(nullptr);
   DestroyAllWindows();
   ws.anchors.Remove(hab);
   if (ws.hmq) ws.queues.Remove(ws.hmq);

@@ -1,6 +1,11 @@
 #include "platform/display/display.h"
+#include "platform/kernel/file_epoch.h"
 #include "pm/host.h"
 
-void WinKeepAlive(HAB) {
-  if (display::Display* d = display::CurrentDisplay()) d->KeepAlive();
+BOOL WinKeepAlive(HAB) {
+  display::Display* d = display::CurrentDisplay();
+  const bool stop = d != nullptr && d->KeepAlive();
+  // The host's events are in: what happened to files meanwhile is seen.
+  vexlor::kernel::StartFileEpoch();
+  return stop ? TRUE : FALSE;
 }

@@ -2,6 +2,8 @@
 // pointer, and the view left as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/view_state.h"
 #include "pm/dos.h"
 #include "print/print_dump.h"
@@ -58,6 +60,80 @@ TEST_F(PrintDumpTest, ALargerFileGivesEveryLineWithTheScreensAddresses) {
   EXPECT_TRUE(printout == ExpectedPrintout(bytes));
   EXPECT_EQ(printout.substr(4096 * 78, 10), "0001:000- ");
   EXPECT_EQ(printout.substr(printout.size() - 78, 10), "0001:116- ");  // the last line starts at 0x11160
+}
+
+// The printout covers the file as it is when it starts: whatever is added
+// meanwhile is not printed (a stream or a printer that is the file itself
+// would never end), and a file that becomes shorter ends it at its new end.
+TEST_F(PrintDumpTest, ThePrintoutIsBoundedByTheFileAsItWasAtTheStart) {
+  const std::string original = CountingBytes(16 * 1000 + 5);  // 1001 lines, the last one short
+  const std::string shorter = original.substr(0, 16 * 300 + 3);
+  auto append = [this](const std::string& name, size_t n) {
+    std::ofstream(Path(name), std::ios::binary | std::ios::app) << std::string(n, 'G');
+  };
+  struct Case {
+    const char* what;
+    std::string viewed;  // the file shown
+    std::string device;
+    std::function<void()> beforePrinting;  // after the file was shown
+    std::function<void()> atKeepAlive;     // while it is printed
+    std::string printout;                  // what the device receives
+  };
+  const std::vector<Case> cases = {
+      {"grows while printed", "data.bin", "./out.prn", nullptr, [&] { append("data.bin", 64 * 1024); },
+       ExpectedPrintout(original)},
+      {"shrinks while printed", "data.bin", "./out.prn", nullptr,
+       [&] { std::filesystem::resize_file(Path("data.bin"), shorter.size()); }, ExpectedPrintout(shorter)},
+      {"shrank before Enter", "data.bin", "./out.prn",
+       [&] { std::filesystem::resize_file(Path("data.bin"), shorter.size()); }, nullptr, ExpectedPrintout(shorter)},
+      {"the printer is the file", "data.bin", "./data.bin", nullptr, nullptr, ExpectedPrintout(original)},
+      {"a stream of size 0 (/dev/zero)", "zero", "./out.prn", nullptr, nullptr, ""},
+  };
+  std::filesystem::create_symlink("/dev/zero", Path("zero"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeFile("data.bin", original);
+    MakeFile("out.prn", "");
+    Run({Path(c.viewed)}, {[&](driver::Probe& p) {
+      if (c.beforePrinting) c.beforePrinting();
+      int calls = 0;
+      p.Display().SetKeepAliveHandler([&] {
+        if (c.atKeepAlive && calls++ == 0) c.atKeepAlive();
+      });
+      SetDevice(c.device);
+      const PrintResult result = PrintDump();
+      EXPECT_FALSE(result.Failed()) << result.openError << " " << result.writeError;
+      p.Display().SetKeepAliveHandler(nullptr);
+    }});
+    if (c.device == "./data.bin") {
+      const std::string after = HostBytes(Path("data.bin"));
+      EXPECT_EQ(after.size(), original.size() + c.printout.size());
+      EXPECT_TRUE(after == original + c.printout);
+    } else {
+      const std::string printout = HostBytes(Path("out.prn"));
+      EXPECT_EQ(printout.size(), c.printout.size());
+      EXPECT_TRUE(printout == c.printout);
+    }
+  }
+}
+
+// Esc stops a printout: what was written stays, the box says it stopped.
+TEST_F(PrintDumpTest, EscStopsThePrintout) {
+  const std::string bytes = CountingBytes(16 * 5000);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  Run({file}, {[&](driver::Probe& p) {
+    SetDevice("./out.prn");
+    p.Key(VK_ESC);  // waiting when the printout first keeps the host alive
+    const PrintResult result = PrintDump();
+    EXPECT_EQ(result.writeError, ERROR_INTERRUPT);
+    EXPECT_EQ(p.Display().KeepAliveCursors().size(), 1u) << "it stops at once";
+    EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+    EXPECT_EQ(PrintFailureText("Labels", "./out.prn", result),
+              "Unable to print to Labels (./out.prn): the printout was stopped; what was written stays.");
+  }});
+  const std::string printout = HostBytes(Path("out.prn"));
+  EXPECT_TRUE(printout == ExpectedPrintout(bytes.substr(0, 16 * 256)));
 }
 
 TEST_F(PrintDumpTest, ADeviceThatDoesNotExistIsNotCreated) {

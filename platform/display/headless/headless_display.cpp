@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pm/win.h"
+
 namespace display {
 
 HeadlessWindow::HeadlessWindow(HeadlessDisplay& display, uint32_t id, const WindowSpec& spec)
@@ -78,6 +80,17 @@ std::unique_ptr<HostWindow> HeadlessDisplay::CreateWindow(const WindowSpec& spec
   auto w = std::make_unique<HeadlessWindow>(*this, nextId_++, spec);
   windows_.insert(windows_.begin(), w.get());
   return w;
+}
+
+bool HeadlessDisplay::KeepAlive() {
+  keepAliveCursors_.push_back(cursor_);
+  if (keepAliveHandler_) keepAliveHandler_();
+  const auto esc = std::find_if(events_.begin(), events_.end(), [](const Queued& q) {
+    return !q.isDelay && q.event.type == Event::Type::Key && !q.event.keyUp && q.event.virtualKey == VK_ESC;
+  });
+  if (esc == events_.end()) return false;
+  events_.erase(esc);
+  return true;
 }
 
 void HeadlessDisplay::TakeDelays() {

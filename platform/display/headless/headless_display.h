@@ -74,8 +74,10 @@ class HeadlessDisplay : public Display {
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
-  // Recorded: the cursor shown at each call.
-  void KeepAlive() override { keepAliveCursors_.push_back(cursor_); }
+  // Recorded: the cursor shown at each call.  An Esc key queued is taken
+  // as a request to stop; a handler set for the test runs first.
+  bool KeepAlive() override;
+  void SetKeepAliveHandler(std::function<void()> handler) { keepAliveHandler_ = std::move(handler); }
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
@@ -128,6 +130,7 @@ class HeadlessDisplay : public Display {
   std::vector<HeadlessWindow*> windows_;
   std::function<bool()> idle_;
   std::vector<Cursor> keepAliveCursors_;
+  std::function<void()> keepAliveHandler_;
   uint64_t clock_ = 1000000;
   uint32_t nextId_ = 1;
   Cursor cursor_ = Cursor::Arrow;

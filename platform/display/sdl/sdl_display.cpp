@@ -138,14 +138,23 @@ void SdlDisplay::SetCursor(Cursor cursor) {
 }
 
 // SDL answers the window manager's pings while it reads the host's events;
-// what it reads stays in its queue for WaitEvent.
-void SdlDisplay::KeepAlive() {
+// what it reads stays in its queue for WaitEvent, but for the Esc key.
+bool SdlDisplay::KeepAlive() {
   constexpr Uint32 kIntervalMs = 50;
   const Uint32 now = SDL_GetTicks();
-  if (pumpedOnce_ && !SDL_TICKS_PASSED(now, lastPump_ + kIntervalMs)) return;
+  if (pumpedOnce_ && !SDL_TICKS_PASSED(now, lastPump_ + kIntervalMs)) return false;
   pumpedOnce_ = true;
   lastPump_ = now;
   SDL_PumpEvents();
+  bool escPressed = false;
+  SDL_FilterEvents(
+      [](void* pressed, SDL_Event* event) -> int {
+        if (event->type != SDL_KEYDOWN || event->key.keysym.sym != SDLK_ESCAPE) return 1;
+        *static_cast<bool*>(pressed) = true;
+        return 0;  // taken: it stops the operation and does nothing else
+      },
+      &escPressed);
+  return escPressed;
 }
 
 std::string SdlDisplay::ClipboardText() const {

@@ -25,7 +25,7 @@ class SdlDisplay : public Display {
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override;
-  void KeepAlive() override;
+  bool KeepAlive() override;
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& utf8) override;
   bool IsHeadless() const override { return false; }

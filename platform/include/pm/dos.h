@@ -42,6 +42,7 @@ inline constexpr USHORT ERROR_OPEN_FAILED = 110;
 inline constexpr USHORT ERROR_BUFFER_OVERFLOW = 111;
 inline constexpr USHORT ERROR_DISK_FULL = 112;
 inline constexpr USHORT ERROR_NO_MORE_SEARCH_HANDLES = 113;
+inline constexpr USHORT ERROR_SEM_TIMEOUT = 121;
 inline constexpr USHORT ERROR_INVALID_NAME = 123;
 inline constexpr USHORT ERROR_INVALID_LEVEL = 124;
 inline constexpr USHORT ERROR_NO_VOLUME_LABEL = 125;

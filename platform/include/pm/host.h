@@ -8,4 +8,9 @@
 // The host's events are taken in and kept for the message queue; no
 // message is dispatched and nothing is painted.  Cheap enough to call
 // often: the host is asked at most every few tens of milliseconds.
-void WinKeepAlive(HAB hab);
+// TRUE when the user pressed Esc meanwhile, asking to stop the operation
+// (the key is taken).  Files are seen as they are now afterwards (a new
+// file epoch).  The kernel's long waits (a device that takes no output, a
+// print server that does not answer) call it too between their slices,
+// and end with ERROR_INTERRUPT on Esc.
+BOOL WinKeepAlive(HAB hab);
