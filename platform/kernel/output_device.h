@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "pm/types.h"
 
@@ -73,16 +74,24 @@ class BufferedOutput {
   bool closed_ = false;
 };
 
+// The device names of the print server's queues: "cups:" and the queue's
+// name as the server gives it, whatever it holds (":", "\", "/").
+inline constexpr std::string_view kPrintServerPrefix = "cups:";
+
 // Opens the output device `name` names:
-//  - a name without "\", "/" or ":" is a print-server destination and
-//    opens a raw print job on it;
+//  - "cups:QUEUE", or a name without "\", "/" or ":", is a print-server
+//    destination and opens a raw print job on it;
 //  - a name that begins with "/" is a host path, any other name a path
 //    resolved like every path of the kernel; either names an existing
 //    regular file, which is appended to, or character device.
 //    Nothing is ever created or truncated.
+// An empty name, or one of blanks only ("cups:" with no queue included),
+// names no device: ERROR_INVALID_NAME.
 USHORT OpenOutputDevice(const std::string& name, std::unique_ptr<BufferedOutput>& out);
 
-// Whether `name` names a print-server destination rather than a path.
+// Whether `name` names a print-server destination rather than a path, and
+// which.
 bool IsDestinationName(const std::string& name);
+std::string DestinationOfDevice(const std::string& name);
 
 }  // namespace vexlor::kernel

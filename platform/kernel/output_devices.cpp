@@ -7,15 +7,28 @@
 
 namespace vexlor::kernel {
 
+namespace {
+
+bool Blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
 bool IsDestinationName(const std::string& name) {
-  return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
+  return name.starts_with(kPrintServerPrefix) || (!name.empty() && name.find_first_of("\\/:") == std::string::npos);
+}
+
+std::string DestinationOfDevice(const std::string& name) {
+  return name.starts_with(kPrintServerPrefix) ? name.substr(kPrintServerPrefix.size()) : name;
 }
 
 USHORT OpenOutputDevice(const std::string& name, std::unique_ptr<BufferedOutput>& out) {
   std::unique_ptr<OutputDevice> device;
   USHORT rc = NO_ERROR;
+  if (Blank(name) || (IsDestinationName(name) && Blank(DestinationOfDevice(name)))) {
+    return ERROR_INVALID_NAME;  // the printer's record names no device
+  }
   if (IsDestinationName(name)) {
-    rc = OpenPrintJob(name, device);
+    rc = OpenPrintJob(DestinationOfDevice(name), device);
   } else if (name.front() == '/') {
     rc = OpenFileOutput(name, device);  // a host path, as the user wrote it
   } else {

@@ -3,6 +3,9 @@
 #include <cups/cups.h>
 #include <sys/socket.h>
 
+#include <chrono>
+
+#include "platform/kernel/host_wait.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {
@@ -10,7 +13,8 @@ namespace vexlor::kernel {
 namespace {
 
 constexpr int kListTimeoutMs = 500;  // for the connection and for each wait for an answer
-constexpr int kJobTimeoutMs = 5000;
+constexpr int kJobConnectTimeoutMs = 3000;
+constexpr auto kJobAnswerLimit = std::chrono::seconds(10);  // each wait of a job for the server
 constexpr const char* kJobTitle = "Vexlor";
 
 struct HttpClose {
@@ -23,6 +27,40 @@ Connection Connect(int timeoutMs) {
   return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                  timeoutMs, nullptr));
 }
+
+// How long a job waits for the server.  libcups calls KeepWaiting whenever
+// a slice of a wait passes without an answer: the wait hook keeps the
+// desktop answered (and may stop the job), and a server that stays silent
+// past the limit is given up.
+class Patience {
+ public:
+  void Attach(http_t* http) { httpSetTimeout(http, kWaitSliceMs / 1000.0, KeepWaiting, this); }
+  void Begin() { deadline_ = std::chrono::steady_clock::now() + kJobAnswerLimit; }
+  // The code of a wait that was given up, else `otherwise`.
+  USHORT Failure(USHORT otherwise) const {
+    if (stopped_) return ERROR_INTERRUPT;
+    if (timedOut_) return ERROR_SEM_TIMEOUT;
+    return otherwise;
+  }
+
+ private:
+  static int KeepWaiting(http_t*, void* self) {
+    auto* patience = static_cast<Patience*>(self);
+    if (WaitShouldStop()) {
+      patience->stopped_ = true;
+      return 0;
+    }
+    if (std::chrono::steady_clock::now() >= patience->deadline_) {
+      patience->timedOut_ = true;
+      return 0;
+    }
+    return 1;
+  }
+
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + kJobAnswerLimit;
+  bool stopped_ = false;
+  bool timedOut_ = false;
+};
 
 USHORT CodeOfStatus(ipp_status_t status, USHORT otherwise) {
   switch (status) {
@@ -42,26 +80,83 @@ USHORT CodeOfStatus(ipp_status_t status, USHORT otherwise) {
   }
 }
 
+// Creates a job on the queue by name: the request alone, so no lookup of
+// the destination (libcups's own asks the server more questions, some with
+// waits of their own) stands between the job and its bounded waits.
+// The job's id, 0 when the server refused or did not answer.
+int CreateJob(http_t* http, const std::string& queue) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                   queue.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
+  const std::string resource = "/printers/" + queue;
+  ipp_t* response = cupsDoRequest(http, request, resource.c_str());  // takes the request
+  int job = 0;
+  if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) job = ippGetInteger(id, 0);
+  ippDelete(response);
+  return job;
+}
+
+// A job that is not finished is cancelled on a connection of its own (the
+// job's may be in the middle of a request), so no stray job stays behind.
+void CancelJob(const std::string& queue, int job) {
+  Connection http = Connect(kListTimeoutMs);
+  if (!http) return;
+  httpSetTimeout(http.get(), kListTimeoutMs / 1000.0, nullptr, nullptr);
+  cupsCancelJob2(http.get(), queue.c_str(), job, 0);
+}
+
 class PrintJob : public OutputDevice {
  public:
-  PrintJob(Connection http, std::string queue) : http_(std::move(http)), queue_(std::move(queue)) {}
+  PrintJob(Connection http, std::unique_ptr<Patience> patience, std::string queue, int job)
+      : http_(std::move(http)), patience_(std::move(patience)), queue_(std::move(queue)), job_(job) {}
+  ~PrintJob() override {
+    if (http_) Abandon();
+  }
 
   USHORT Send(const BYTE* data, size_t count) override {
+    patience_->Begin();
     if (cupsWriteRequestData(http_.get(), reinterpret_cast<const char*>(data), count) != HTTP_STATUS_CONTINUE) {
-      return ERROR_WRITE_FAULT;
+      failed_ = patience_->Failure(ERROR_WRITE_FAULT);
+      return failed_;
     }
+    sent_ += count;
     return NO_ERROR;
   }
 
+  // A job that received nothing is no printout: it is cancelled and that
+  // is a success.  A failed or unfinished one is cancelled too.
   USHORT Finish() override {
+    if (failed_ != NO_ERROR || sent_ == 0) {
+      Abandon();
+      return failed_;
+    }
+    patience_->Begin();
     const ipp_status_t status = cupsFinishDocument(http_.get(), queue_.c_str());
-    http_.reset();
-    return status <= IPP_STATUS_OK_CONFLICTING ? NO_ERROR : CodeOfStatus(status, ERROR_WRITE_FAULT);
+    if (status <= IPP_STATUS_OK_CONFLICTING) {
+      http_.reset();
+      return NO_ERROR;
+    }
+    const USHORT rc = patience_->Failure(CodeOfStatus(status, ERROR_WRITE_FAULT));
+    Abandon();
+    return rc;
   }
 
  private:
+  void Abandon() {
+    http_.reset();
+    CancelJob(queue_, job_);
+  }
+
   Connection http_;
+  std::unique_ptr<Patience> patience_;  // where libcups's wait callback points
   std::string queue_;
+  int job_;
+  size_t sent_ = 0;
+  USHORT failed_ = NO_ERROR;
 };
 
 }  // namespace
@@ -90,20 +185,21 @@ std::string QueueOfDestination(const std::string& destination) {
 }
 
 USHORT OpenPrintJob(const std::string& queue, std::unique_ptr<OutputDevice>& out) {
-  Connection http = Connect(kJobTimeoutMs);
+  Connection http = Connect(kJobConnectTimeoutMs);
   if (!http) return ERROR_NOT_READY;
-  const int job = cupsCreateJob(http.get(), queue.c_str(), kJobTitle, 0, nullptr);
-  if (job == 0) {
-    // libcups reports a destination it cannot find as an internal error.
-    if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL) return ERROR_FILE_NOT_FOUND;
-    return CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED);
-  }
+  auto patience = std::make_unique<Patience>();
+  patience->Attach(http.get());
+  patience->Begin();
+  const int job = CreateJob(http.get(), queue);
+  if (job == 0) return patience->Failure(CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED));
+  patience->Begin();
   if (cupsStartDocument(http.get(), queue.c_str(), job, kJobTitle, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
-    const USHORT rc = CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED);
-    cupsCancelJob2(http.get(), queue.c_str(), job, 0);
+    const USHORT rc = patience->Failure(CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED));
+    http.reset();
+    CancelJob(queue, job);
     return rc;
   }
-  out = std::make_unique<PrintJob>(std::move(http), queue);
+  out = std::make_unique<PrintJob>(std::move(http), std::move(patience), queue, job);
   return NO_ERROR;
 }
 

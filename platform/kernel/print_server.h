@@ -28,7 +28,11 @@ PrintServerDestinations QueryPrintServer();
 std::string QueueOfDestination(const std::string& destination);
 
 // Opens a raw job (format application/vnd.cups-raw) on the queue; the job
-// is complete when the device is finished.
+// is complete when the device is finished.  A job that received nothing,
+// or whose sending or finishing failed, is cancelled, so no job stays
+// behind.  Every wait for the server is cut into slices that call the wait
+// hook (host_wait.h): ERROR_INTERRUPT when it stops the job,
+// ERROR_SEM_TIMEOUT when the server stays silent for ten seconds.
 USHORT OpenPrintJob(const std::string& queue, std::unique_ptr<OutputDevice>& out);
 
 }  // namespace vexlor::kernel

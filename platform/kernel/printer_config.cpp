@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/kernel/output_device.h"
 #include "platform/kernel/profile_key_list.h"
 
 namespace vexlor::kernel {
@@ -50,7 +51,11 @@ std::optional<std::string> PrinterValue(const ProfileStore& store, const std::st
   }
   if (auto value = store.Read(kPrintersApp, *key)) return Terminated(std::move(*value));
   for (const std::string& name : server.names) {
-    if (SameName(name, *key)) return QueueOfDestination(name) + ";;;" + std::string(1, '\0');
+    // Marked as the server's, so that a name holding ":", "\\" or "/" is
+    // never taken for a path.
+    if (SameName(name, *key)) {
+      return std::string(kPrintServerPrefix) + QueueOfDestination(name) + ";;;" + std::string(1, '\0');
+    }
   }
   return std::nullopt;
 }

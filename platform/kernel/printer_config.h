@@ -5,7 +5,8 @@
 // name that DosOpen opens for writing.
 //
 // The print server's destinations are printers of their own: each has the
-// record "<queue>;;;" (a raw job on its queue), and the server's default
+// record "cups:<queue>;;;" (a raw job on its queue, whatever its name
+// holds), and the server's default
 // destination is the default printer.  Entries written into the profile file
 // by hand come first: a printer of the file replaces a destination of the
 // same name, and a default printer in the file replaces the server's.

@@ -48,6 +48,17 @@ class CupsServer {
   void Stop() {
     if (!dir_.empty()) Script("stop");
   }
+  // Another raw queue to the same listener; false when the server refuses
+  // the name.
+  bool AddQueue(const std::string& name) const {
+    return Script("add", " " + Quoted(name)) == 0;
+  }
+  // The jobs not completed yet, as `lpstat -o` lists them.
+  std::string PendingJobs() const {
+    const std::filesystem::path out = dir_ / "lpstat.out";
+    std::system(("lpstat -o >'" + out.string() + "' 2>&1").c_str());
+    return Read(out);
+  }
 
   // What the queue's printer has received once it holds `size` bytes, or
   // when 30 seconds have passed.
@@ -69,9 +80,16 @@ class CupsServer {
     s << in.rdbuf();
     return s.str();
   }
-  int Script(const std::string& command) const {
-    const std::string line =
-        "bash '" VEXLOR_SOURCE_DIR "/tests/cups/cups_server.sh' " + command + " '" + dir_.string() + "'";
+  // For the shell: in single quotes, each quote in the text closed and
+  // escaped.
+  static std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+  }
+  int Script(const std::string& command, const std::string& arguments = "") const {
+    const std::string line = "bash '" VEXLOR_SOURCE_DIR "/tests/cups/cups_server.sh' " + command + " '" +
+                             dir_.string() + "'" + arguments;
     return std::system(line.c_str());
   }
 

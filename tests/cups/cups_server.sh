@@ -4,6 +4,7 @@
 # destination, and a listener behind it that collects what Q prints.
 #
 #   cups_server.sh start DIR   ->  DIR/port (the server's port), DIR/received
+#   cups_server.sh add DIR NAME   (another raw queue to the same listener)
 #   cups_server.sh stop DIR
 #
 # Both processes end by themselves after a few minutes should stop never
@@ -74,6 +75,12 @@ CONF
   echo "$port" >"$dir/port"
 }
 
+add() {
+  local name=${3:?usage: cups_server.sh add DIR NAME}
+  export CUPS_SERVER="127.0.0.1:$(cat "$dir/port")"
+  lpadmin -p "$name" -v "socket://127.0.0.1:$(cat "$dir/listener.port")" -E 2>/dev/null
+}
+
 stop() {
   for name in cupsd listener; do
     if [[ -s "$dir/$name.pid" ]]; then
@@ -85,6 +92,7 @@ stop() {
 
 case "$cmd" in
   start) start ;;
+  add) add "$@" ;;
   stop) stop ;;
   *) echo "usage: cups_server.sh start|stop DIR" >&2; exit 2 ;;
 esac

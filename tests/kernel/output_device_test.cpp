@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
+#include "platform/kernel/host_wait.h"
 #include "platform/kernel/output_device.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
+#include "tests/kernel/silent_server.h"
 
 namespace vexlor::kernel::testing {
 namespace {
@@ -125,6 +128,81 @@ TEST_F(OutputDeviceTest, ADestinationWithoutAServerFailsAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(Host("d/sub") / name));
   }
   for (const char* path : {"C:x", "./x", "\\x", "/dev/null", "a/b"}) EXPECT_FALSE(IsDestinationName(path)) << path;
+  // The server's own names are marked: whatever they hold, they are queues.
+  for (const char* name : {"cups:lab:x", "cups:C:.bashrc", "cups:a\\b"}) {
+    EXPECT_TRUE(IsDestinationName(name)) << name;
+    EXPECT_EQ(DestinationOfDevice(name), std::string(name).substr(5));
+  }
+}
+
+TEST_F(OutputDeviceTest, ANameOfNoDeviceFailsAsMissing) {
+  for (const std::string name : {"", " ", "   ", "cups:", "cups: "}) {
+    SCOPED_TRACE("[" + name + "]");
+    HFILE handle = 0xFFFF;
+    EXPECT_EQ(OpenDevice(name, &handle), ERROR_INVALID_NAME);
+    EXPECT_EQ(handle, 0xFFFF);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Host("d/sub/cups:")));
+}
+
+// A device that takes no more output (a pty nobody reads) is waited for in
+// slices, each of which asks the wait hook; the hook stops the write.
+TEST_F(OutputDeviceTest, ADeviceThatTakesNoOutputIsWaitedForUntilTheHookStopsIt) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string slave = ::ptsname(master);
+  static int asked = 0;
+  asked = 0;
+  SetWaitHook([] { return ++asked == 5; });
+  HFILE handle = 0;
+  ASSERT_EQ(OpenDevice(slave, &handle), NO_ERROR);
+  const std::string block(64 * 1024, 'x');
+  USHORT rc = NO_ERROR;
+  int writes = 0;
+  for (; writes < 100 && rc == NO_ERROR; ++writes) {
+    USHORT written = 0;
+    rc = DosWrite(handle, block.data(), static_cast<USHORT>(60000), &written);
+  }
+  EXPECT_EQ(rc, ERROR_INTERRUPT);
+  EXPECT_EQ(asked, 5);
+  EXPECT_LT(writes, 100);
+  EXPECT_EQ(DosClose(handle), ERROR_INTERRUPT);
+  SetWaitHook(nullptr);
+  ::close(master);
+}
+
+// A print server that takes the job's connection and never answers: the
+// wait is cut into slices that ask the wait hook, and is given up after a
+// bounded time (or at once when the hook stops it).
+TEST_F(OutputDeviceTest, APrintServerThatNeverAnswersIsGivenUp) {
+  const SilentServer silent;
+  ASSERT_FALSE(silent.name().empty());
+  setenv("CUPS_SERVER", silent.name().c_str(), 1);
+  static int asked = 0;
+  struct Case {
+    const char* what;
+    WaitHook hook;
+    USHORT rc;
+    int askedAtLeast;
+  };
+  const Case cases[] = {
+      {"the user waits", [] { return ++asked < 0; }, ERROR_SEM_TIMEOUT, 20},
+      {"the user stops", [] { return ++asked == 3; }, ERROR_INTERRUPT, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    asked = 0;
+    SetWaitHook(c.hook);
+    const auto start = std::chrono::steady_clock::now();
+    HFILE handle = 0xFFFF;
+    EXPECT_EQ(OpenDevice("cups:Q", &handle), c.rc);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_GE(asked, c.askedAtLeast);
+    EXPECT_EQ(handle, 0xFFFF);
+    SetWaitHook(nullptr);
+  }
 }
 
 TEST_F(OutputDeviceTest, ReadOnlyOpensAreUnchanged) {

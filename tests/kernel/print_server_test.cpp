@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/kernel/print_server.h"
 #include "platform/kernel/profile_query.h"
@@ -38,7 +40,7 @@ TEST_F(PrintServerTest, DestinationsAndTheDefaultReachTheProfile) {
   EXPECT_EQ(server.defaultName, "Q");
   EXPECT_EQ(QueryProfileValue("PM_SPOOLER", "PRINTER"), "Q\0"s);
   EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", nullptr), "Q\0\0"s);
-  EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", "Q"), "Q;;;\0"s);
+  EXPECT_EQ(QueryProfileValue("PM_SPOOLER_PRINTER", "Q"), "cups:Q;;;\0"s);
 }
 
 TEST_F(PrintServerTest, ARawJobDeliversTheBytesUnchanged) {
@@ -64,6 +66,50 @@ TEST_F(PrintServerTest, ARawJobDeliversTheBytesUnchanged) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(DosOpen("Q", &handle, &action, 0, FILE_NORMAL, FILE_OPEN, mode, 0), ERROR_NOT_READY);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// The server's queues go to the server whatever their names hold: a name
+// with ":" or "\\" is never taken for a path.
+TEST_F(PrintServerTest, QueuesWhoseNamesLookLikePathsPrintToTheServer) {
+  const USHORT mode = OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_WRITE_THROUGH;
+  // This server refuses "a\\b" (lpadmin: not printable); the merge of such
+  // a name is tested without a server.
+  const std::vector<std::string> names = {"lab:x", "C:.bashrc"};
+  for (const std::string& name : names) ASSERT_TRUE(server_->AddQueue(name)) << name << server_->log();
+  std::string expected;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::optional<std::string> record = QueryProfileValue("PM_SPOOLER_PRINTER", name.c_str());
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(*record, "cups:" + name + ";;;\0"s);
+    const std::string device = record->substr(0, record->find(';'));
+    HFILE handle = 0;
+    USHORT action = 0;
+    ASSERT_EQ(DosOpen(device.c_str(), &handle, &action, 0, FILE_NORMAL, FILE_OPEN, mode, 0), NO_ERROR);
+    const std::string line = "printed on " + name + "\n";
+    USHORT written = 0;
+    ASSERT_EQ(DosWrite(handle, line.data(), static_cast<USHORT>(line.size()), &written), NO_ERROR);
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    expected += line;
+    EXPECT_EQ(server_->Received(expected.size()), expected);
+  }
+  HFILE handle = 0;
+  USHORT action = 0;
+  EXPECT_EQ(DosOpen("cups:a\\b", &handle, &action, 0, FILE_NORMAL, FILE_OPEN, mode, 0), ERROR_FILE_NOT_FOUND);
+  // Nothing of those names was made or touched in the current directory.
+  for (const char* name : {"lab:x", "C:.bashrc", "a\\b", ".bashrc", "b"}) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / name)) << name;
+  }
+}
+
+// Printing nothing succeeds quietly and leaves no job behind.
+TEST_F(PrintServerTest, AnEmptyPrintoutLeavesNoJob) {
+  const USHORT mode = OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_WRITE_THROUGH;
+  HFILE handle = 0;
+  USHORT action = 0;
+  ASSERT_EQ(DosOpen("cups:Q", &handle, &action, 0, FILE_NORMAL, FILE_OPEN, mode, 0), NO_ERROR);
+  EXPECT_EQ(DosClose(handle), NO_ERROR);
+  EXPECT_EQ(server_->PendingJobs(), "");
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // The printer configuration: the print server's destinations merged with
 // the printers written into the profile file by hand.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <string>
 
 #include "platform/kernel/printer_config.h"
 #include "platform/kernel/profile_query.h"
-#include "platform/kernel/host_fd.h"
 #include "tests/kernel/kernel_tree.h"
+#include "tests/kernel/silent_server.h"
 
 namespace vexlor::kernel::testing {
 namespace {
@@ -43,11 +40,24 @@ TEST_F(PrinterConfigTest, ServerDestinationsArePrintersOfRawJobs) {
   EXPECT_EQ(Value("PM_SPOOLER", "PRINTER"), "Labels\0"s);
   EXPECT_EQ(Value("PM_SPOOLER", nullptr), "PRINTER\0\0"s);
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Office\0Office/draft\0Labels\0\0"s);
-  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "cups:Office;;;\0"s);
   // An instance prints to its queue; queue names are case-insensitive.
-  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office/draft"), "Office;;;\0"s);
-  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "office"), "Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office/draft"), "cups:Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "office"), "cups:Office;;;\0"s);
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Nowhere"), std::nullopt);
+}
+
+// A destination's name may hold anything a path holds; its record marks it
+// as the server's all the same.
+TEST_F(PrinterConfigTest, ServerNamesThatLookLikePathsStayTheServers) {
+  server_.names = {"lab:x", "C:.bashrc", "a\\b"};
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "lab:x\0C:.bashrc\0a\\b\0\0"s);
+  for (const std::string& name : server_.names) {
+    EXPECT_EQ(Value("PM_SPOOLER_PRINTER", name.c_str()), "cups:" + name + ";;;\0"s) << name;
+  }
+  // A printer written into the file by hand is the user's path.
+  ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "C:.bashrc", "C:.bashrc;;;\0"s));
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "C:.bashrc"), "C:.bashrc;;;\0"s);
 }
 
 TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {
@@ -60,7 +70,7 @@ TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Labels\0File\0Office\0\0"s);
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Labels"), "/dev/usb/lp0;raw;;\0"s);
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "File"), "./out.prn;x;y;\0"s);
-  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "Office;;;\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "Office"), "cups:Office;;;\0"s);
   // Without a server only the file's printers are left.
   server_ = {};
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Labels\0File\0\0"s);
@@ -79,29 +89,6 @@ TEST_F(ProfileQueryTest, WithoutAServerTheServerPartIsEmptyAndQuick) {
   EXPECT_EQ(QueryProfileValue("PM_Drives", nullptr), "D\0E\0M\0\0"s);
   EXPECT_EQ(QueryProfileValue("Nothing", nullptr), std::nullopt);
 }
-
-// A server that takes connections (the host completes them in the listen
-// backlog) and never says a word.
-class SilentServer {
- public:
-  SilentServer() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (!fd_.valid() || ::bind(fd_.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd_.get(), 16) != 0 ||
-        ::getsockname(fd_.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      return;
-    }
-    name_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  HostFd fd_;
-  std::string name_;
-};
 
 // Opening the Print dialog asks for the default printer and the printer
 // list, each with a size query and a read: a server that never answers
