@@ -19,9 +19,11 @@ void ListPrinters(HWND hwndDlg) {
   char* names = ReadProfileText(kPrintersApp, nullptr, &length);
   if (names == nullptr) return;
   // The names one after the other, closed by an empty one; never past the
-  // block, whatever the profile holds.
+  // block, whatever the profile holds.  A list longer than the block was
+  // cut: a last name whose NUL did not fit is no name and is left out.
   const char* end = names + length;
   for (const char* name = names; name < end && *name != '\0'; name += StrLength(name) + 1) {
+    if (name + StrLength(name) >= end) break;
     ListInsertSorted(hwndDlg, ID_PRINT_LIST, name);
   }
   FreeProfileText(names);

@@ -9,6 +9,7 @@
 void FillPrintDialog(HWND hwndDlg);
 
 // The dialog procedure.  OK (82, also Enter) looks the entry field's
-// printer up and, when it is configured, prints and closes with TRUE; the
-// "Esc=Cancel" button (59) closes with FALSE; the Esc key does nothing.
+// printer up and, when it is configured, prints and closes with TRUE, else
+// says why in a message box and stays open; the "Esc=Cancel" button (59)
+// and the Esc key close with FALSE.
 MRESULT PRINT_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);

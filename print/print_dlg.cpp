@@ -26,15 +26,21 @@ void ListNotification(HWND hwndDlg, USHORT code) {
   }
 }
 
+bool AnyPrinter(HWND hwndDlg) {
+  return SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, ID_PRINT_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr)) > 0;
+}
+
 void PrintAndClose(HWND hwndDlg) {
-  if (!LookUpPrinter(hwndDlg)) return;  // the dialog stays, without a word
-  const PrintResult result = PrintDump();
-  if (result.Failed()) {
-    char printer[kPrinterDeviceSize];
-    printer[0] = '\0';
-    WinQueryWindowText(WinWindowFromID(hwndDlg, ID_PRINT_NAME), sizeof printer, printer);
-    ShowPrintFailure(hwndDlg, printer, printerDevice, result);
+  char printer[kPrinterDeviceSize];
+  printer[0] = '\0';
+  WinQueryWindowText(WinWindowFromID(hwndDlg, ID_PRINT_NAME), sizeof printer, printer);
+  const PrinterLookup lookup = LookUpPrinter(hwndDlg);
+  if (lookup != PrinterLookup::kFound) {
+    ShowLookupFailure(hwndDlg, printer, lookup, AnyPrinter(hwndDlg));  // the dialog stays
+    return;
   }
+  const PrintResult result = PrintDump();
+  if (result.Failed()) ShowPrintFailure(hwndDlg, printer, printerDevice, result);
   WinDismissDlg(hwndDlg, TRUE);
 }
 
@@ -51,8 +57,11 @@ MRESULT PRINT_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case ID_PRINT_OK: PrintAndClose(hwnd); break;
-        case ID_PRINT_CANCEL: WinDismissDlg(hwnd, FALSE); break;
-        default: break;  // DID_CANCEL from the Esc key among them
+        case ID_PRINT_CANCEL:
+        case DID_CANCEL:  // the Esc key, as the button says
+          WinDismissDlg(hwnd, FALSE);
+          break;
+        default: break;
       }
       return nullptr;
     case WM_HELP:

@@ -52,6 +52,35 @@ std::string PrintFailureText(const char* printer, const char* device, const Prin
   return text;
 }
 
+std::string LookupFailureText(const char* printer, PrinterLookup lookup, bool anyPrinter) {
+  constexpr const char* kHowToAdd =
+      " Printers are the print server's queues (lpadmin adds one) and the printers written in the"
+      " PM_SPOOLER_PRINTER section of the profile, as the manual page vexlor(1) describes.";
+  const std::string quoted = std::string("\"") + printer + "\"";
+  switch (lookup) {
+    case PrinterLookup::kFound:
+      return {};
+    case PrinterLookup::kNotAPrinter:
+      if (!anyPrinter) {
+        return std::string("No printer is set up: the print server has no queue or is not running, and the"
+                           " profile names no printer.") + kHowToAdd;
+      }
+      if (printer[0] == '\0') return "Choose a printer from the list, or type its name.";
+      return "No printer named " + quoted + " is set up." + kHowToAdd;
+    case PrinterLookup::kDamagedRecord:
+      return "The record of printer " + quoted +
+             " in the profile is damaged: it needs three fields, each ended by \";\"." + kHowToAdd;
+    case PrinterLookup::kDeviceTooLong:
+      return "The device name of printer " + quoted + " is longer than 31 characters.";
+  }
+  return {};
+}
+
+void ShowLookupFailure(HWND hwndDlg, const char* printer, PrinterLookup lookup, bool anyPrinter) {
+  const std::string text = LookupFailureText(printer, lookup, anyPrinter);
+  WinMessageBox(HWND_DESKTOP, hwndDlg, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);
+}
+
 void ShowPrintFailure(HWND owner, const char* printer, const char* device, const PrintResult& result) {
   const std::string text = PrintFailureText(printer, device, result);
   WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);

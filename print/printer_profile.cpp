@@ -7,7 +7,9 @@
 char* ReadProfileText(const char* app, const char* key, USHORT* length) {
   USHORT size = 0;
   if (WinQueryProfileSize(shell.hab, app, key, &size) != 0) return nullptr;
-  if (size >= kMaxBlockSize) size = kMaxBlockSize - 1;  // room for the guard NUL
+  // What a block holds, with room for the guard NUL: the rest of a longer
+  // value is left out (a profile or a print server never stops the program).
+  if (size >= kLargestFittingBlock) size = kLargestFittingBlock - 1;
   char* text = static_cast<char*>(MemAlloc(static_cast<USHORT>(size + 1)));
   WinQueryProfileData(shell.hab, app, key, text, &size);
   text[size] = '\0';

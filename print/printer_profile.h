@@ -13,7 +13,9 @@ inline constexpr const char* kPrintersApp = "PM_SPOOLER_PRINTER";
 // nullptr when the profile has no such entry.  A NUL is kept behind the
 // value's bytes, so a value that lacks its own terminator still reads as a
 // string that ends inside the block.  A null key reads the key list.
-// `length`, when given, receives the number of bytes read (the guard NUL
-// is behind them).
+// A value longer than the largest block that always fits
+// (kLargestFittingBlock less the NUL) is read as far as it fits.  `length`,
+// when given, receives the number of bytes read (the guard NUL is behind
+// them).
 char* ReadProfileText(const char* app, const char* key, USHORT* length = nullptr);
 void FreeProfileText(char* text);

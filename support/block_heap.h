@@ -10,6 +10,12 @@
 // end in FatalStop.
 inline constexpr USHORT kMaxBlockSize = 65533;
 
+// The largest block that a segment of its own always holds: the segment's
+// 65535 bytes are managed in 4-byte pieces (65532), less the size word.
+// A larger block (up to kMaxBlockSize) is asked for in vain: segments are
+// added until the table is full, which ends in FatalStop.
+inline constexpr USHORT kLargestFittingBlock = 65530;
+
 // A block of n bytes, not cleared, from the oldest segment with room.
 void* MemAlloc(USHORT n);
 

@@ -22,25 +22,26 @@ TEST_F(LookUpPrinterTest, RecordsOfThreeFieldsGiveTheirFirstField) {
   SetProfile("PM_SPOOLER_PRINTER", "Fits", std::string(31, 'f') + ";;;\0"s);
   SetProfile("PM_SPOOLER_PRINTER", "TooLong", std::string(32, 'g') + ";;;\0"s);
   SetProfile("PM_SPOOLER_PRINTER", "A;B", "/dev/lp4;;;\0"s);
+  using enum PrinterLookup;
   struct Case {
     std::string typed;
-    bool found;
+    PrinterLookup found;
     std::string device;
   };
   const std::vector<Case> cases = {
-      {"Three", true, "/dev/lp0"},
-      {"Four", true, "./out.prn"},
-      {"EmptyFields", true, ""},
-      {"Two", false, ""},
-      {"TwoAndText", false, ""},
-      {"One", false, ""},
-      {"NoNul", false, ""},
-      {"Fits", true, std::string(31, 'f')},
-      {"TooLong", false, ""},
-      {"A;B", true, "/dev/lp4"},
-      {"three", false, ""},  // names of the profile keep their case
-      {"Nowhere", false, ""},
-      {"", false, ""},
+      {"Three", kFound, "/dev/lp0"},
+      {"Four", kFound, "./out.prn"},
+      {"EmptyFields", kFound, ""},  // found: the open says that its device is missing
+      {"Two", kDamagedRecord, ""},
+      {"TwoAndText", kDamagedRecord, ""},
+      {"One", kDamagedRecord, ""},
+      {"NoNul", kDamagedRecord, ""},
+      {"Fits", kFound, std::string(31, 'f')},
+      {"TooLong", kDeviceTooLong, ""},
+      {"A;B", kFound, "/dev/lp4"},
+      {"three", kNotAPrinter, ""},  // names of the profile keep their case
+      {"Nowhere", kNotAPrinter, ""},
+      {"", kNotAPrinter, ""},
   };
   driver::Session session;
   const HWND dlg = WinCreateWindow(HWND_DESKTOP, WC_BUTTON, "", 0, 0, 0, 100, 100, NULLHANDLE, HWND_TOP, 1,
@@ -52,8 +53,8 @@ TEST_F(LookUpPrinterTest, RecordsOfThreeFieldsGiveTheirFirstField) {
     SCOPED_TRACE(c.typed);
     std::snprintf(printerDevice, sizeof printerDevice, "%s", "before");
     WinSetWindowText(field, c.typed.c_str());
-    EXPECT_EQ(LookUpPrinter(dlg), c.found ? TRUE : FALSE);
-    if (c.found) {
+    EXPECT_EQ(LookUpPrinter(dlg), c.found);
+    if (c.found == kFound) {
       EXPECT_EQ(std::string(printerDevice), c.device);
     }
     if (c.typed == "TooLong") {
@@ -72,7 +73,7 @@ TEST_F(LookUpPrinterTest, OnlyTheFirst31CharactersOfTheFieldCount) {
   const HWND field = WinCreateWindow(dlg, WC_BUTTON, "", 0, 0, 0, 50, 20, dlg, HWND_TOP, ID_PRINT_NAME,
                                      nullptr, nullptr);
   WinSetWindowText(field, (name31 + "extra").c_str());
-  EXPECT_TRUE(LookUpPrinter(dlg));
+  EXPECT_EQ(LookUpPrinter(dlg), PrinterLookup::kFound);
   EXPECT_EQ(std::string(printerDevice), "/dev/null");
   WinDestroyWindow(dlg);
 }

@@ -1,8 +1,13 @@
 // The Print dialog: what it shows from the printer configuration, the list
 // and the entry field, OK, the Esc key and the cancel button, and the
 // message when printing fails.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
+
+#include "print/print_failure.h"
 #include "resources/iddef.h"
 #include "tests/print/print_fixture.h"
 
@@ -61,13 +66,68 @@ TEST_F(PrintDialogTest, NothingConfiguredLeavesFieldAndListEmpty) {
         ASSERT_NE(dlg, NULLHANDLE);
         EXPECT_EQ(p.Text(Item(dlg, ID_PRINT_NAME)), "");
         EXPECT_TRUE(PrinterListItems(dlg).empty());
-        p.Key(VK_NEWLINE);  // OK with an empty field: nothing happens
+        p.Key(VK_NEWLINE);  // OK with no printer at all: the user is told why
       },
       [](driver::Probe& p) {
-        EXPECT_NE(PrintDialog(p), NULLHANDLE);
+        const HWND box = MessageBoxWith(p, LookupFailureText("", PrinterLookup::kNotAPrinter, false));
+        ASSERT_NE(box, NULLHANDLE);
+        EXPECT_THAT(p.Text(box), ::testing::HasSubstr("No printer is set up"));
+        EXPECT_THAT(p.Text(box), ::testing::HasSubstr("PM_SPOOLER_PRINTER"));
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        ASSERT_NE(PrintDialog(p), NULLHANDLE) << "the dialog stays open";
         p.Click(Item(PrintDialog(p), ID_PRINT_CANCEL), 5, 5);
       },
   });
+}
+
+// OK with a name that is no usable printer says why, and the dialog stays.
+TEST_F(PrintDialogTest, OkWithANameThatIsNoPrinterSaysWhy) {
+  SetProfile("PM_SPOOLER_PRINTER", "File", "./out.prn;;;\0"s);
+  SetProfile("PM_SPOOLER_PRINTER", "Short", "./out.prn;;\0"s);
+  SetProfile("PM_SPOOLER_PRINTER", "Long", std::string(32, 'g') + ";;;\0"s);
+  MakeFile("out.prn", "");
+  struct Case {
+    std::string typed;
+    std::string message;
+  };
+  const std::string howToAdd =
+      " Printers are the print server's queues (lpadmin adds one) and the printers written in the"
+      " PM_SPOOLER_PRINTER section of the profile, as the manual page vexlor(1) describes.";
+  const std::vector<Case> cases = {
+      {"Nowhere", "No printer named \"Nowhere\" is set up." + howToAdd},
+      {"file", "No printer named \"file\" is set up." + howToAdd},
+      {"", "Choose a printer from the list, or type its name."},
+      {"Short", "The record of printer \"Short\" in the profile is damaged: it needs three fields, each ended by "
+                "\";\"." + howToAdd},
+      {"Long", "The device name of printer \"Long\" is longer than 31 characters."},
+  };
+  const std::string file = MakeFile("data.bin", "abc");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Run({file}, {
+        [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+        [&](driver::Probe& p) {
+          ASSERT_NE(PrintDialog(p), NULLHANDLE);
+          WinSetWindowText(Item(PrintDialog(p), ID_PRINT_NAME), c.typed.c_str());
+          p.Key(VK_NEWLINE);
+        },
+        [&](driver::Probe& p) {
+          ASSERT_NE(MessageBoxWith(p, c.message), NULLHANDLE);
+          p.Key(VK_ENTER);
+        },
+        [](driver::Probe& p) {
+          ASSERT_NE(PrintDialog(p), NULLHANDLE) << "the dialog stays open";
+          p.Key(VK_ESC);
+        },
+        [](driver::Probe& p) {
+          EXPECT_EQ(PrintDialog(p), NULLHANDLE);
+          Nudge(p);
+        },
+    });
+  }
+  EXPECT_EQ(HostBytes(Path("out.prn")), "") << "nothing was printed";
 }
 
 TEST_F(PrintDialogTest, ChoosingFromTheListFillsTheFieldAndLeavingItClearsTheSelection) {
@@ -92,23 +152,31 @@ TEST_F(PrintDialogTest, ChoosingFromTheListFillsTheFieldAndLeavingItClearsTheSel
   });
 }
 
-TEST_F(PrintDialogTest, EscLeavesTheDialogOpenTheCancelButtonClosesIt) {
+TEST_F(PrintDialogTest, EscAndTheCancelButtonCloseTheDialog) {
+  SetProfile("PM_SPOOLER_PRINTER", "File", "./out.prn;;;\0"s);
+  MakeFile("out.prn", "");
   const std::string file = MakeFile("data.bin", "abc");
-  Run({file}, {
-      [](driver::Probe& p) { p.Char('p', KC_CTRL); },
-      [](driver::Probe& p) {
-        ASSERT_NE(PrintDialog(p), NULLHANDLE);
-        p.Key(VK_ESC);
-      },
-      [](driver::Probe& p) {
-        ASSERT_NE(PrintDialog(p), NULLHANDLE) << "Esc does not close the Print dialog";
-        p.Click(Item(PrintDialog(p), ID_PRINT_CANCEL), 5, 5);
-      },
-      [](driver::Probe& p) {
-        EXPECT_EQ(PrintDialog(p), NULLHANDLE);
-        Nudge(p);
-      },
-  });
+  const std::vector<std::function<void(driver::Probe&)>> cancels = {
+      [](driver::Probe& p) { p.Key(VK_ESC); },
+      [](driver::Probe& p) { p.Click(Item(PrintDialog(p), ID_PRINT_CANCEL), 5, 5); },
+  };
+  for (size_t i = 0; i < cancels.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "Esc" : "the Esc=Cancel button");
+    Run({file}, {
+        [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+        [&](driver::Probe& p) {
+          ASSERT_NE(PrintDialog(p), NULLHANDLE);
+          WinSetWindowText(Item(PrintDialog(p), ID_PRINT_NAME), "File");
+          cancels[i](p);
+        },
+        [](driver::Probe& p) {
+          EXPECT_EQ(PrintDialog(p), NULLHANDLE);
+          EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+          Nudge(p);
+        },
+    });
+  }
+  EXPECT_EQ(HostBytes(Path("out.prn")), "") << "cancelled, nothing printed";
 }
 
 TEST_F(PrintDialogTest, EnterPrintsToTheNamedPrinterAndCloses) {
@@ -123,13 +191,6 @@ TEST_F(PrintDialogTest, EnterPrintsToTheNamedPrinterAndCloses) {
       [](driver::Probe& p) {
         const HWND dlg = PrintDialog(p);
         ASSERT_NE(dlg, NULLHANDLE);
-        // A printer the configuration does not have, and a record too short: nothing happens.
-        for (const char* name : {"Nowhere", "Short"}) {
-          WinSetWindowText(Item(dlg, ID_PRINT_NAME), name);
-          WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(ID_PRINT_OK), nullptr);
-          EXPECT_EQ(PrintDialog(p), dlg);
-        }
-        EXPECT_TRUE(p.Tones().empty());
         WinSetWindowText(Item(dlg, ID_PRINT_NAME), "File");
         p.Key(VK_NEWLINE);
       },
@@ -152,7 +213,16 @@ TEST_F(PrintDialogTest, ADeviceThatCannotBeOpenedOrWrittenIsReported) {
       {"Missing", "./nosuch.prn", "Unable to print to Missing (./nosuch.prn): no such printer, file or device."},
       {"Full", "/dev/full", "Unable to print to Full (/dev/full): the printout is incomplete, the device is full."},
       {"Queue", "Queue", "Unable to print to Queue: the printer is not ready (is the print server running?)."},
+      {"Server", "cups:lab:x", "Unable to print to Server (cups:lab:x): the printer is not ready (is the print "
+                               "server running?)."},
+      // A pipe nobody reads is a device, not the print server.
+      {"Fifo", "./fifo", "Unable to print to Fifo (./fifo): the device is not ready (nothing takes its output)."},
+      // A record whose device is empty or names nothing.
+      {"Empty", "", "Unable to print to Empty: its device is missing in the printer configuration."},
+      {"Blank", "  ", "Unable to print to Blank (  ): its device is missing in the printer configuration."},
+      {"NoQueue", "cups:", "Unable to print to NoQueue (cups:): its device is missing in the printer configuration."},
   };
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
   const std::string file = MakeFile("data.bin", CountingBytes(100000));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printer);
