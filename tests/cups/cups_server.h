@@ -21,13 +21,15 @@ class CupsServer {
     return ::geteuid() == 0 && ::access("/usr/sbin/cupsd", X_OK) == 0 && ::access("/usr/sbin/lpadmin", X_OK) == 0;
   }
 
-  CupsServer() {
+  // With `extraQueues` more raw queues beside Q, each named by 120
+  // characters.
+  explicit CupsServer(int extraQueues = 0) {
     char pattern[] = "/tmp/vexlor-cups-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return;
     dir_ = pattern;
     // The backends run as lp and must reach the spool below.
     std::filesystem::permissions(dir_, std::filesystem::perms(0755));
-    if (Script("start") != 0) return;
+    if (Script("start", " " + std::to_string(extraQueues)) != 0) return;
     std::string port = Read(dir_ / "port");
     while (!port.empty() && (port.back() == '\n' || port.back() == '\r')) port.pop_back();
     server_ = "127.0.0.1:" + port;

@@ -3,7 +3,9 @@
 # its own configuration in DIR, a raw queue Q (no PPD) that is the default
 # destination, and a listener behind it that collects what Q prints.
 #
-#   cups_server.sh start DIR   ->  DIR/port (the server's port), DIR/received
+#   cups_server.sh start DIR [N]  ->  DIR/port (the server's port), DIR/received
+#                                    (N: that many more raw queues, with names
+#                                    of 120 characters, written before start)
 #   cups_server.sh add DIR NAME   (another raw queue to the same listener)
 #   cups_server.sh stop DIR
 #
@@ -61,6 +63,16 @@ ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 CONF
+  local extra=${3:-0}
+  if (( extra > 0 )); then
+    python3 - "$extra" "$(cat "$dir/listener.port")" >"$dir/etc/printers.conf" <<'PY'
+import sys
+count, port = int(sys.argv[1]), sys.argv[2]
+for i in range(count):
+    name = ("queue-%05d-" % i).ljust(120, "x")
+    print("<Printer %s>\nDeviceURI socket://127.0.0.1:%s\nState Idle\nAccepting Yes\n</Printer>" % (name, port))
+PY
+  fi
   timeout 600 cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" </dev/null >"$dir/log/cupsd" 2>&1 &
   echo $! >"$dir/cupsd.pid"
   local up=""
@@ -91,7 +103,7 @@ stop() {
 }
 
 case "$cmd" in
-  start) start ;;
+  start) start "$@" ;;
   add) add "$@" ;;
   stop) stop ;;
   *) echo "usage: cups_server.sh start|stop DIR" >&2; exit 2 ;;

@@ -51,4 +51,32 @@ TEST_F(PrintCupsTest, TheQueueIsListedAndIsTheDefaultAndEnterPrintsToIt) {
   EXPECT_TRUE(server_->Received(expected.size()) == expected);
 }
 
+// A server with more than 64 KiB of queue names: the dialog opens with the
+// printers that fit, and the default still prints.
+TEST_F(PrintCupsTest, AServerWithMoreThan64KiBOfQueueNamesStillLetsTheDialogOpen) {
+  server_.reset();
+  server_ = std::make_unique<CupsServer>(600);  // 600 names of 120 characters: 72 KB
+  ASSERT_TRUE(server_->running()) << server_->log();
+  const std::string bytes = "a dump of a few bytes";
+  const std::string file = MakeFile("data.bin", bytes);
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dlg = PrintDialog(p);
+        ASSERT_NE(dlg, NULLHANDLE);
+        EXPECT_EQ(p.Text(WinWindowFromID(dlg, ID_PRINT_NAME)), "Q");
+        const std::vector<std::string> items = PrinterListItems(dlg);
+        EXPECT_GT(items.size(), 500u);
+        EXPECT_LT(items.size(), 601u) << "more than fits";
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u) << "the dialog closed without a message";
+        Nudge(p);
+      },
+  });
+  const std::string expected = ExpectedPrintout(bytes);
+  EXPECT_TRUE(server_->Received(expected.size()) == expected);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "print/print_failure.h"
@@ -128,6 +129,63 @@ TEST_F(PrintDialogTest, OkWithANameThatIsNoPrinterSaysWhy) {
     });
   }
   EXPECT_EQ(HostBytes(Path("out.prn")), "") << "nothing was printed";
+}
+
+// Profile texts of about 64 KiB, more than the largest block: read as far
+// as a block holds them, never the end of the program.
+class PrintDialogLargeTextTest : public PrintTest {
+ protected:
+  void WriteProfile(const std::string& text) const {
+    std::filesystem::create_directories(Path("config/vexlor"));
+    std::ofstream(Path("config/vexlor/profile.ini"), std::ios::binary) << text;
+  }
+  // Printer names whose key list (each name and its NUL, then the closing
+  // NUL) is `size` bytes long.
+  static std::vector<std::string> NamesOfListSize(size_t size) {
+    std::vector<std::string> names;
+    size_t left = size - 1;
+    for (int i = 0; left >= 14; ++i, left -= 7) names.push_back("p" + std::to_string(100000 + i).substr(1));
+    names.push_back(std::string(left - 1, 'z'));
+    return names;
+  }
+  static constexpr size_t kReadable = 65529;  // the bytes a block takes, less its guard NUL
+};
+
+TEST_F(PrintDialogLargeTextTest, TheDialogOpensWithWhatFits) {
+  MakeFile("out.prn", "");
+  const std::string file = MakeFile("data.bin", "abc");
+  for (size_t size = 65519; size <= 65533; ++size) {
+    SCOPED_TRACE(size);
+    // The default printer, a printer record and the key list, each `size`
+    // bytes as the printer configuration gives them (a NUL added).
+    const std::vector<std::string> names = NamesOfListSize(size);
+    std::string profile = "[PM_SPOOLER]\nPRINTER = \"" + std::string(size - 1, 'D') + "\"\n[PM_SPOOLER_PRINTER]\n";
+    profile += names.front() + " = \"./out.prn;;;" + std::string(size - 14, 'r') + "\"\n";
+    for (size_t i = 1; i < names.size(); ++i) profile += names[i] + " = \"./out.prn;;;\"\n";
+    WriteProfile(profile);
+    std::vector<std::string> fitting;
+    for (size_t at = 0, i = 0; i < names.size() && at + names[i].size() < kReadable; at += names[i++].size() + 1) {
+      fitting.push_back(names[i]);
+    }
+    std::sort(fitting.begin(), fitting.end());
+    Run({file}, {
+        [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+        [&](driver::Probe& p) {
+          const HWND dlg = PrintDialog(p);
+          ASSERT_NE(dlg, NULLHANDLE);
+          EXPECT_THAT(p.Text(Item(dlg, ID_PRINT_NAME)), ::testing::StartsWith("DDDD"));
+          EXPECT_TRUE(PrinterListItems(dlg) == fitting) << PrinterListItems(dlg).size() << " of " << fitting.size();
+          WinSetWindowText(Item(dlg, ID_PRINT_NAME), names.front().c_str());  // the printer of the long record
+          p.Key(VK_NEWLINE);
+        },
+        [](driver::Probe& p) {
+          EXPECT_EQ(PrintDialog(p), NULLHANDLE);
+          EXPECT_EQ(p.TopLevelWindows().size(), 1u) << "printed without a message";
+          Nudge(p);
+        },
+    });
+  }
+  EXPECT_EQ(HostBytes(Path("out.prn")).size(), 15u * 78);
 }
 
 TEST_F(PrintDialogTest, ChoosingFromTheListFillsTheFieldAndLeavingItClearsTheSelection) {
