@@ -28,8 +28,8 @@ BOOL LoadColorPrefs() {
   return TRUE;
 }
 
-void SaveColorPrefs() {
-  WinWriteProfileData(shell.hab, kPrefsApp, kPrefsKey, &colorPrefs, sizeof(ColorPrefs));
+BOOL SaveColorPrefs() {
+  return WinWriteProfileData(shell.hab, kPrefsApp, kPrefsKey, &colorPrefs, sizeof(ColorPrefs));
 }
 
 COLOR BackgroundColor() { return TableColor(colorPrefs.background, kDefaultColorPrefs.background); }

@@ -26,8 +26,12 @@ inline constexpr const char kPrefsKey[] = "Preferences";
 // stay 0); a stored field outside 0-15 gets that field's default.
 BOOL LoadColorPrefs();
 
-// Writes the 16 bytes of colorPrefs to the profile; a failure is silent.
-void SaveColorPrefs();
+// Writes the 16 bytes of colorPrefs to the profile; FALSE when that failed.
+BOOL SaveColorPrefs();
+
+// The message box (OK, no caption) that says the colours could not be
+// saved, naming the profile file and the reason.
+void ShowColorSaveFailure(HWND owner);
 
 // The record with every field outside 0-15 replaced by its default.
 ColorPrefs WithFieldsInRange(const ColorPrefs& prefs);

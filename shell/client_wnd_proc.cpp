@@ -36,7 +36,8 @@ void OnInitMenu(HWND hwnd, USHORT menuId) {
 }
 
 void OnClose(HWND hwnd) {
-  SaveColorPrefs();
+  // A failed write is not silent: the user's colour changes would be lost.
+  if (!SaveColorPrefs()) ShowColorSaveFailure(hwnd);
   WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr);
   WinRemoveSwitchEntry(shell.switchHandle);
 }

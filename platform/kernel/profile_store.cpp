@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -52,7 +55,24 @@ SnapshotTable& Snapshots() {
   return table;
 }
 
+// Why the last write of a profile failed, for the user; the platform's own
+// record, one per process.
+std::mutex failureMutex;
+std::string lastWriteFailure;
+
+// Always false, for the failing write to return.
+bool NoteWriteFailure(const std::filesystem::path& file, const std::string& reason) {
+  std::lock_guard hold(failureMutex);
+  lastWriteFailure = file.string() + ": " + reason;
+  return false;
+}
+
 }  // namespace
+
+std::string ProfileStore::LastWriteFailure() {
+  std::lock_guard hold(failureMutex);
+  return lastWriteFailure;
+}
 
 ProfileStore ProfileStore::User() { return ProfileStore(ConfigHome() / "vexlor" / "profile.ini"); }
 
@@ -62,6 +82,7 @@ struct ProfileStore::Snapshot {
   using Parsed = IndexedProfileSection;
 
   std::optional<FileStamp> stamp;  // nothing: there was no file
+  bool refused = false;            // not a regular file, or too large: not read
   std::string text;
   ProfileOutline outline;
   mutable std::mutex mutex;
@@ -129,7 +150,7 @@ struct ProfileStore::Snapshot {
 std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::Load() const {
   const std::optional<FileStamp> now = CurrentProfileStamp(file_);
   auto cached = Snapshots().Find<Snapshot>(file_);
-  if (cached && cached->stamp == now) return cached;
+  if (cached && cached->stamp == now) return cached->refused ? nullptr : cached;
   return LoadAfresh();
 }
 
@@ -138,7 +159,21 @@ std::shared_ptr<const ProfileStore::Snapshot> ProfileStore::LoadAfresh() const {
   std::shared_ptr<const Snapshot> snapshot;
   switch (read.state) {
     case ProfileFileState::kUnreadable:
+      NoteWriteFailure(file_, "it cannot be read (" + read.reason + ")");
       return nullptr;
+    case ProfileFileState::kRefused: {
+      // Once for each version of it, however often it is asked.
+      auto cached = Snapshots().Find<Snapshot>(file_);
+      if (!cached || !cached->refused || cached->stamp != read.stamp) {
+        std::fprintf(stderr, "vexlor: the profile %s is taken as damaged and left alone: %s; the defaults are used\n",
+                     file_.c_str(), read.reason.c_str());
+      }
+      auto refused = std::make_shared<Snapshot>(read.stamp, std::string());
+      refused->refused = true;
+      Snapshots().Store(file_, refused);
+      NoteWriteFailure(file_, read.reason);
+      return nullptr;
+    }
     case ProfileFileState::kMissing:
       snapshot = std::make_shared<const Snapshot>(std::nullopt, std::string());
       break;
@@ -182,10 +217,11 @@ std::vector<std::string> ProfileStore::Applications() const {
 
 template <typename Change>
 bool ProfileStore::Update(Change change) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file_.parent_path(), ignored);
+  if (!CreateProfileDirectories(file_.parent_path())) {
+    return NoteWriteFailure(file_.parent_path(), std::strerror(errno));
+  }
   ProfileLock lock(file_);
-  if (!lock.locked()) return false;
+  if (!lock.locked()) return NoteWriteFailure(file_.string() + ".lock", std::strerror(errno));
   // Read afresh under the lock: the change applies to what the file holds
   // now, and a file that cannot be read now is never replaced.
   const auto current = LoadAfresh();
@@ -197,7 +233,7 @@ bool ProfileStore::Update(Change change) {
   if (target != file_) RemoveStaleProfileTemporaries(file_);  // left while it was no link
   std::string text = FormatProfile(document);
   const std::optional<FileStamp> written = ReplaceProfileFile(target, text);
-  if (!written) return false;
+  if (!written) return NoteWriteFailure(target, std::strerror(errno));
   Snapshots().Store(file_, std::make_shared<const Snapshot>(written, std::move(text)));
   return true;
 }

@@ -13,6 +13,10 @@
 // target, which keeps its mode like any rewritten file.  A damaged file is
 // read as far as it is sound; no call fails because of its contents.  A file
 // that exists but cannot be read is never replaced: writes fail instead.
+// Only a regular file of at most kMaxProfileSize is read: anything else (a
+// FIFO, a device, a directory) is a damaged profile, noted once on stderr,
+// read as empty and never replaced.  Files and directories the store
+// creates belong to the owner of the directory they are made in.
 #pragma once
 
 #include <cstddef>
@@ -45,11 +49,15 @@ class ProfileStore {
   std::vector<std::string> Applications() const;                      // in file order
 
   // Creates or replaces the entry; creates the file and its directory.
-  // False when the file could not be written (it is then unchanged).
+  // False when the file could not be written (it is then unchanged);
+  // LastWriteFailure then says why.
   bool Write(std::string_view application, std::string_view key, std::string_view value);
   // Removing what does not exist succeeds and writes nothing.
   bool DeleteKey(std::string_view application, std::string_view key);
   bool DeleteApplication(std::string_view application);
+
+  // "<file>: <reason>" for the last write of this process that failed.
+  static std::string LastWriteFailure();
 
  private:
   struct Snapshot;

@@ -4,6 +4,7 @@
 
 #include "platform/kernel/profile_query.h"
 #include "platform/kernel/profile_store.h"
+#include "pm/host.h"
 #include "pm/win.h"
 
 namespace {
@@ -39,4 +40,13 @@ BOOL WinWriteProfileData(HAB, PCSZ pszAppName, PCSZ pszKeyName, const void* pVal
   if (!pValue) return store.DeleteKey(pszAppName, pszKeyName) ? TRUE : FALSE;
   std::string_view value(static_cast<const char*>(pValue), cchValue);
   return store.Write(pszAppName, pszKeyName, value) ? TRUE : FALSE;
+}
+
+BOOL WinQueryProfileFailure(HAB, PSZ text, USHORT length) {
+  const std::string failure = vexlor::kernel::ProfileStore::LastWriteFailure();
+  if (failure.empty() || text == nullptr || length == 0) return FALSE;
+  const size_t n = std::min<size_t>(failure.size(), length - 1u);
+  std::memcpy(text, failure.data(), n);
+  text[n] = '\0';
+  return TRUE;
 }

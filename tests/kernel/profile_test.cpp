@@ -1,10 +1,13 @@
 // The profile store: raw bytes, concurrent writers, damaged files.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -284,17 +287,97 @@ TEST_F(ProfileTest, SymlinkedProfileIsWrittenThroughToItsTarget) {
   }
 }
 
-TEST_F(ProfileTest, WriterRemovesTemporaryFilesThatAKilledWriterLeft) {
-  std::filesystem::create_directories(store_.path().parent_path());
+// Only the store's own temporary files (a leading dot and the program's
+// name) are ever removed; the user's files beside the profile, and beside
+// the target of a symlinked one, survive every write.
+TEST_F(ProfileTest, WriterRemovesOnlyItsOwnTemporaryFiles) {
+  const char* stale[] = {".profile.ini.vexlor-a1B2c3", ".profile.ini.vexlor-XXXXXX", ".profile.ini.vexlor-000000"};
+  const char* kept[] = {"profile.ini.backup", "profile.ini.orig01", "profile.ini.a1B2c3",
+                        ".profile.ini.vexlor-a1B2c3d", ".other.ini.vexlor-a1B2c3", ".profile.ini.vexlor-a-B2c3"};
+  for (const bool symlinked : {false, true}) {
+    SCOPED_TRACE(symlinked ? "beside a symlink's target" : "beside the profile");
+    const std::filesystem::path dir = tmp_.path() / (symlinked ? "linked" : "plain");
+    const std::filesystem::path where = symlinked ? dir / "dotfiles" : dir;  // where the file is written
+    std::filesystem::create_directories(where);
+    ProfileStore store(dir / "profile.ini");
+    if (symlinked) std::filesystem::create_symlink("dotfiles/profile.ini", dir / "profile.ini");
+    for (const char* name : stale) WriteHostFile(where / name, std::string(1000, 'x'));
+    for (const char* name : kept) WriteHostFile(where / name, "keep");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(store.Write("App", "K", std::to_string(i)));
+    EXPECT_EQ(ProfileStore(where / "profile.ini").Read("App", "K"), "2");
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(where / name)) << name;
+    for (const char* name : kept) EXPECT_EQ(ReadHostFile(where / name), "keep") << name;
+  }
+}
+
+// A profile that is not a regular file is refused at once: no wait for a
+// writer, no endless read; the defaults are used and it is never replaced.
+TEST_F(ProfileTest, AProfileThatIsNoRegularFileIsRefusedAtOnce) {
   const std::filesystem::path dir = store_.path().parent_path();
-  const char* stale[] = {"profile.ini.a1B2c3", "profile.ini.XXXXXX", "profile.ini.000000"};
-  const char* kept[] = {"profile.ini.lock", "profile.ini.bak", "profile.ini.a1B2c3d", "other.ini.a1B2c3",
-                        "profile.ini.a-B2c3"};
-  for (const char* name : stale) WriteHostFile(dir / name, std::string(1000, 'x'));
-  for (const char* name : kept) WriteHostFile(dir / name, "keep");
-  ASSERT_TRUE(store_.Write("App", "K", "v"));
-  for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(store_.path().c_str(), 0600), 0); }},
+      {"a symlink to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", store_.path()); }},
+      {"a directory", [&] { std::filesystem::create_directory(store_.path()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(store_.path());
+    c.make();
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store_.Read("Tarnix", "Preferences"), std::nullopt);
+    EXPECT_TRUE(store_.Keys("PM_Drives").empty());
+    EXPECT_FALSE(store_.Write("Tarnix", "Preferences", "new"));
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_THAT(note, ::testing::HasSubstr("is taken as damaged")) << note;
+    EXPECT_EQ(note.find("damaged"), note.rfind("damaged")) << "noted once";
+    EXPECT_THAT(ProfileStore::LastWriteFailure(), ::testing::HasSubstr("not a regular file"));
+    const auto status = std::filesystem::symlink_status(store_.path());
+    EXPECT_NE(status.type(), std::filesystem::file_type::regular) << "never replaced";
+  }
+  std::filesystem::remove_all(store_.path());
+}
+
+// Run as root (sudo) in a user's directory, the store leaves the user owning
+// what it creates: directories, the profile and its lock.
+TEST_F(ProfileTest, FilesTheStoreCreatesBelongToTheOwnerOfTheirDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  const std::filesystem::path home = tmp_.path() / "home";
+  std::filesystem::create_directories(home);
+  std::filesystem::permissions(tmp_.path(), std::filesystem::perms(0755));  // the user reaches the home
+  ASSERT_EQ(::chown(home.c_str(), 65534, 65534), 0);
+  ProfileStore store(home / ".config" / "vexlor" / "profile.ini");
+  ASSERT_TRUE(store.Write("Tarnix", "Preferences", "0123456789abcdef"));
+  ASSERT_TRUE(store.Write("Tarnix", "Preferences", "fedcba9876543210"));
+  for (const std::filesystem::path& made : {home / ".config", home / ".config/vexlor",
+                                            home / ".config/vexlor/profile.ini",
+                                            home / ".config/vexlor/profile.ini.lock"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0) << made;
+    EXPECT_EQ(st.st_uid, 65534u) << made;
+    EXPECT_EQ(st.st_gid, 65534u) << made;
+  }
+  // The user can write it again.
+  const int status = RunAsUnprivileged([&] {
+    return ProfileStore(home / ".config" / "vexlor" / "profile.ini").Write("Tarnix", "Preferences", "x") ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+// A write that fails says why, naming the file.
+TEST_F(ProfileTest, AFailedWriteSaysWhichFileAndWhy) {
+  std::filesystem::create_directories(store_.path().parent_path());
+  std::filesystem::path lock = store_.path();
+  lock += ".lock";
+  std::filesystem::create_symlink(tmp_.path() / "elsewhere", lock);
+  EXPECT_FALSE(store_.Write("App", "K", "v"));
+  EXPECT_EQ(ProfileStore::LastWriteFailure(), lock.string() + ": " + std::strerror(ELOOP));
 }
 
 TEST_F(ProfileTest, FileIsParsedAgainOnlyWhenItChanged) {

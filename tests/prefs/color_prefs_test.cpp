@@ -112,7 +112,8 @@ TEST_F(ColorPrefsTest, DamagedProfileFileNeverFails) {
 }
 
 // A profile that cannot be written: the write reports FALSE, what was
-// there stays, and saving the colours stays silent.
+// there stays, and saving the colours reports FALSE (the main window then
+// says so).
 TEST_F(ColorPrefsTest, FailedWriteReportsFalseAndLeavesTheProfile) {
   // The profile's place holds a directory: it cannot be read as a file.
   std::filesystem::create_directories(ProfileFile() / "keep");
@@ -120,14 +121,14 @@ TEST_F(ColorPrefsTest, FailedWriteReportsFalseAndLeavesTheProfile) {
   EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", record, sizeof record));
   EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", nullptr, 0));  // delete the key
   colorPrefs = kDefaultColorPrefs;
-  SaveColorPrefs();
+  EXPECT_FALSE(SaveColorPrefs());
   EXPECT_TRUE(std::filesystem::is_directory(ProfileFile() / "keep"));
   EXPECT_FALSE(LoadColorPrefs());
   // Its directory cannot be made: a file stands where it would be.
   std::filesystem::remove_all(std::filesystem::path(dir_) / "vexlor");
   std::ofstream(std::filesystem::path(dir_) / "vexlor") << "not a directory";
   EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", record, sizeof record));
-  SaveColorPrefs();
+  EXPECT_FALSE(SaveColorPrefs());
   std::ifstream in(std::filesystem::path(dir_) / "vexlor");
   std::string text;
   std::getline(in, text);

@@ -67,6 +67,24 @@ TEST_F(ProgramTest, F3EndsTheProgramAndWritesTheColourRecord) {
   EXPECT_EQ(StoredRecord(), Record(0, 1, 4, 9));
 }
 
+// A colour record that cannot be saved at the end says so, naming the file
+// and the reason, instead of vanishing.
+TEST_F(ProgramTest, AColourRecordThatCannotBeSavedSaysSoAtTheEnd) {
+  const std::filesystem::path profile = dir_ / "config" / "vexlor" / "profile.ini";
+  std::filesystem::create_directories(profile / "in-the-way");  // a directory where the file would be
+  const std::string file = MakeFile("data.bin", "abc");
+  Run({file}, {
+      [](driver::Probe& p) { p.Key(VK_F3); },
+      [&](driver::Probe& p) {
+        const std::string text =
+            "The colours could not be saved to the profile " + profile.string() + ": it is not a regular file.";
+        ASSERT_NE(MessageBoxWith(p, text), NULLHANDLE);
+        p.Key(VK_ENTER);
+      },
+  });
+  EXPECT_TRUE(std::filesystem::is_directory(profile / "in-the-way"));
+}
+
 TEST_F(ProgramTest, ClosingTheWindowWritesTheRecordAndLeavesTheTaskList) {
   Run({}, {[](driver::Probe& p) {
     colorPrefs = ColorPrefs{2, 3, 4, 5};

@@ -14,3 +14,8 @@
 // print server that does not answer) call it too between their slices,
 // and end with ERROR_INTERRUPT on Esc.
 BOOL WinKeepAlive(HAB hab);
+
+// Why the last profile write that failed (WinWriteProfileData returned
+// FALSE) failed: "<file>: <reason>", cut to fit `length` bytes with its
+// NUL.  FALSE when no write has failed.
+BOOL WinQueryProfileFailure(HAB hab, PSZ text, USHORT length);
