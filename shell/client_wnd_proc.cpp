@@ -82,6 +82,9 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       OnClose(hwnd);
       return nullptr;
+    case WM_SAVEAPPLICATION:  // the session ends under the program: no box
+      SaveColorPrefs();
+      return nullptr;
     case WM_VSCROLL:
       FollowFile(hwnd);
       ScrollVert(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));

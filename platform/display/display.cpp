@@ -1,6 +1,9 @@
 #include "platform/display/display.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <utility>
 
 namespace display {
 
@@ -10,7 +13,17 @@ std::unique_ptr<Display>& Installed() {
   static std::unique_ptr<Display> display;
   return display;
 }
+LostDisplayHook lostDisplayHook = nullptr;
 }  // namespace
+
+void SetLostDisplayHook(LostDisplayHook hook) { lostDisplayHook = hook; }
+
+void EndForLostDisplay(const std::string& message) {
+  if (LostDisplayHook hook = std::exchange(lostDisplayHook, nullptr)) hook();
+  const std::string line = message + "\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  ::_exit(kExitDisplayLost);
+}
 
 uint64_t Display::NowMs() const {
   using namespace std::chrono;

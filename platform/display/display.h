@@ -156,6 +156,16 @@ Display* CurrentDisplay();
 void InstallDisplay(std::unique_ptr<Display> display);
 std::unique_ptr<Display> ReleaseDisplay();
 
+// The host display went away for good (the X server ended, a forwarded
+// connection dropped).  EndForLostDisplay runs the hook (the window
+// system's last words, which must not touch the display), writes the
+// message to stderr and ends the process at once with kExitDisplayLost:
+// no exit handlers, nothing more asked of the lost connection.
+inline constexpr int kExitDisplayLost = 8;
+using LostDisplayHook = void (*)();
+void SetLostDisplayHook(LostDisplayHook hook);
+[[noreturn]] void EndForLostDisplay(const std::string& message);
+
 // Opens the real desktop through SDL; on failure returns null and sets
 // `error` to a message for the user.
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error);

@@ -19,6 +19,14 @@ bool EnsureDisplay() {
   return true;
 }
 
+// The display is gone: each client window may save what it keeps (the
+// program's colours) before the process ends.  Nothing here paints.
+void SaveApplicationsForLostDisplay() {
+  for (HWND frame : win::System().topLevels) {
+    if (const HWND client = WinWindowFromID(frame, FID_CLIENT)) WinSendMsg(client, WM_SAVEAPPLICATION, nullptr, nullptr);
+  }
+}
+
 // The kernel's long waits keep the desktop answered and stop on Esc.
 bool KeepAliveDuringWait() { return WinKeepAlive(NULLHANDLE) != FALSE; }
 
@@ -41,6 +49,7 @@ HAB WinInitialize(USHORT) {
   win::InstallGpiWindowPort();
   win::RegisterSystemClasses(ws.hab);
   vexlor::kernel::SetWaitHook(KeepAliveDuringWait);
+  display::SetLostDisplayHook(SaveApplicationsForLostDisplay);
   return ws.hab;
 }
 
@@ -48,6 +57,7 @@ BOOL WinTerminate(HAB hab) {
   win::WindowSystem& ws = win::System();
   if (hab == NULLHANDLE || hab != ws.hab) return FALSE;
   vexlor::kernel::SetWaitHook(nullptr);
+  display::SetLostDisplayHook(nullptr);
   DestroyAllWindows();
   ws.anchors.Remove(hab);
   if (ws.hmq) ws.queues.Remove(ws.hmq);

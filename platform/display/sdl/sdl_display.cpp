@@ -89,8 +89,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string(driver) == "x11")
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string(driver) == "x11") {
     OutliveStaleWindowErrors();
+    EndOnBrokenConnection(EndForLostDisplay);
+  }
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   display->xftDpi_ = QueryXftDpi();
   SDL_StartTextInput();

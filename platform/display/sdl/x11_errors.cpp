@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
+
 namespace display::sdl {
 
 namespace {
@@ -15,7 +17,22 @@ int PassOverStaleWindows(Display* display, XErrorEvent* event) {
   return previousHandler != nullptr ? previousHandler(display, event) : 0;
 }
 
+// What ends the process when the connection breaks; it does not return.
+void (*endProgram)(const std::string& message) = nullptr;
+
+int EndForBrokenConnection(Display* display) {
+  const char* name = display != nullptr ? DisplayString(display) : nullptr;
+  endProgram(std::string("vexlor: the connection to the X display ") + (name != nullptr ? name : "") +
+             " was lost; the program ends.");
+  return 0;  // not reached
+}
+
 }  // namespace
+
+void EndOnBrokenConnection(void (*end)(const std::string& message)) {
+  endProgram = end;
+  XSetIOErrorHandler(EndForBrokenConnection);
+}
 
 void OutliveStaleWindowErrors() {
   const XErrorHandler before = XSetErrorHandler(PassOverStaleWindows);

@@ -51,6 +51,9 @@ inline constexpr USHORT WM_INITMENU = 0x0033;
 inline constexpr USHORT WM_MENUSELECT = 0x0034;
 inline constexpr USHORT WM_MENUEND = 0x0035;
 inline constexpr USHORT WM_INITDLG = 0x003B;
+// Sent to the client windows when the session ends under the program (the
+// display went away): the last chance to save what the program keeps.
+inline constexpr USHORT WM_SAVEAPPLICATION = 0x003E;
 inline constexpr USHORT WM_MOUSEMOVE = 0x0070;
 inline constexpr USHORT WM_BUTTON1DOWN = 0x0071;
 inline constexpr USHORT WM_BUTTON1UP = 0x0072;
