@@ -13,6 +13,7 @@ namespace vexlor::kernel {
 namespace {
 
 constexpr int kListTimeoutMs = 500;  // for the connection and for each wait for an answer
+constexpr auto kListAnswerLimit = std::chrono::milliseconds(kListTimeoutMs);
 constexpr int kJobConnectTimeoutMs = 3000;
 constexpr auto kJobAnswerLimit = std::chrono::seconds(10);  // each wait of a job for the server
 constexpr const char* kJobTitle = "Vexlor";
@@ -28,14 +29,16 @@ Connection Connect(int timeoutMs) {
                                  timeoutMs, nullptr));
 }
 
-// How long a job waits for the server.  libcups calls KeepWaiting whenever
-// a slice of a wait passes without an answer: the wait hook keeps the
-// desktop answered (and may stop the job), and a server that stays silent
-// past the limit is given up.
+// How long a request waits for the server.  libcups calls KeepWaiting
+// whenever a slice of a wait passes without an answer: the wait hook keeps
+// the desktop answered (and may stop the request), and a server that stays
+// silent past the limit is given up.
 class Patience {
  public:
+  explicit Patience(std::chrono::milliseconds limit) : limit_(limit) {}
   void Attach(http_t* http) { httpSetTimeout(http, kWaitSliceMs / 1000.0, KeepWaiting, this); }
-  void Begin() { deadline_ = std::chrono::steady_clock::now() + kJobAnswerLimit; }
+  // Each wait is bounded from here on.
+  void Begin() { deadline_ = std::chrono::steady_clock::now() + limit_; }
   // The code of a wait that was given up, else `otherwise`.
   USHORT Failure(USHORT otherwise) const {
     if (stopped_) return ERROR_INTERRUPT;
@@ -57,7 +60,8 @@ class Patience {
     return 1;
   }
 
-  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + kJobAnswerLimit;
+  std::chrono::milliseconds limit_;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + limit_;
   bool stopped_ = false;
   bool timedOut_ = false;
 };
@@ -166,8 +170,10 @@ PrintServerDestinations QueryPrintServer() {
   Connection http = Connect(kListTimeoutMs);
   if (!http) return result;
   // A server that takes the connection but never answers would otherwise
-  // hold the Print dialog for good: every wait for its answer is cut short.
-  httpSetTimeout(http.get(), kListTimeoutMs / 1000.0, nullptr, nullptr);
+  // hold the Print dialog for good: every wait for its answer is cut short,
+  // and the desktop keeps hearing from the program meanwhile.
+  Patience patience(kListAnswerLimit);
+  patience.Attach(http.get());
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(http.get(), &dests);
   for (int i = 0; i < count; ++i) {
@@ -187,7 +193,7 @@ std::string QueueOfDestination(const std::string& destination) {
 USHORT OpenPrintJob(const std::string& queue, std::unique_ptr<OutputDevice>& out) {
   Connection http = Connect(kJobConnectTimeoutMs);
   if (!http) return ERROR_NOT_READY;
-  auto patience = std::make_unique<Patience>();
+  auto patience = std::make_unique<Patience>(kJobAnswerLimit);
   patience->Attach(http.get());
   patience->Begin();
   const int job = CreateJob(http.get(), queue);

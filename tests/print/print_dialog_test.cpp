@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <chrono>
+
 #include "print/print_failure.h"
+#include "tests/kernel/silent_server.h"
 #include "resources/iddef.h"
 #include "tests/print/print_fixture.h"
 
@@ -303,6 +306,37 @@ TEST_F(PrintDialogTest, ADeviceThatCannotBeOpenedOrWrittenIsReported) {
     });
   }
   EXPECT_FALSE(std::filesystem::exists(Path("nosuch.prn")));
+}
+
+// A print server that takes the job's connection and never answers: the
+// printout fails within a bounded time, the box says why, and the host was
+// kept alive throughout.
+TEST_F(PrintDialogTest, APrintServerThatNeverAnswersFailsInBoundedTime) {
+  const vexlor::kernel::testing::SilentServer silent;
+  ASSERT_FALSE(silent.name().empty());
+  SetProfile("PM_SPOOLER", "PRINTER", "Silent;\0"s);
+  SetProfile("PM_SPOOLER_PRINTER", "Silent", "cups:Q;;;\0"s);
+  const std::string file = MakeFile("data.bin", "abc");
+  std::chrono::steady_clock::time_point start;
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+      [&](driver::Probe& p) {
+        setenv("CUPS_SERVER", silent.name().c_str(), 1);  // for the job only: the list came quickly
+        start = std::chrono::steady_clock::now();
+        p.Key(VK_NEWLINE);
+      },
+      [&](driver::Probe& p) {
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+        EXPECT_GT(p.Display().KeepAliveCursors().size(), 20u) << "the host was kept alive while it waited";
+        ASSERT_NE(MessageBoxWith(p, "Unable to print to Silent (cups:Q): the print server did not answer."),
+                  NULLHANDLE);
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(PrintDialog(p), NULLHANDLE);
+        Nudge(p);
+      },
+  });
 }
 
 }  // namespace
