@@ -1,6 +1,6 @@
 #include "platform/win/message_loop.h"
 
-#include "platform/kernel/file_epoch.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/input.h"
