@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/named_cases.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/layering/include_table.h"
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"build/CMakeCache.txt", ""},
                   {"build/low/x.cpp", "#include \"high/b.h\"\n"}},
                  {}}),
-    [](const ::testing::TestParamInfo<TreeCase>& info) { return info.param.name; });
+    vexlor::testing::NameOfCase());
 
 struct TableCase {
   std::string name;
@@ -113,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"ACycleOfTwo", "a b\nb a\n", {"cycle: a -> b -> a"}},
                       TableCase{"ACycleThroughThree", "a c\nb a\nc b\n", {"cycle: a -> c -> b -> a"}},
                       TableCase{"ANameWithoutARow", "a\nb a z\n", {"b names z, which has no row"}}),
-    [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+    vexlor::testing::NameOfCase());
 
 }  // namespace

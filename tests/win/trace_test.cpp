@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/common/trace.h"
+#include "tests/fixtures/named_cases.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Specs, TraceChannels,
                                            SpecCase{"AllThree", "kernel,messages,display",
                                                     kMessages | kDisplay | kKernel},
                                            SpecCase{"UnknownNamesTurnOnNothing", "message,all,,kernel", kKernel}),
-                         [](const ::testing::TestParamInfo<SpecCase>& info) { return info.param.name; });
+                         vexlor::testing::NameOfCase());
 
 // The lines the probe writes to stderr with VEXLOR_TRACE set to `spec`
 // (unset when null), its standard output thrown away.
