@@ -16,9 +16,9 @@
 
 #include "fuzz/fuzz_target.h"
 #include "fuzz/scratch_directory.h"
-#include "platform/kernel/output_device.h"
-#include "platform/kernel/printer_config.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/files/output_devices.h"
+#include "platform/kernel/profile/printer_config.h"
+#include "platform/kernel/profile/profile_store.h"
 
 namespace {
 

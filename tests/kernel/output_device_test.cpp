@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/kernel/host_wait.h"
-#include "platform/kernel/output_device.h"
+#include "platform/kernel/devices/host_wait.h"
+#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/files/output_devices.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 #include "tests/kernel/silent_server.h"

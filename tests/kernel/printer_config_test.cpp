@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/kernel/printer_config.h"
-#include "platform/kernel/profile_query.h"
+#include "platform/kernel/profile/printer_config.h"
+#include "platform/kernel/profile/profile_query.h"
 #include "tests/kernel/kernel_tree.h"
 #include "tests/kernel/silent_server.h"
 

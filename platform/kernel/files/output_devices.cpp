@@ -1,0 +1,45 @@
+#include "platform/kernel/files/output_devices.h"
+
+#include "platform/kernel/devices/file_output.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/drives/host_path.h"
+#include "platform/kernel/printers/print_server.h"
+#include "pm/dos.h"
+
+namespace vexlor::kernel {
+
+namespace {
+
+bool Blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+bool IsDestinationName(const std::string& name) {
+  return name.starts_with(kPrintServerPrefix) || (!name.empty() && name.find_first_of("\\/:") == std::string::npos);
+}
+
+std::string DestinationOfDevice(const std::string& name) {
+  return name.starts_with(kPrintServerPrefix) ? name.substr(kPrintServerPrefix.size()) : name;
+}
+
+USHORT OpenOutputDevice(const std::string& name, std::unique_ptr<BufferedOutput>& out) {
+  std::unique_ptr<OutputDevice> device;
+  USHORT rc = NO_ERROR;
+  if (Blank(name) || (IsDestinationName(name) && Blank(DestinationOfDevice(name)))) {
+    return ERROR_INVALID_NAME;  // the printer's record names no device
+  }
+  if (IsDestinationName(name)) {
+    rc = OpenPrintJob(DestinationOfDevice(name), device);
+  } else if (name.front() == '/') {
+    rc = OpenFileOutput(name, device);  // a host path, as the user wrote it
+  } else {
+    ResolvedPath path;
+    rc = ResolvePath(Drives(), name, path);
+    if (rc == NO_ERROR) rc = OpenFileOutput(path.host, device);
+  }
+  if (rc != NO_ERROR) return rc;
+  out = std::make_unique<BufferedOutput>(std::move(device));
+  return NO_ERROR;
+}
+
+}  // namespace vexlor::kernel
