@@ -51,6 +51,20 @@ TEST_F(PrintCupsTest, TheQueueIsListedAndIsTheDefaultAndEnterPrintsToIt) {
   EXPECT_TRUE(server_->Received(expected.size()) == expected);
 }
 
+// Printing an empty file succeeds quietly and leaves no job behind.
+TEST_F(PrintCupsTest, AnEmptyFileLeavesNoJob) {
+  const std::string file = MakeFile("empty.bin", "");
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('p', KC_CTRL); },
+      [](driver::Probe& p) { p.Key(VK_NEWLINE); },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u) << "no message";
+        Nudge(p);
+      },
+  });
+  EXPECT_EQ(server_->PendingJobs(), "");
+}
+
 // A server with more than 64 KiB of queue names: the dialog opens with the
 // printers that fit, and the default still prints.
 TEST_F(PrintCupsTest, AServerWithMoreThan64KiBOfQueueNamesStillLetsTheDialogOpen) {

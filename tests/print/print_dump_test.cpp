@@ -1,6 +1,8 @@
 // The printout: its bytes on a file device, the devices that fail, the wait
 // pointer, and the view left as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <functional>
 
@@ -134,6 +136,32 @@ TEST_F(PrintDumpTest, EscStopsThePrintout) {
   }});
   const std::string printout = HostBytes(Path("out.prn"));
   EXPECT_TRUE(printout == ExpectedPrintout(bytes.substr(0, 16 * 256)));
+}
+
+// A device that takes no more output (a pty nobody reads): the printout
+// waits with the wait pointer, keeping the host alive, until Esc stops it.
+TEST_F(PrintDumpTest, ADeviceThatTakesNoOutputWaitsUntilEscStopsIt) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string pty = ::ptsname(master);
+  const std::string file = MakeFile("data.bin", CountingBytes(16 * 40000));
+  Run({file}, {[&](driver::Probe& p) {
+    int calls = 0;
+    p.Display().SetKeepAliveHandler([&] {
+      if (++calls == 40) p.Key(VK_ESC);  // long after the pty's buffer filled
+    });
+    SetDevice(pty);
+    const PrintResult result = PrintDump();
+    p.Display().SetKeepAliveHandler(nullptr);
+    EXPECT_EQ(result.writeError, ERROR_INTERRUPT);
+    const auto& cursors = p.Display().KeepAliveCursors();
+    EXPECT_EQ(cursors.size(), 40u) << "stopped at the Esc";
+    for (display::Cursor c : cursors) EXPECT_EQ(c, display::Cursor::Wait);
+    EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+  }});
+  ::close(master);
 }
 
 TEST_F(PrintDumpTest, ADeviceThatDoesNotExistIsNotCreated) {
