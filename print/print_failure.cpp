@@ -23,6 +23,7 @@ std::string Reason(USHORT rc, std::string_view device) {
       return IsPrintServerDevice(device) ? "the printer is not ready (is the print server running?)"
                                          : "the device is not ready (nothing takes its output)";
     case ERROR_SEM_TIMEOUT: return "the print server did not answer";
+    case ERROR_INTERRUPT: return "the printout was stopped";
     case ERROR_INVALID_NAME: return "its device is missing in the printer configuration";
     case ERROR_DISK_FULL: return "the device is full";
     case ERROR_BROKEN_PIPE: return "the connection to the printer was broken";

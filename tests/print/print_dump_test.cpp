@@ -248,6 +248,9 @@ TEST(PrintFailureText, NamesThePrinterTheDeviceAndTheReason) {
             "Unable to print to Labels (/dev/full): the printout is incomplete, the device is full.");
   EXPECT_EQ(PrintFailureText("X", "./x.prn", PrintResult{ERROR_FILE_NOT_FOUND, 0}),
             "Unable to print to X (./x.prn): no such printer, file or device.");
+  // Esc while the print server was asked for the job.
+  EXPECT_EQ(PrintFailureText("Office", "cups:Office", PrintResult{ERROR_INTERRUPT, 0}),
+            "Unable to print to Office (cups:Office): the printout was stopped.");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace vexlor::kernel {
 
 namespace {
 
-constexpr int kListTimeoutMs = 500;  // for the connection and for each wait for an answer
+constexpr int kListTimeoutMs = 500;  // for the connection, and for the answers all told
 constexpr auto kListAnswerLimit = std::chrono::milliseconds(kListTimeoutMs);
 constexpr int kJobConnectTimeoutMs = 3000;
 constexpr auto kJobAnswerLimit = std::chrono::seconds(10);  // each wait of a job for the server
