@@ -102,7 +102,7 @@ bool CreateProfileDirectories(const std::filesystem::path& directory) {
       !CreateProfileDirectories(directory.parent_path())) {
     return false;
   }
-  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) return false;  // as the umask says
   HostFd made(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (made.valid()) GiveToDirectoryOwner(made.get(), directory.parent_path());
   return true;
