@@ -102,6 +102,13 @@ TEST_F(ColorPrefsTest, DamagedProfileFileNeverFails) {
   ExpectPrefs(colorPrefs, 0, 1, 4, 9);
 }
 
+// A record far larger than a profile size (a USHORT) can tell is not taken.
+TEST_F(ColorPrefsTest, ARecordOfMoreThan64KiBGivesTheDefaults) {
+  std::filesystem::create_directories(ProfileFile().parent_path());
+  std::ofstream(ProfileFile(), std::ios::binary) << "[Tarnix]\nPreferences = \"" << std::string(70000, 'x') << "\"\n";
+  EXPECT_FALSE(LoadColorPrefs());
+}
+
 // A profile that cannot be written: the write reports FALSE, what was
 // there stays, and saving the colours reports FALSE (the main window then
 // says so).

@@ -1,6 +1,11 @@
 // Start-up with no argument, with a file, with files that cannot be opened;
 // the title, the task list and the scroll bars.
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "engine/viewport.h"
+#include "prefs/color_prefs.h"
 #include "program_fixture.h"
 #include "shell/font_setup.h"
 #include "resources/iddef.h"
@@ -36,6 +41,46 @@ TEST_F(ProgramTest, NoArgumentOpensAnEmptyWindow) {
     EXPECT_EQ(entries[0].fbJump, SWL_JUMPABLE);
     EXPECT_EQ(entries[0].idProcess, static_cast<PID>(getpid()));
   }});
+}
+
+// A profile that is no regular file neither hangs nor ends the program at
+// start: the window comes up with the default colours, the colours cannot
+// be saved at the end (the box says so) and the thing is left as it was.
+TEST_F(ProgramTest, AProfileThatIsNoRegularFileGivesTheDefaults) {
+  const std::filesystem::path profile = dir_ / "config" / "vexlor" / "profile.ini";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0); }},
+      {"a symlink to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", profile); }},
+      {"a directory", [&] { std::filesystem::create_directory(profile); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(profile);
+    std::filesystem::create_directories(profile.parent_path());
+    c.make();
+    const auto type = std::filesystem::symlink_status(profile).type();
+    Run({}, {
+        [&](driver::Probe& p) {
+          RECTL all{};
+          WinQueryWindowRect(shell.hwndClient, &all);
+          EXPECT_EQ(CountColor(p, shell.hwndClient, all, Rgb(CLR_WHITE)), Area(all));
+          EXPECT_EQ(colorPrefs.nonPrintable, kDefaultColorPrefs.nonPrintable);
+          p.Key(VK_F3);
+        },
+        [&](driver::Probe& p) {
+          ASSERT_NE(MessageBoxWith(p, "The colours could not be saved to the profile " + profile.string() +
+                                          ": it is not a regular file."),
+                    NULLHANDLE);
+          p.Key(VK_ENTER);
+        },
+    });
+    EXPECT_EQ(std::filesystem::symlink_status(profile).type(), type) << "left as it was";
+  }
+  std::filesystem::remove_all(profile);
 }
 
 // The first WM_SIZE reaches the view while the cell is 1 x 1; the font
