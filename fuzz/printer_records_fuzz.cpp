@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
-#include "fuzz/scratch_directory.h"
 #include "platform/kernel/files/output_devices.h"
 #include "platform/kernel/profile/printer_config.h"
 #include "platform/kernel/profile/profile_store.h"
+#include "tests/fixtures/scratch_dir.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using vexlor::kernel::ProfileStore;
 constexpr std::string_view kServerMark = "\n--server--\n";
 
 const std::filesystem::path& ProfileFile() {
-  static const ScratchDirectory directory("printers");
+  static const vexlor::testing::ScratchDir directory("vexlor-fuzz-printers");
   static const std::filesystem::path file = directory.path() / "profile.ini";
   return file;
 }
