@@ -271,6 +271,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
 
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
+  if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
   switch (in.event) {
     case SDL_WINDOWEVENT_CLOSE:
       out.type = Event::Type::Close;

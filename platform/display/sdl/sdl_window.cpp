@@ -21,7 +21,10 @@ SdlSurface Wrap(Surface& pixels) {
                                                        SDL_PIXELFORMAT_RGB888));
 }
 
-Uint32 FlagsFor(const WindowSpec& spec) {
+// On Wayland a pull-down is a toplevel without decorations: SDL 2.26 gives
+// the popup of a frame that libdecor decorates no valid parent, and the
+// compositor ends the connection for it.
+Uint32 FlagsFor(const WindowSpec& spec, bool wayland) {
   Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   switch (spec.kind) {
     case WindowKind::Frame:
@@ -30,7 +33,8 @@ Uint32 FlagsFor(const WindowSpec& spec) {
     case WindowKind::Dialog:
       break;
     case WindowKind::Popup:
-      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+      if (!wayland) flags |= SDL_WINDOW_POPUP_MENU;
       break;
   }
   return flags;
@@ -48,7 +52,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
   // minimise or maximise button.
   const bool dialog = spec.kind == WindowKind::Dialog;
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  const Uint32 flags = FlagsFor(spec) | (wayland != nullptr ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  const Uint32 flags =
+      FlagsFor(spec, wayland != nullptr) | (wayland != nullptr ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   SDL_Window* window =
       SDL_CreateWindow(spec.title.c_str(), x, y, toHost(spec.width), toHost(spec.height), flags);
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
@@ -124,6 +129,10 @@ void SdlWindow::FlushToSurface(const Box& changed) {
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+void SdlWindow::HostStateChanged() {
+  if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) wayland_->Recommit();
+}
+
 void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
 
 void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x / scale_, y / scale_); }
@@ -152,6 +161,7 @@ void SdlWindow::Show(bool visible) {
     PresentAll();
   } else {
     SDL_HideWindow(window_);
+    if (wayland_) wayland_->Forget();
   }
 }
 

@@ -48,6 +48,9 @@ class SdlWindow : public HostWindow {
   // Wayland, 1 on X11.
   int Scale() const { return scale_; }
   void PresentAll() { Present(pixels_.Bounds()); }
+  // SDL handled a change of the host window's state (focus, size, shown):
+  // what the decorations redrew for it is shown.
+  void HostStateChanged();
   // The live window with this SDL window id, or null.
   static SdlWindow* FromId(uint32_t id);
 

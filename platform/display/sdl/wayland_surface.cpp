@@ -126,6 +126,13 @@ void WaylandSurface::Show(const Surface& pixels, const Box& changed, int width, 
     wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
   wl_surface_commit(surface_);
   b->busy = true;
+  attached_ = true;
+  wl_display_flush(desktop_.Connection());
+}
+
+void WaylandSurface::Recommit() {
+  if (!attached_) return;
+  wl_surface_commit(surface_);
   wl_display_flush(desktop_.Connection());
 }
 

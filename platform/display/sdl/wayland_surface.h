@@ -36,6 +36,13 @@ class WaylandSurface {
   // before.  Call only while the window is shown: a surface without its
   // first configure must not get a buffer.
   void Show(const Surface& pixels, const Box& changed, int width, int height);
+  // Commits the surface again with the buffer it has.  The decorations are
+  // subsurfaces whose new state only takes effect with the next commit of
+  // the window's surface, and their plugin redraws them when the toplevel
+  // changes state (focus, size), at no repaint of the program's.
+  void Recommit();
+  // The window was hidden: its surface has no buffer until the next Show.
+  void Forget() { attached_ = false; }
 
   struct Buffer;
 
@@ -45,6 +52,7 @@ class WaylandSurface {
 
   WaylandDesktop& desktop_;
   wl_surface* surface_;
+  bool attached_ = false;  // the surface has a buffer of ours
   std::vector<std::unique_ptr<Buffer>> buffers_;
 };
 
