@@ -3,23 +3,25 @@
 # weston of its own, nested in a private Xvfb, and DISPLAY unset for the
 # program.  Keys and clicks go through the X server to weston's window.
 # The main window's pixels equal those the same file shows on an X server
-# of the same size and resolution; Ctrl+O shows the Open File dialog, a
-# typed name and Enter open that file; F1 shows the help window; the wheel
-# scrolls; a colour chosen in Preferences repaints the dump; F3 ends with
-# code 0.  At output scale 2 the window again equals X11's, now at 192 dpi:
-# the same physical size, drawn at the finer resolution, the text twice
-# as wide.
+# of the same size and resolution (with DISPLAY and WAYLAND_DISPLAY both
+# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Ctrl+O
+# shows the Open File dialog: a typed name goes to the desktop's clipboard
+# and Enter opens it, a double click opens a listed file, a name from the
+# clipboard is pasted; F1 shows the help window; the wheel scrolls; a
+# colour chosen in Preferences repaints the dump; F3 ends with code 0.  At
+# output scale 2 the window again equals X11's, now at 192 dpi: the same
+# physical size, drawn at the finer resolution, the text twice as wide.
 set -euo pipefail
 build=${1:?usage: wayland_window.sh BUILD_DIR}
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib/session.sh"
 need_binary "$build"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 0; }
-need_tools Xvfb xdotool xprop import convert compare weston-debug
+need_tools Xvfb xdotool xprop import convert compare weston-debug wl-copy wl-paste
 make_scratch wayland
 source "$here/lib/weston.sh"
 fail() {
-  echo "FAIL: $*"; import -window root /tmp/i21r/dbg/fail.png; cp "$work"/*.png /tmp/i21r/dbg/ 2>/dev/null
+  echo "FAIL: $*"
   [[ -f "$work/app.log" ]] && cat "$work/app.log"
   exit 1
 }
@@ -33,23 +35,36 @@ host_pid=$xvfb_pid
 kill_host() { kill "$host_pid" 2>/dev/null || true; }
 at_exit kill_host
 
-data="$work/data.bin"
+# The program runs in a folder of its own, holding the two files.
+files="$work/files"
+mkdir "$files"
+data="$files/data.bin"
 every_byte=$(for i in $(seq 0 255); do printf '\\%03o' "$i"; done)
 for _ in $(seq 8); do printf "$every_byte"; done >"$data"
-second="$work/second.bin"
+second="$files/second.bin"
 printf 'forty bytes of text for the second file.' >"$second"
 main_title="^Vexlor:  "
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
-# A screenshot once the picture has settled: two in a row the same.
-shot() {
-  import -window root "$1"
+# Runs "COMMAND... FILE" until two pictures in a row are the same, the
+# last in FILE.
+settled() {
+  local file=$1
+  shift
+  "$@" "$file"
   for _ in $(seq 20); do
     sleep 0.2
-    import -window root "$work/again.png"
-    [[ $(compare -metric AE "$1" "$work/again.png" null: 2>&1) == 0 ]] && return 0
-    mv "$work/again.png" "$1"
+    "$@" "$work/again.png"
+    [[ $(compare -metric AE "$file" "$work/again.png" null: 2>&1) == 0 ]] && return 0
+    mv "$work/again.png" "$file"
   done
+}
+# A screenshot of the screen once it has settled.
+shot() { settled "$1" import -window root; }
+# The same with weston's pointer away from every window.
+shot_without_pointer() {
+  xdotool mousemove 1060 780
+  shot "$1"
 }
 # Crops box "x y w h" out of a screenshot.
 crop() {
@@ -58,7 +73,8 @@ crop() {
   convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
 }
 # The colour most pixels of an image have.
-dominant() { convert "$1" -format %c histogram:info:- | sort -rn | head -n1 | grep -o '#[0-9A-Fa-f]\{6\}'; }
+# (awk reads the whole list: an early end would break the pipe.)
+dominant() { convert "$1" -format %c histogram:info:- | sort -rn | awk 'NR == 1 { print $3 }'; }
 # The width of the offset column ("0000:010-", dark green) in the lower
 # half of a main window's picture, where nothing else is green.
 offsets_width() {
@@ -75,24 +91,25 @@ click_in() {
 
 # The program on the Wayland desktop: DISPLAY unset.
 start_on_wayland() {
-  cd "$work"
+  cd "$files"
   env -u DISPLAY XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
 }
 
 # The same file on the reference X server, whose desktop asks for `dpi`
-# (Xft.dpi); its window's pixels.
+# (Xft.dpi); its window's pixels.  Weston runs meanwhile: with DISPLAY and
+# WAYLAND_DISPLAY both set the program takes X11.
 x11_reference() {
   local file=$1 dpi=$2 out=$3 pid wid
   rm -f "$work/display"
   start_xvfb -noreset  # the resource set below outlives xprop
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-  env -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config-x11-$dpi" "$binary" "$file" >"$work/x11.log" 2>&1 &
+  XDG_CONFIG_HOME="$work/config-x11-$dpi" "$binary" "$file" >"$work/x11.log" 2>&1 &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --name "$main_title" | head -n1) || fail "no main window on X11: $(cat "$work/x11.log")"
-  sleep 0.5
-  import -window "$wid" "$out"
+  [[ -z "$(DISPLAY=$weston_host view_box "$main_title")" ]] || fail "with DISPLAY and WAYLAND_DISPLAY set a window showed on weston"
+  settled "$out" import -window "$wid"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   kill "$xvfb_pid"
@@ -113,18 +130,25 @@ wait_other_background() {
 }
 
 # ---- Scale 1 ----------------------------------------------------------------
-x11_reference "$data" 96 "$work/x11-96.png"
 start_weston 1
+x11_reference "$data" 96 "$work/x11-96.png"
+# SDL_VIDEODRIVER chooses for the user: Wayland though DISPLAY is set.
+SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config-driver" "$binary" "$data" >"$work/driver.log" 2>&1 &
+app_pid=$!
+wait_view "$main_title" >/dev/null || fail "with SDL_VIDEODRIVER=wayland no window showed on weston: $(cat "$work/driver.log")"
+end_with_f3
 start_on_wayland "$data"
 alive
-shot "$work/scale1.png"
+shot_without_pointer "$work/scale1.png"
 crop "$work/scale1.png" "$main" "$work/main1.png"
 [[ $(compare -metric AE "$work/main1.png" "$work/x11-96.png" null: 2>&1) == 0 ]] ||
   fail "the main window on Wayland differs from X11: $(identify -format '%wx%h' "$work/main1.png") against $(identify -format '%wx%h' "$work/x11-96.png")"
 text1=$(offsets_width "$work/main1.png")
 echo "scale 1: main window $(identify -format '%wx%h' "$work/main1.png") at ${main% * *}, offset column ${text1} wide, equal to X11 at 96 dpi"
 
-# Ctrl+O: the Open File dialog; a typed name and Enter open that file.
+# Ctrl+O: the Open File dialog; a typed name is copied to the desktop's
+# clipboard (Tab and Shift+Tab select it whole, Ctrl+Insert), and Enter
+# opens that file.
 xdotool key ctrl+o
 dialog=$(wait_view '^Open File$') || fail "Ctrl+O showed no Open File dialog"
 shot "$work/open.png"
@@ -133,6 +157,13 @@ face=$(dominant "$work/open-dialog.png")
 [[ "$face" == "#CCCCCC" ]] || fail "the Open File dialog shows $face, not its pale grey face"
 echo "Open File dialog: $dialog, mostly $face"
 xdotool type --delay 15 "$second"
+xdotool key Tab shift+Tab ctrl+Insert
+sleep 0.3
+copied=$(timeout 5 wl-paste --no-newline) || fail "the desktop's clipboard holds nothing after Ctrl+Insert"
+[[ "$copied" == "$second" ]] || fail "the desktop's clipboard holds '$copied', not '$second'"
+# wl-paste took the keyboard for a moment: a click on the dialog's face
+# gives it back.
+click_in "$dialog" 20 20
 xdotool key Return
 wait_view 'second.bin$' >/dev/null ||
   fail "Enter in the Open File dialog did not open $second"
@@ -157,11 +188,33 @@ xdotool key Escape
 wait_no_view '^Vexlor Help$' || fail "Esc did not close the help window"
 alive
 
-# The wheel over the dump scrolls it (the first file again, longer than
-# the window).
+# A double click on the first entry of the Files list (data.bin, dialog
+# units 126-213 across, the list's top 63 down of 157) opens it.
 click_in "$main" 200 150
 xdotool key ctrl+o
-wait_view '^Open File$' >/dev/null || fail "the second Ctrl+O showed no dialog"
+dialog=$(wait_view '^Open File$') || fail "the second Ctrl+O showed no dialog"
+read -r _ _ dw dh <<<"$dialog"
+click_in "$dialog" $((dw * 160 / 223)) $((dh * 67 / 157))
+xdotool click --repeat 2 --delay 80 1
+wait_view 'data.bin$' >/dev/null || fail "a double click on data.bin did not open it"
+wait_no_view '^Open File$' || fail "the Open File dialog stayed after the double click"
+
+# A name put on the desktop's clipboard is pasted (Shift+Insert) into the
+# Open File dialog and opened.
+click_in "$(wait_view "$main_title")" 200 150
+timeout 5 wl-copy "$second" 2>>"$work/wl-copy.log" || fail "wl-copy could not set the desktop's clipboard"
+click_in "$(wait_view "$main_title")" 200 150
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "the third Ctrl+O showed no dialog"
+xdotool key shift+Insert Return
+wait_view 'second.bin$' >/dev/null || fail "the name pasted from the desktop's clipboard did not open"
+wait_no_view '^Open File$' || fail "the Open File dialog stayed after the pasted name"
+
+# The wheel over the dump scrolls it (the first file again, longer than
+# the window).
+click_in "$(wait_view "$main_title")" 200 150
+xdotool key ctrl+o
+wait_view '^Open File$' >/dev/null || fail "the fourth Ctrl+O showed no dialog"
 xdotool type --delay 15 "$data"
 xdotool key Return
 wait_no_view '^Open File$' || fail "the Open File dialog stayed"
@@ -196,11 +249,11 @@ end_with_f3
 stop_weston
 
 # ---- Scale 2 ----------------------------------------------------------------
-x11_reference "$data" 192 "$work/x11-192.png"
 start_weston 2
+x11_reference "$data" 192 "$work/x11-192.png"
 start_on_wayland "$data"
 alive
-shot "$work/scale2.png"
+shot_without_pointer "$work/scale2.png"
 crop "$work/scale2.png" "$main" "$work/main2.png"
 # A surface at scale 2 has an even size: the frame's odd width or height
 # gains a column or row beyond what it draws.

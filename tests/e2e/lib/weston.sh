@@ -80,11 +80,12 @@ INI
 
 view_box() {
   timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="$1" -v scale="$weston_scale" '
+    found { next }
     /role xdg_toplevel/ { match($0, /top-level window .*'"'"' of /); name = substr($0, RSTART + 18, RLENGTH - 23); want = name ~ title; next }
     want && /position:/ {
       gsub(/[(),>-]/, " "); split($0, f, " ")
       printf "%d %d %d %d\n", f[2] * scale, f[3] * scale, (f[4] - f[2]) * scale, (f[5] - f[3]) * scale
-      exit
+      want = 0; found = 1
     }'
 }
 
