@@ -19,6 +19,11 @@ need_binary "$build"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 0; }
 need_tools Xvfb xdotool xprop import convert compare weston-debug wl-copy wl-paste
 make_scratch wayland
+# In a sanitizer build: the libraries SDL's Wayland driver calls (libdecor
+# and its plugin, libwayland, libxkbcommon) keep allocations for the life
+# of the process, and the fast unwinder stops inside them, short of the SDL
+# frame that the leak suppressions name; the full unwinder reaches it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 source "$here/lib/weston.sh"
 fail() {
   echo "FAIL: $*"
