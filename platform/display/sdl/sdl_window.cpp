@@ -21,6 +21,9 @@ SdlSurface Wrap(Surface& pixels) {
                                                        SDL_PIXELFORMAT_RGB888));
 }
 
+// SDL's window coordinates for `pixels` surface pixels, rounded up.
+int HostUnits(int pixels, int scale) { return (std::max(pixels, 1) + scale - 1) / scale; }
+
 // On Wayland a pull-down is a toplevel without decorations: SDL 2.26 gives
 // the popup of a frame that libdecor decorates no valid parent, and the
 // compositor ends the connection for it.
@@ -45,7 +48,6 @@ Uint32 FlagsFor(const WindowSpec& spec, bool wayland) {
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesktop* wayland,
                                              std::string& error) {
   const int scale = wayland != nullptr ? wayland->Scale() : 1;
-  const auto toHost = [scale](int pixels) { return (std::max(pixels, 1) + scale - 1) / scale; };
   const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x / scale;
   const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y / scale;
   // On X11 a dialog is typed as one, so that the window manager gives it no
@@ -54,8 +56,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
   const Uint32 flags =
       FlagsFor(spec, wayland != nullptr) | (wayland != nullptr ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
-  SDL_Window* window =
-      SDL_CreateWindow(spec.title.c_str(), x, y, toHost(spec.width), toHost(spec.height), flags);
+  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, HostUnits(spec.width, scale),
+                                        HostUnits(spec.height, scale), flags);
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
   if (!window) {
     error = SDL_GetError();
@@ -140,12 +142,13 @@ void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x / s
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  SDL_SetWindowSize(window_, ToHost(width), ToHost(height));
+  SDL_SetWindowSize(window_, HostUnits(width, scale_), HostUnits(height, scale_));
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
 }
 
 bool SdlWindow::HostResized(int& width, int& height) {
-  if (width == ToHost(pixels_.Width()) && height == ToHost(pixels_.Height())) return false;
+  if (width == HostUnits(pixels_.Width(), scale_) && height == HostUnits(pixels_.Height(), scale_))
+    return false;
   width = std::max(width * scale_, 1);
   height = std::max(height * scale_, 1);
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));

@@ -56,8 +56,6 @@ class SdlWindow : public HostWindow {
 
  private:
   SdlWindow(SDL_Window* window, int scale);
-  // SDL's window size for a surface of `pixels`.
-  int ToHost(int pixels) const { return (pixels + scale_ - 1) / scale_; }
   void FlushToWayland(const Box& changed);
   void FlushToSurface(const Box& changed);
 
