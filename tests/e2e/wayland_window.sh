@@ -28,6 +28,7 @@ source "$here/lib/weston.sh"
 fail() {
   echo "FAIL: $*"
   [[ -f "$work/app.log" ]] && cat "$work/app.log"
+  [[ -f "$work/protocol.log" ]] && tail -n 20 "$work/protocol.log"
   exit 1
 }
 trap 'fail "a command failed at line $LINENO"' ERR
@@ -66,9 +67,9 @@ settled() {
 }
 # A screenshot of the screen once it has settled.
 shot() { settled "$1" import -window root; }
-# The same with weston's pointer away from every window.
+# The same with weston's pointer over its panel, which no window covers.
 shot_without_pointer() {
-  xdotool mousemove 1060 780
+  point_at 600 8
   shot "$1"
 }
 # Crops box "x y w h" out of a screenshot.
@@ -94,10 +95,12 @@ click_in() {
   xdotool click "${4:-1}"
 }
 
-# The program on the Wayland desktop: DISPLAY unset.
+# The program on the Wayland desktop: DISPLAY unset.  Its requests and
+# events are logged (WAYLAND_DEBUG) to $work/protocol.log.
 start_on_wayland() {
   cd "$files"
-  env -u DISPLAY XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" >"$work/app.log" 2>&1 &
+  env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
+    >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
 }
@@ -161,6 +164,12 @@ crop "$work/open.png" "$dialog" "$work/open-dialog.png"
 face=$(dominant "$work/open-dialog.png")
 [[ "$face" == "#CCCCCC" ]] || fail "the Open File dialog shows $face, not its pale grey face"
 echo "Open File dialog: $dialog, mostly $face"
+# The dialog's toplevel has the main window's (the first one made) as its
+# parent.
+main_toplevel=$(grep -o -m1 'get_toplevel(new id xdg_toplevel@[0-9]*' "$work/protocol.log" | grep -o '[0-9]*$') ||
+  fail "the protocol log names no toplevel"
+grep -q "xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@$main_toplevel)" "$work/protocol.log" ||
+  fail "the Open File dialog's toplevel was given no parent: $(grep set_parent "$work/protocol.log")"
 xdotool type --delay 15 "$second"
 xdotool key Tab shift+Tab ctrl+Insert
 sleep 0.3
