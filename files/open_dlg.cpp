@@ -1,8 +1,8 @@
 #include "files/open_dlg.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engine/viewport.h"
 #include "files/list_routines.h"
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
@@ -18,14 +18,12 @@ constexpr USHORT kTypedNameLimit = 80;
 // Room for a list item: every name the host allows and its NUL.
 constexpr USHORT kItemSize = 256;
 
-// The file name field's text limit.  It is raised while the field holds a
-// longer name taken from the Files list, so that name is opened whole.
-USHORT nameLimit = kTypedNameLimit;
-
+// A name put into the file name field from the Files list fits it whole,
+// with room for one more typed character; typing alone stops at 80.
 void SetNameField(HWND dialog, const char* text) {
   const USHORT needed = static_cast<USHORT>(std::min<unsigned>(StrLength(text) + 1u, kItemSize));
-  nameLimit = std::max(kTypedNameLimit, needed);
-  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(nameLimit), nullptr);
+  const USHORT limit = std::max(kTypedNameLimit, needed);
+  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(limit), nullptr);
   WinSetDlgItemText(dialog, ID_OPEN_NAME, text);
 }
 
@@ -33,19 +31,10 @@ void SelectDriveOf(const char* placeText) {
   DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(placeText[0]) - 64));
 }
 
-// A failed open has closed the file shown until then: the scroll bars and
-// the client's picture follow the view that has no file now.
-void ShowViewWithoutFile(HWND dialog) {
-  UpdateScrollBars();
-  WinInvalidateRect(WinQueryWindow(dialog, QW_OWNER, FALSE), nullptr, FALSE);
-}
-
+// A name that does not open leaves the file shown as it was; the dialog
+// stays for another try.
 void Open(HWND dialog, char* name) {
-  if (OpenDumpFile(dialog, name)) {
-    WinDismissDlg(dialog, TRUE);
-    return;
-  }
-  ShowViewWithoutFile(dialog);
+  if (OpenDumpFile(dialog, name)) WinDismissDlg(dialog, TRUE);
 }
 
 void OnInitDlg(HWND dialog) {
@@ -53,7 +42,6 @@ void OnInitDlg(HWND dialog) {
   FillDirList(dialog);
   FillFileList(dialog);
   ShowCurrentPlace(dialog);
-  nameLimit = kTypedNameLimit;
   WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(kTypedNameLimit), nullptr);
 }
 
@@ -122,10 +110,19 @@ void OnControl(HWND dialog, USHORT id, USHORT code) {
   }
 }
 
+// The name field's whole text, however long the field lets it grow: what
+// the field shows is what is opened.
+std::string NameFieldText(HWND dialog) {
+  const HWND field = WinWindowFromID(dialog, ID_OPEN_NAME);
+  std::string text(static_cast<size_t>(std::max<SHORT>(WinQueryWindowTextLength(field), 0)) + 1, '\0');
+  const SHORT length = WinQueryWindowText(field, static_cast<SHORT>(text.size()), text.data());
+  text.resize(static_cast<size_t>(std::max<SHORT>(length, 0)));
+  return text;
+}
+
 void OnOpenButton(HWND dialog) {
-  char name[kItemSize] = {};
-  WinQueryWindowText(WinWindowFromID(dialog, ID_OPEN_NAME), static_cast<SHORT>(nameLimit), name);
-  Open(dialog, name);
+  std::string name = NameFieldText(dialog);
+  Open(dialog, name.data());
 }
 
 }  // namespace

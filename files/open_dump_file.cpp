@@ -142,8 +142,6 @@ void CloseDumpFile() {
 }
 
 BOOL OpenDumpFile(HWND owner, char* name) {
-  CloseDumpFile();
-
   HFILE file = kNoFile;
   USHORT action = 0;
   DosError(HARDERROR_DISABLE);
@@ -153,6 +151,8 @@ BOOL OpenDumpFile(HWND owner, char* name) {
     WinMessageBox(HWND_DESKTOP, owner, "Unable to open file", nullptr, 0, MB_OK);
     return FALSE;
   }
+  // Only the file that opened replaces the one shown.
+  CloseDumpFile();
   viewState.fileHandle = file;
   ResetView(FileSize(file));
 

@@ -145,14 +145,29 @@ TEST_F(ProgramTest, OpenFileByTypedNameAndEnter) {
   });
 }
 
-// A failed open closes the file shown: the scroll bars and the picture
-// follow at once, and cancelling keeps them so.
-TEST_F(ProgramTest, FailedOpenInTheDialogAfterAGoodOne) {
+// A failed open keeps the file shown: its view, scroll bars, picture and
+// title stay as they were, in the dialog and after it is cancelled.
+TEST_F(ProgramTest, FailedOpenInTheDialogKeepsTheFileShown) {
   const std::string file = MakeFile("long.bin", CountingBytes(16 * 500));
+  SHORT topLine = 0;
+  display::Surface before;
+  const auto unchanged = [&](driver::Probe& p) {
+    EXPECT_NE(viewState.fileHandle, kNoFile);
+    EXPECT_EQ(viewState.lineCount, 500u);
+    EXPECT_EQ(viewState.topLine, topLine);
+    EXPECT_TRUE(Bar(p, shell.hwndVertScroll).enabled);
+    EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
+    EXPECT_EQ(DifferingPixels(p.Pixels(shell.hwndClient), before), 0);
+  };
   Run({file}, {
       [](driver::Probe& p) {
         ASSERT_TRUE(Bar(p, shell.hwndVertScroll).enabled);
         p.Key(VK_PAGEDOWN);
+      },
+      [&](driver::Probe& p) {
+        topLine = viewState.topLine;
+        ASSERT_GT(topLine, 0);
+        before = p.Pixels(shell.hwndClient);
         p.Char('o', KC_CTRL);
       },
       [&](driver::Probe& p) {
@@ -168,43 +183,92 @@ TEST_F(ProgramTest, FailedOpenInTheDialogAfterAGoodOne) {
         const HWND dialog = Dialog(p, "Open File");
         ASSERT_NE(dialog, NULLHANDLE);  // stays for another try
         EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), Path("missing.bin"));
-        EXPECT_EQ(viewState.fileHandle, kNoFile);
-        EXPECT_FALSE(Bar(p, shell.hwndVertScroll).enabled);
-        EXPECT_FALSE(Bar(p, shell.hwndHorzScroll).enabled);
+        unchanged(p);
         p.Key(VK_ESC);
       },
       [&](driver::Probe& p) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
-        EXPECT_FALSE(Bar(p, shell.hwndVertScroll).enabled);
-        // The old title stays; the dump is gone.
-        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
-        RECTL all{};
-        WinQueryWindowRect(shell.hwndClient, &all);
-        EXPECT_EQ(CountColor(p, shell.hwndClient, all, Rgb(CLR_WHITE)), Area(all));
+        unchanged(p);
+        // The file still reads: the cursor moves over its bytes.
+        p.Key(VK_DOWN);
       },
+      [&](driver::Probe&) { EXPECT_EQ(viewState.cursorLine, topLine + 1); },
   });
 }
 
-// At most 80 characters can be typed, and the Open button reads 79 of them.
-TEST_F(ProgramTest, TypingPastTheTextLimit) {
+// Whatever the name field shows is what Open opens: files whose full names
+// are 79, 80 and 81 characters long lie side by side, and each typed text
+// (cut by the field at 80) opens the file of the name the field shows.
+TEST_F(ProgramTest, OpenOpensTheWholeShownName) {
   const std::string prefix = Path("");
-  ASSERT_LT(prefix.size(), 70u);
-  const std::string name = std::string(79 - prefix.size() - 4, 'n') + ".bin";
-  const std::string file = MakeFile(name, "short file");
-  ASSERT_EQ(file.size(), 79u);
+  ASSERT_LT(prefix.size(), 60u);
+  const auto nameOfLength = [&](size_t length) { return prefix + std::string(length - prefix.size() - 4, 'n') + ".bin"; };
+  const std::string n79 = nameOfLength(79), n80 = n79 + "x", n81 = n80 + "y";
+  MakeFile(n79.substr(prefix.size()), std::string(16 * 1, 'a'));
+  MakeFile(n80.substr(prefix.size()), std::string(16 * 2, 'b'));
+  MakeFile(n81.substr(prefix.size()), std::string(16 * 3, 'c'));
+  const struct {
+    std::string typed;
+    std::string shown;
+    uint64_t lines;
+  } cases[] = {
+      {n79, n79, 1},
+      {n80, n80, 2},
+      {n81, n80, 2},  // the field takes 80 characters
+      {n81 + "zzz", n80, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    Run({}, {
+        [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+        [&](driver::Probe& p) {
+          ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
+          p.Type(c.typed);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), c.shown);
+          p.Key(VK_ENTER);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+          EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(c.shown));
+          EXPECT_EQ(viewState.lineCount, c.lines);
+        },
+    });
+  }
+}
+
+// A long name taken from the Files list and extended by one typed
+// character opens the extended name, not the listed one.
+TEST_F(ProgramTest, ListedLongNameExtendedByATypedCharacter) {
+  std::filesystem::create_directories(dir_ / "place");
+  const std::string listed(100, 'l');
+  MakeFile("place/" + listed, std::string(16, 'a'));
+  const std::string extended = MakeFile("place/" + listed + "x", std::string(16 * 4, 'b'));
+  InDirectory in(dir_ / "place");
   Run({}, {
       [](driver::Probe& p) { p.Char('o', KC_CTRL); },
       [&](driver::Probe& p) {
-        ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
-        p.Type(file + "xyzzy-beyond");
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        for (int i = 0; i < 3; ++i) p.Key(VK_TAB);  // name, Drives, Directories, Files
+        p.Key(VK_DOWN);
       },
       [&](driver::Probe& p) {
-        EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), file + "x");
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_EQ(ItemText(dialog, ID_OPEN_NAME), listed);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_OPEN_NAME));
+        p.Key(VK_END);
+        p.Type("x");
+      },
+      [&](driver::Probe& p) {
+        EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), listed + "x");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
-        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
+        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(extended));
+        EXPECT_EQ(viewState.lineCount, 4u);
       },
   });
 }
