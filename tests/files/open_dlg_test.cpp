@@ -254,4 +254,57 @@ TEST_F(OpenDialog, ManyEntriesAreAllListed) {
   EXPECT_EQ(Items(ID_OPEN_DIRS).size(), 301u);  // with ".."
 }
 
+// The width the label's font gives text.
+LONG LabelWidth(HWND label, const std::string& text) {
+  const HPS hps = WinGetPS(label);
+  RECTL box{0, 0, 0x7FFF, 0x7FFF};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, 0, 0, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+  WinReleasePS(hps);
+  return box.xRight - box.xLeft;
+}
+
+// The current directory is shown whole when it fits its label, else as
+// "..." and its end, cut before a whole character, as long as fits.
+TEST_F(OpenDialog, LongCurrentDirectoryShowsItsEnd) {
+  const std::string accented = "r\xC3\xA9pertoire-\xC3\xA9t\xC3\xA9";  // UTF-8
+  const struct {
+    std::string below;  // below C:\, "/" between the parts
+    bool whole;
+  } cases[] = {
+      {"Tools", true},
+      {std::string(30, 'a') + "/" + std::string(30, 'b') + "/Deepest", false},
+      {std::string(60, 'x') + "/" + accented + "/" + accented + accented, false},
+      {std::string(200, 'p') + "/" + std::string(200, 'q') + "/end", false},  // past 76 characters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.below);
+    std::filesystem::create_directories(root_ / "c" / c.below);
+    std::filesystem::current_path(root_ / "c" / c.below);
+    vexlor::kernel::ReinitialiseDriveState();
+    Load();
+    std::string full = "C:\\" + c.below;
+    for (char& ch : full) if (ch == '/') ch = '\\';
+    const HWND label = WinWindowFromID(dialog_, ID_OPEN_CURDIR);
+    RECTL room{};
+    WinQueryWindowRect(label, &room);
+    const std::string shown = Text(ID_OPEN_CURDIR);
+    EXPECT_LE(LabelWidth(label, shown), room.xRight - room.xLeft);
+    if (c.whole) {
+      EXPECT_EQ(shown, full);
+    } else {
+      ASSERT_TRUE(shown.starts_with("...")) << shown;
+      const std::string end = shown.substr(3);
+      EXPECT_TRUE(full.ends_with(end)) << shown;
+      EXPECT_NE(static_cast<unsigned char>(end[0]) & 0xC0, 0x80) << "cut inside a character";
+      // One more character of the directory would not fit.
+      const size_t at = full.size() - end.size();
+      size_t earlier = at - 1;
+      while (earlier > 0 && (static_cast<unsigned char>(full[earlier]) & 0xC0) == 0x80) --earlier;
+      EXPECT_GT(LabelWidth(label, "..." + full.substr(earlier)), room.xRight - room.xLeft);
+    }
+    WinDestroyWindow(dialog_);
+    dialog_ = NULLHANDLE;
+  }
+}
+
 }  // namespace
