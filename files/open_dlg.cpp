@@ -1,9 +1,12 @@
 #include "files/open_dlg.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "files/current_place.h"
 #include "files/list_routines.h"
+#include "files/listed_name.h"
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
 #include "files/strings.h"
@@ -25,10 +28,6 @@ void SetNameField(HWND dialog, const char* text) {
   const USHORT limit = std::max(kTypedNameLimit, needed);
   WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(limit), nullptr);
   WinSetDlgItemText(dialog, ID_OPEN_NAME, text);
-}
-
-void SelectDriveOf(const char* placeText) {
-  DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(placeText[0]) - 64));
 }
 
 // A name that does not open leaves the file shown as it was; the dialog
@@ -54,7 +53,7 @@ void RefillFromCurrentPlace(HWND dialog) {
 void OnDriveSelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_DRIVES, item, sizeof(item))) return;
-  SelectDriveOf(item);
+  DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(item[0]) - 64));
   ShowCurrentPlace(dialog);
   SetNameField(dialog, "");
 }
@@ -63,9 +62,8 @@ void OnDriveSelected(HWND dialog) {
 void OnDirectorySelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_DIRS, item, sizeof(item))) return;
-  SelectDriveOf(dirListBase);
-  DosChDir(dirListBase + 2, 0);
-  DosChDir(item, 0);
+  ReturnToListedPlace(dirListBase);
+  EnterListedDirectory(item);
   ShowCurrentPlace(dialog);
   SetNameField(dialog, "");
 }
@@ -74,8 +72,7 @@ void OnDirectorySelected(HWND dialog) {
 void OnFileSelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
-  SelectDriveOf(fileListBase);
-  DosChDir(fileListBase + 2, 0);
+  ReturnToListedPlace(fileListBase);
   ShowCurrentPlace(dialog);
   SetNameField(dialog, item);
 }
@@ -83,7 +80,8 @@ void OnFileSelected(HWND dialog) {
 void OnFileEntered(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
-  Open(dialog, item);
+  std::string name = VerbatimName(item);
+  Open(dialog, name.data());
 }
 
 void OnControl(HWND dialog, USHORT id, USHORT code) {
@@ -120,8 +118,31 @@ std::string NameFieldText(HWND dialog) {
   return text;
 }
 
+bool ListHoldsItem(HWND dialog, USHORT list, const std::string& text) {
+  const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dialog, list, LM_QUERYITEMCOUNT, nullptr, nullptr));
+  for (SHORT i = 0; i < count; ++i) {
+    char item[kItemSize] = {};
+    WinSendDlgItemMsg(dialog, list, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), kItemSize), item);
+    if (text == item) return true;
+  }
+  return false;
+}
+
+// A name holding "\" or ":" that the Files list shows, while the dialog
+// stands in the listed directory (as after choosing it there), is that
+// listed file, not a path.
+bool IsListedFileName(HWND dialog, const std::string& name) {
+  if (name.find_first_of("\\:") == std::string::npos) return false;
+  char place[kPlaceTextSize];
+  if (!QueryCurDirText(place, sizeof(place)) || StrLength(place) != StrLength(fileListBase) ||
+      std::memcmp(place, fileListBase, StrLength(place)) != 0)
+    return false;
+  return ListHoldsItem(dialog, ID_OPEN_FILES, name);
+}
+
 void OnOpenButton(HWND dialog) {
   std::string name = NameFieldText(dialog);
+  if (IsListedFileName(dialog, name)) name = VerbatimName(name.c_str());
   Open(dialog, name.data());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "engine/dump_layout.h"
 #include "engine/file_window.h"
@@ -9,6 +10,7 @@
 #include "files/path_check.h"
 #include "files/strings.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "support/block_heap.h"
 #include "support/shell_handles.h"
@@ -81,6 +83,40 @@ bool HasBlanksAround(const char* name) {
   return length > 0 && (name[0] == ' ' || name[length - 1] == ' ');
 }
 
+// The current drive's work area: its letter, ":" and "\".
+void StartWorkArea(char* work) {
+  USHORT drive = 0;
+  ULONG drives = 0;
+  DosQCurDisk(&drive, &drives);
+  work[0] = static_cast<char>(drive + 64);
+  work[1] = ':';
+  work[2] = '\\';
+  work[3] = '\0';
+}
+
+// bare in the root of the current drive.
+char* InCurrentRoot(const char* bare) {
+  char work[kWorkAreaSize];
+  StartWorkArea(work);
+  return CopyToBlock(work, bare);
+}
+
+// bare in the current directory of the current drive.
+char* InCurrentDirectory(const char* bare) {
+  char work[kWorkAreaSize];
+  StartWorkArea(work);
+  const USHORT drive = static_cast<USHORT>(work[0] - 64);
+  USHORT room = kDirectoryRoom;
+  if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
+  USHORT length = StrLength(work);
+  if (!IsSeparator(work[length - 1])) {
+    if (length + 1 >= kWorkAreaSize) return nullptr;
+    work[length++] = '\\';
+    work[length] = '\0';
+  }
+  return CopyToBlock(work, bare);
+}
+
 // The full path name of name as it stands, made current on the way.  A name
 // that begins with "/" is a host path: changing into its directory makes
 // the drive that holds it current.
@@ -105,25 +141,14 @@ char* BuildFullPathName(char* name) {
     bare = separator + 1;
   }
 
-  USHORT drive = 0;
-  ULONG drives = 0;
-  DosQCurDisk(&drive, &drives);
-  char work[kWorkAreaSize];
-  work[0] = static_cast<char>(drive + 64);
-  work[1] = ':';
-  work[2] = '\\';
-  work[3] = '\0';
-  if (atRoot) return CopyToBlock(work, rest + 1);
+  if (atRoot) return InCurrentRoot(rest + 1);
+  return InCurrentDirectory(bare);
+}
 
-  USHORT room = kDirectoryRoom;
-  if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
-  USHORT length = StrLength(work);
-  if (!IsSeparator(work[length - 1])) {
-    if (length + 1 >= kWorkAreaSize) return nullptr;
-    work[length++] = '\\';
-    work[length] = '\0';
-  }
-  return CopyToBlock(work, bare);
+// A name in the verbatim form is a name of the current directory as it
+// stands, whatever it holds.
+bool IsVerbatim(const char* name) {
+  return std::string_view(name).starts_with(kVerbatimNamePrefix);
 }
 
 }  // namespace
@@ -160,7 +185,9 @@ BOOL OpenDumpFile(HWND owner, char* name) {
   // opened the file named with them: the title names that file, not the
   // one the trimmed name would give.  A name whose full path cannot be
   // built is shown as it was given.
-  char* full = HasBlanksAround(name) ? BuildFullPathName(name) : MakeFullPathName(name);
+  char* full = IsVerbatim(name)          ? InCurrentDirectory(name + StrLength(kVerbatimNamePrefix))
+               : HasBlanksAround(name) ? BuildFullPathName(name)
+                                       : MakeFullPathName(name);
   SetTitle(full != nullptr ? full : name);
   MemFree(full, 0);
   return TRUE;

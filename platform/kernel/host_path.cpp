@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "pm/dos.h"
+#include "pm/host.h"
 
 namespace vexlor::kernel {
 
@@ -83,6 +84,21 @@ USHORT ResolveHostPath(const DriveState& state, std::string_view name, ResolvedP
   return NO_ERROR;
 }
 
+// One host name in the current directory of the current drive, taken as
+// it stands ("." and ".." still by name).
+USHORT ResolveVerbatimName(const DriveState& state, std::string_view name, ResolvedPath& out) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return ERROR_INVALID_NAME;
+  if (name.size() > kHostNameMax) return ERROR_FILENAME_EXCED_RANGE;
+  if (!state.map.IsMapped(out.drive)) return ERROR_INVALID_DRIVE;
+  out.names = state.directories[out.drive];
+  if (name == "..") {
+    if (!out.names.empty()) out.names.pop_back();
+  } else if (name != ".") {
+    out.names.emplace_back(name);
+  }
+  return NO_ERROR;
+}
+
 }  // namespace
 
 USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath& out) {
@@ -90,7 +106,11 @@ USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath&
   out = ResolvedPath{};
   out.drive = state.current;
   out.trailingSeparator = IsSeparator(name.back());
-  if (name.front() == '/') {
+  constexpr std::string_view kVerbatim = kVerbatimNamePrefix;
+  if (name.starts_with(kVerbatim)) {
+    out.trailingSeparator = false;
+    if (const USHORT rc = ResolveVerbatimName(state, name.substr(kVerbatim.size()), out); rc != NO_ERROR) return rc;
+  } else if (name.front() == '/') {
     out.hostPath = true;
     if (const USHORT rc = ResolveHostPath(state, name, out); rc != NO_ERROR) return rc;
   } else {

@@ -13,6 +13,7 @@
 
 #include "drive_tree.h"
 #include "engine/file_window.h"
+#include "engine/view_state.h"
 #include "files/open_dlg.h"
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
@@ -252,6 +253,77 @@ TEST_F(OpenDialog, ManyEntriesAreAllListed) {
   Enter(ID_OPEN_DIRS);
   EXPECT_EQ(Items(ID_OPEN_FILES).size(), 3000u);
   EXPECT_EQ(Items(ID_OPEN_DIRS).size(), 301u);  // with ".."
+}
+
+// Names that hold "\" or ":" (legal on the host) chosen from the lists are
+// names of the listed directory: never split at the "\", never a drive,
+// even where the split name or the drive exists too.
+TEST_F(OpenDialog, ListedNamesWithSeparatorsAreNamesInTheirDirectory) {
+  namespace fs = std::filesystem;
+  const struct {
+    std::string name;
+    size_t lines;
+  } files[] = {
+      {"back\\slash.txt", 2}, {"x:colon.txt", 3},  {"d:readme.txt", 4},
+      {" lead\\ing", 5},      {"trail:ing ", 6},   {"Tools\\Data", 7},
+  };
+  for (const auto& f : files) std::ofstream(root_ / "c" / f.name) << std::string(16 * f.lines, 'f');
+  std::ofstream(root_ / "d" / "readme.txt") << "on drive d";
+  fs::create_directories(root_ / "c" / "dir\\sep" / "sub");
+  fs::create_directories(root_ / "c" / "dir" / "sep");
+  fs::create_directories(root_ / "c" / "d:dir");
+  std::ofstream(root_ / "c" / "dir\\sep" / "literal.bin") << std::string(16 * 8, 'l');
+  std::ofstream(root_ / "c" / "dir" / "sep" / "parsed.bin") << "x";
+  std::ofstream(root_ / "c" / "d:dir" / "colon.bin") << "x";
+  Load();
+
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    // Double click (Enter) on the item.
+    Select(ID_OPEN_FILES, f.name);
+    EXPECT_EQ(Text(ID_OPEN_NAME), f.name);
+    Enter(ID_OPEN_FILES);
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, f.lines);
+    CloseDumpFile();
+    // The item in the name field, then Open.
+    Select(ID_OPEN_FILES, f.name);
+    WinSendMsg(dialog_, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, f.lines);
+    CloseDumpFile();
+  }
+
+  // A directory named "d:dir" is no drive.
+  Select(ID_OPEN_DIRS, "d:dir");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_EQ(Items(ID_OPEN_FILES), (std::vector<std::string>{"colon.bin"}));
+  Select(ID_OPEN_DIRS, "..");
+  Enter(ID_OPEN_DIRS);
+
+  // "dir\sep" is entered as one name, not as "dir" then "sep".
+  Select(ID_OPEN_DIRS, "dir\\sep");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_EQ(Items(ID_OPEN_FILES), (std::vector<std::string>{"literal.bin"}));
+  EXPECT_EQ(Items(ID_OPEN_DIRS), (std::vector<std::string>{"..", "sub"}));
+  // From a directory chosen below it and from its parent, a file choice
+  // goes back into "dir\sep" itself.
+  for (const char* away : {"sub", ".."}) {
+    SCOPED_TRACE(away);
+    Select(ID_OPEN_DIRS, away);
+    WinSendMsg(dialog_, WM_CONTROL, MPFROM2SHORT(ID_OPEN_FILES, LN_KILLFOCUS), nullptr);  // as a click elsewhere
+    Select(ID_OPEN_FILES, "literal.bin");
+    Enter(ID_OPEN_FILES);
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, 8u);
+    CloseDumpFile();
+  }
+  // Sideways from "sub" to ".." and back down lists "dir\sep" again.
+  Select(ID_OPEN_DIRS, "sub");
+  Select(ID_OPEN_DIRS, "..");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_TRUE(Has(Items(ID_OPEN_DIRS), "dir\\sep"));
+  EXPECT_TRUE(Has(Items(ID_OPEN_FILES), "back\\slash.txt"));
 }
 
 // The width the label's font gives text.

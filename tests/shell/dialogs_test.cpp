@@ -3,6 +3,7 @@
 // the Preferences dialog's picks, and Print File before printing exists.
 #include <unistd.h>
 
+#include "files/current_place.h"
 #include "platform/kernel/kernel_state.h"
 #include "prefs/color_dlg.h"
 #include "prefs/color_prefs.h"
@@ -10,6 +11,13 @@
 #include "resources/iddef.h"
 
 namespace {
+
+// The current drive and directory, "C:\\dir".
+std::string CurrentPlace() {
+  char place[4096] = {};
+  QueryCurDirText(place, sizeof(place));
+  return place;
+}
 
 std::string ItemText(HWND dialog, USHORT id) {
   char text[300] = {};
@@ -329,13 +337,14 @@ TEST_F(ProgramTest, NextOpenStartsWhereTheLastStopped) {
   InDirectory in(dir_ / "top");
   Run({}, {
       [](driver::Probe& p) { p.Char('o', KC_CTRL); },
-      [](driver::Probe& p) {
+      [&](driver::Probe& p) {
         const HWND dialog = Dialog(p, "Open File");
         ASSERT_NE(dialog, NULLHANDLE);
-        const std::string before = ItemText(dialog, ID_OPEN_CURDIR);
+        EXPECT_EQ(CurrentPlace(), DriveForm(Path("top")));
         // "..", then "inner": select the second item.
         WinSendDlgItemMsg(dialog, ID_OPEN_DIRS, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
-        EXPECT_EQ(ItemText(dialog, ID_OPEN_CURDIR), before + "\\inner");
+        EXPECT_EQ(CurrentPlace(), DriveForm(Path("top/inner")));
+        EXPECT_TRUE(ItemText(dialog, ID_OPEN_CURDIR).ends_with("\\top\\inner"));
         p.Char('v', KC_CTRL);  // the focus is in the empty name field
       },
       [](driver::Probe& p) {
