@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "files/list_routines.h"
 #include "help/help_window.h"
 #include "prefs/color_table.h"
 #include "resources/iddef.h"
@@ -50,6 +51,7 @@ void OnInitDlg(HWND dialog) {
   currentElement = kElementBackground;
   SelectColorOf(dialog, kElements[kElementBackground]);
   for (const Element& e : kElements) ShowName(dialog, e);
+  ListTakeTabStop(dialog, ID_PREF_LIST);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_PREF_BACKGROUND));
 }
 
@@ -78,6 +80,9 @@ void OnControl(HWND dialog, USHORT id, USHORT code) {
     }
   }
   if (id == ID_PREF_LIST && code == LN_SELECT) OnColorSelected(dialog);
+  // The list takes the Enter key for itself; Enter there commits all the
+  // same, as the dialog's "Enter" button says.
+  if (id == ID_PREF_LIST && code == LN_ENTER) WinDismissDlg(dialog, TRUE);
 }
 
 void OnCommand(HWND dialog, USHORT command) {

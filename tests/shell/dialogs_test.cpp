@@ -513,4 +513,70 @@ TEST_F(ProgramTest, PreferencesEnterKeepsThePicksAndRepaints) {
   EXPECT_EQ(stored.background, 1);
 }
 
+// Enter after clicking a colour commits the picks, as the "Enter" button
+// does, although the list takes the Enter key for itself.
+TEST_F(ProgramTest, PreferencesEnterInTheColourListCommits) {
+  const std::string file = MakeFile("data.bin", "abc");
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('c', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Preferred Colors");
+        ASSERT_NE(dialog, NULLHANDLE);
+        WinSendDlgItemMsg(dialog, ID_PREF_PRINTABLE, BM_CLICK, nullptr, nullptr);
+        const HWND list = WinWindowFromID(dialog, ID_PREF_LIST);
+        const RECTL r = p.Rect(list);
+        p.Click(list, 6, r.yTop - r.yBottom - 4);  // the first colour, White
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Preferred Colors");
+        ASSERT_NE(dialog, NULLHANDLE);
+        EXPECT_EQ(p.Focus(), WinWindowFromID(dialog, ID_PREF_LIST));
+        EXPECT_EQ(colorPrefs.printable, 0);
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+        EXPECT_EQ(colorPrefs.printable, 0);  // kept, not put back
+        colorPrefs = kDefaultColorPrefs;
+      },
+  });
+}
+
+// The colour list and the printer list are stops of the Tab key like the
+// dialogs' other controls.
+TEST_F(ProgramTest, TabReachesTheColourListAndThePrinterList) {
+  const struct {
+    const char* title;
+    char key;
+    USHORT list;
+    USHORT cancel;
+  } cases[] = {{"Preferred Colors", 'c', ID_PREF_LIST, ID_PREF_CANCEL}, {"Print", 'p', ID_PRINT_LIST, ID_PRINT_CANCEL}};
+  const std::string file = MakeFile("data.bin", "abc");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    HWND list = NULLHANDLE;
+    std::vector<HWND> seen;
+    const std::string title = c.title;
+    std::vector<driver::Step> steps{[&](driver::Probe& p) { p.Char(c.key, KC_CTRL); }};
+    for (int i = 0; i < 8; ++i) {
+      steps.push_back([&](driver::Probe& p) {
+        const HWND dialog = p.FindWindow({.text = title, .parent = HWND_DESKTOP, .visibleOnly = true});
+        ASSERT_NE(dialog, NULLHANDLE);
+        list = WinWindowFromID(dialog, c.list);
+        seen.push_back(p.Focus());
+        p.Key(VK_TAB);
+      });
+    }
+    steps.push_back([&](driver::Probe& p) {
+      const HWND dialog = p.FindWindow({.text = title, .parent = HWND_DESKTOP, .visibleOnly = true});
+      ASSERT_NE(dialog, NULLHANDLE);
+      p.Click(WinWindowFromID(dialog, c.cancel), 5, 5);
+    });
+    steps.push_back([](driver::Probe& p) { EXPECT_EQ(p.TopLevelWindows().size(), 1u); });
+    Run({file}, std::move(steps));
+    EXPECT_NE(list, NULLHANDLE);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), list), seen.end());
+  }
+}
+
 }  // namespace
