@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <string_view>
 
 #include "engine/dump_layout.h"
@@ -16,6 +17,8 @@
 #include "support/shell_handles.h"
 
 namespace {
+
+constexpr char kUnableToOpen[] = "Unable to open file";
 
 // Open mode: read-only, others may read and write, media errors as codes.
 constexpr USHORT kOpenMode = OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_FAIL_ON_ERROR;
@@ -151,6 +154,12 @@ bool IsVerbatim(const char* name) {
   return std::string_view(name).starts_with(kVerbatimNamePrefix);
 }
 
+void ShowUnableToOpen(HWND owner, const char* shownName) {
+  std::string text = kUnableToOpen;
+  if (shownName != nullptr) text += std::string("\n") + shownName;
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK);
+}
+
 }  // namespace
 
 char* MakeFullPathName(char* name) {
@@ -166,14 +175,14 @@ void CloseDumpFile() {
   viewState.fileHandle = kNoFile;
 }
 
-BOOL OpenDumpFile(HWND owner, char* name) {
+BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   HFILE file = kNoFile;
   USHORT action = 0;
   DosError(HARDERROR_DISABLE);
   const USHORT rc = DosOpen(name, &file, &action, 0, FILE_NORMAL, FILE_OPEN, kOpenMode, 0);
   DosError(HARDERROR_ENABLE);
   if (rc != NO_ERROR) {
-    WinMessageBox(HWND_DESKTOP, owner, "Unable to open file", nullptr, 0, MB_OK);
+    ShowUnableToOpen(owner, shownName);
     return FALSE;
   }
   // Only the file that opened replaces the one shown.

@@ -14,7 +14,9 @@ inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 // shown until then is still open, its view and the title unchanged.  The title names the file that was opened: a name with
 // blanks around it keeps them (host names may begin or end with blanks);
 // any other name is trimmed in place by MakeFullPathName.
-BOOL OpenDumpFile(HWND owner, char* name);
+// With shownName the box names the file on a line of its own (the name the
+// user gave at start-up).
+BOOL OpenDumpFile(HWND owner, char* name, const char* shownName = nullptr);
 
 // Closes the file shown, if any: no file is open afterwards.
 void CloseDumpFile();
