@@ -14,6 +14,11 @@ struct Window;
 
 // The host window of a top-level window; null for any other handle.
 display::HostWindow* HostWindowOf(HWND topLevel);
+// The top-level window shown in the host window with this id, or null.
+Window* TopLevelOfHost(uint32_t hostId);
+// The screen's height, which turns host y (down from the top) into screen
+// y (up from the bottom).
+LONG ScreenHeight();
 
 // The kind of host window for a top-level window: WC_FRAME windows are
 // frames (resizable with FS_SIZEBORDER) or, with FS_DLGBORDER, dialogs;

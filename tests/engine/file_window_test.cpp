@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/view_state.h"
-#include "platform/kernel/file_epoch.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
 
 namespace {

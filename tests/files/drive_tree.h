@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kernel/kernel_state.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/profile/profile_store.h"
 
 class DriveTree : public testing::Test {
  protected:

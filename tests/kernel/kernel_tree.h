@@ -19,8 +19,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/kernel/kernel_state.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/profile/profile_store.h"
 
 namespace vexlor::kernel::testing {
 

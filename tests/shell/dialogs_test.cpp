@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "files/current_place.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "prefs/color_dlg.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"

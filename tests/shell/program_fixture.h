@@ -18,7 +18,7 @@
 
 #include "engine/view_state.h"
 #include "platform/gpi/colors.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "shell/main_routine.h"
