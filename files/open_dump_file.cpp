@@ -154,6 +154,18 @@ bool IsVerbatim(const char* name) {
   return std::string_view(name).starts_with(kVerbatimNamePrefix);
 }
 
+// The full path name of a name in the verbatim form: a name of the current
+// directory, or a host path ("/...", split at "/" alone), whose directory
+// becomes current with its drive.
+char* VerbatimFullPathName(const char* name) {
+  const std::string_view rest = name + StrLength(kVerbatimNamePrefix);
+  if (!rest.starts_with('/')) return InCurrentDirectory(rest.data());
+  const size_t slash = rest.rfind('/');
+  const std::string directory = kVerbatimNamePrefix + std::string(rest.substr(0, slash == 0 ? 1 : slash));
+  if (DosChDir(directory.c_str(), 0) != NO_ERROR) return nullptr;
+  return InCurrentDirectory(rest.data() + slash + 1);
+}
+
 void ShowUnableToOpen(HWND owner, const char* shownName) {
   std::string text = kUnableToOpen;
   if (shownName != nullptr) text += std::string("\n") + shownName;
@@ -171,6 +183,7 @@ char* MakeFullPathName(char* name) {
 
 void CloseDumpFile() {
   if (!IsFileOpen()) return;
+  WinWatchFile(NULLHANDLE, kNoFile);
   DosClose(viewState.fileHandle);
   viewState.fileHandle = kNoFile;
 }
@@ -188,16 +201,19 @@ BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   // Only the file that opened replaces the one shown.
   CloseDumpFile();
   viewState.fileHandle = file;
+  // The view shows the file as it is now, also while nothing is pressed.
+  WinWatchFile(shell.hwndClient, file);
   ResetView(FileSize(file));
 
   // The host keeps blanks around a name, so a name with blanks around it
   // opened the file named with them: the title names that file, not the
   // one the trimmed name would give.  A name whose full path cannot be
   // built is shown as it was given.
-  char* full = IsVerbatim(name)          ? InCurrentDirectory(name + StrLength(kVerbatimNamePrefix))
+  const bool verbatim = IsVerbatim(name);
+  char* full = verbatim                  ? VerbatimFullPathName(name)
                : HasBlanksAround(name) ? BuildFullPathName(name)
                                        : MakeFullPathName(name);
-  SetTitle(full != nullptr ? full : name);
+  SetTitle(full != nullptr ? full : verbatim ? name + StrLength(kVerbatimNamePrefix) : name);
   MemFree(full, 0);
   return TRUE;
 }
