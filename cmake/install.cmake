@@ -43,12 +43,16 @@ add_custom_target(vexlor_manual_page ALL DEPENDS ${vexlor_man_gz})
 install(FILES ${vexlor_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The documentation, flat in the doc folder: the README's links to docs/
-# are rewritten to lead there, and every file it links to goes with it.
+# are rewritten to lead there, and every file they lead to goes with it;
+# links to other files of the source tree become plain text.
 # The licence goes as `copyright`, where Debian looks for it.
 set(vexlor_doc_files docs/profile.md docs/decisions.md docs/screenshot.png)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/README.md vexlor_readme)
 string(REPLACE "](docs/" "](" vexlor_readme "${vexlor_readme}")
+# A link to a file of the source tree that is not installed (cmake/...)
+# becomes its text.
+string(REGEX REPLACE "\\[([^]]*)\\]\\(([^):/]+/[^)]*)\\)" "\\1" vexlor_readme "${vexlor_readme}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/doc/README.md "${vexlor_readme}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/README.md ${vexlor_doc_files} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

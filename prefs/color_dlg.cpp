@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "files/list_routines.h"
 #include "help/help_window.h"
 #include "prefs/color_table.h"
 #include "resources/iddef.h"
@@ -41,6 +40,12 @@ void SelectColorOf(HWND dialog, const Element& e) {
                     MPFROMSHORT(TRUE));
 }
 
+// The template leaves the list out of the Tab order; Tab reaches it like
+// the dialog's other controls.
+void TakeTabStop(HWND control) {
+  WinSetWindowULong(control, QWL_STYLE, WinQueryWindowULong(control, QWL_STYLE) | WS_TABSTOP);
+}
+
 void OnInitDlg(HWND dialog) {
   savedPrefs = colorPrefs;
   WinSendDlgItemMsg(dialog, ID_PREF_BACKGROUND, BM_SETCHECK, MPFROMSHORT(1), nullptr);
@@ -51,7 +56,7 @@ void OnInitDlg(HWND dialog) {
   currentElement = kElementBackground;
   SelectColorOf(dialog, kElements[kElementBackground]);
   for (const Element& e : kElements) ShowName(dialog, e);
-  ListTakeTabStop(dialog, ID_PREF_LIST);
+  TakeTabStop(WinWindowFromID(dialog, ID_PREF_LIST));
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_PREF_BACKGROUND));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/win/host_windows.h"
 
+#include <algorithm>
+
 #include "platform/common/code_page.h"
 #include "platform/win/window_system.h"
 
@@ -51,6 +53,12 @@ void MakeHostTransient(HWND dialog, HWND owner) {
   w->host->SetTransientFor(o != nullptr && o != w ? o->host.get() : nullptr);
 }
 
+HostSize HostSizeOf(const Window& w) {
+  display::Display* d = display::CurrentDisplay();
+  const display::ScreenInfo screen = d ? d->Screen() : display::ScreenInfo{};
+  return {std::clamp<LONG>(w.cx, 1, std::max(screen.width, 1)), std::clamp<LONG>(w.cy, 1, std::max(screen.height, 1))};
+}
+
 display::WindowSpec HostSpecFor(const Window& w) {
   display::WindowSpec spec;
   if (IsFrameClass(w)) {
@@ -61,8 +69,9 @@ display::WindowSpec HostSpecFor(const Window& w) {
   }
   spec.title = HostTitle(w);
   HostPosition(w, spec.x, spec.y);
-  spec.width = std::max<LONG>(w.cx, 1);
-  spec.height = std::max<LONG>(w.cy, 1);
+  const HostSize size = HostSizeOf(w);
+  spec.width = size.width;
+  spec.height = size.height;
   spec.visible = false;
   return spec;
 }
@@ -71,7 +80,8 @@ bool CreateHostWindow(Window& w) {
   display::Display* d = display::CurrentDisplay();
   if (!d) return false;
   w.host = d->CreateWindow(HostSpecFor(w));
-  if (w.host) w.host->Pixels().ResizeKeeping(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+  const HostSize size = HostSizeOf(w);
+  if (w.host) w.host->Pixels().ResizeKeeping(size.width, size.height);
   return w.host != nullptr;
 }
 

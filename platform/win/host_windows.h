@@ -24,6 +24,16 @@ LONG ScreenHeight();
 // frames (resizable with FS_SIZEBORDER) or, with FS_DLGBORDER, dialogs;
 // every other class is an undecorated popup.
 display::WindowSpec HostSpecFor(const Window& w);
+struct HostSize {
+  int width = 1;
+  int height = 1;
+};
+
+// The size of a top-level window's host window and surface: the window's
+// own, at least 1 x 1 and at most what the screen can show (the window's
+// top-left part of it), so an outsized window costs no more than a
+// screen-sized one.
+HostSize HostSizeOf(const Window& w);
 // Creates the (hidden) host window of a new top-level window.
 bool CreateHostWindow(Window& w);
 // Host coordinates (y down from the screen's top) of a top-level window.

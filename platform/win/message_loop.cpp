@@ -1,9 +1,14 @@
 #include "platform/win/message_loop.h"
 
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/common/trace.h"
 #include "platform/kernel/files/file_epoch.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/input.h"
+#include "platform/win/message_names.h"
 #include "platform/win/queue.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_system.h"
@@ -27,6 +32,20 @@ void PresentPendingWindows() {
 bool Taken(bool remove) {
   if (remove) vexlor::kernel::StartFileEpoch();
   return true;
+}
+
+// A message given to its window procedure, and a trace line after it.
+// The class is named before the call: the window may be gone after it.
+MRESULT TracedSend(Window& w, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  const std::string cls = ClassName(w.cls);
+  const MRESULT result = w.proc(hwnd, msg, mp1, mp2);
+  auto hex = [](const void* value) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value)); };
+  char params[96];
+  std::snprintf(params, sizeof params, " mp1=0x%lX mp2=0x%lX -> 0x%lX", hex(mp1), hex(mp2), hex(result));
+  char window[24];
+  std::snprintf(window, sizeof window, "hwnd=0x%lX ", static_cast<unsigned long>(hwnd));
+  common::trace::Write(common::trace::kMessages, window + cls + " " + MessageName(msg) + params);
+  return result;
 }
 
 }  // namespace
@@ -81,5 +100,6 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {
 MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   win::Window* w = win::FindWindow(hwnd);
   if (!w || !w->proc) return nullptr;
+  if (common::trace::On(common::trace::kMessages)) return win::TracedSend(*w, hwnd, msg, mp1, mp2);
   return w->proc(hwnd, msg, mp1, mp2);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/kernel/drives/host_path.h"
 #include "platform/kernel/host_errors.h"
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 using vexlor::kernel::DriveState;
@@ -32,14 +33,19 @@ std::string DirectoryText(const std::vector<std::string>& names) {
 
 }  // namespace
 
-USHORT DosQCurDisk(PUSHORT pusDriveNumber, PULONG pulLogicalDrives) {
+static USHORT QCurDiskCall(PUSHORT pusDriveNumber, PULONG pulLogicalDrives) {
   const DriveState& state = Drives();
   if (pusDriveNumber != nullptr) *pusDriveNumber = static_cast<USHORT>(state.current + 1);
   if (pulLogicalDrives != nullptr) *pulLogicalDrives = state.map.LogicalDrives();
   return NO_ERROR;
 }
 
-USHORT DosSelectDisk(USHORT usDriveNumber) {
+USHORT DosQCurDisk(PUSHORT pusDriveNumber, PULONG pulLogicalDrives) {
+  return vexlor::kernel::Traced("DosQCurDisk", QCurDiskCall(pusDriveNumber, pulLogicalDrives),
+                                pusDriveNumber, pulLogicalDrives);
+}
+
+static USHORT SelectDiskCall(USHORT usDriveNumber) {
   DriveState& state = Drives();
   const int drive = usDriveNumber - 1;
   // A drive that is not ready can still be selected, as an empty floppy
@@ -49,7 +55,11 @@ USHORT DosSelectDisk(USHORT usDriveNumber) {
   return NO_ERROR;
 }
 
-USHORT DosQCurDir(USHORT usDriveNumber, PBYTE pszPathBuf, PUSHORT pcbPathBuf) {
+USHORT DosSelectDisk(USHORT usDriveNumber) {
+  return vexlor::kernel::Traced("DosSelectDisk", SelectDiskCall(usDriveNumber), usDriveNumber);
+}
+
+static USHORT QCurDirCall(USHORT usDriveNumber, PBYTE pszPathBuf, PUSHORT pcbPathBuf) {
   const DriveState& state = Drives();
   if (pcbPathBuf == nullptr) return ERROR_INVALID_PARAMETER;
   const int drive = DriveIndexOfNumber(state, usDriveNumber);
@@ -64,7 +74,12 @@ USHORT DosQCurDir(USHORT usDriveNumber, PBYTE pszPathBuf, PUSHORT pcbPathBuf) {
   return NO_ERROR;
 }
 
-USHORT DosChDir(PCSZ pszDirPath, ULONG /*ulReserved*/) {
+USHORT DosQCurDir(USHORT usDriveNumber, PBYTE pszPathBuf, PUSHORT pcbPathBuf) {
+  return vexlor::kernel::Traced("DosQCurDir", QCurDirCall(usDriveNumber, pszPathBuf, pcbPathBuf),
+                                usDriveNumber, pszPathBuf, pcbPathBuf);
+}
+
+static USHORT ChDirCall(PCSZ pszDirPath, ULONG /*ulReserved*/) {
   if (pszDirPath == nullptr) return ERROR_INVALID_PARAMETER;
   DriveState& state = Drives();
   vexlor::kernel::ResolvedPath path;
@@ -82,4 +97,8 @@ USHORT DosChDir(PCSZ pszDirPath, ULONG /*ulReserved*/) {
   // drive that holds it becomes current too.
   if (path.hostPath) state.current = path.drive;
   return NO_ERROR;
+}
+
+USHORT DosChDir(PCSZ pszDirPath, ULONG ulReserved) {
+  return vexlor::kernel::Traced("DosChDir", ChDirCall(pszDirPath, ulReserved), pszDirPath, ulReserved);
 }

@@ -14,6 +14,7 @@
 #include "platform/kernel/files/name_pattern.h"
 #include "platform/kernel/host_dir.h"
 #include "platform/kernel/host_errors.h"
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {
@@ -157,8 +158,8 @@ bool PassesAttributeFilter(USHORT entryAttributes, USHORT wanted) {
 
 }  // namespace vexlor::kernel
 
-USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFINDBUF pfindbuf, USHORT cbBuf,
-                    PUSHORT pcSearch, ULONG /*ulReserved*/) {
+static USHORT FindFirstCall(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFINDBUF pfindbuf, USHORT cbBuf,
+                            PUSHORT pcSearch, ULONG /*ulReserved*/) {
   using namespace vexlor::kernel;
   if (pszFileSpec == nullptr || phdir == nullptr || pfindbuf == nullptr || pcSearch == nullptr) {
     return ERROR_INVALID_PARAMETER;
@@ -198,7 +199,14 @@ USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFIND
   return rc;
 }
 
-USHORT DosFindNext(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch) {
+USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFINDBUF pfindbuf, USHORT cbBuf,
+                    PUSHORT pcSearch, ULONG ulReserved) {
+  const USHORT rc = FindFirstCall(pszFileSpec, phdir, usAttribute, pfindbuf, cbBuf, pcSearch, ulReserved);
+  return vexlor::kernel::Traced("DosFindFirst", rc, pszFileSpec, phdir, usAttribute, pfindbuf, cbBuf, pcSearch,
+                                ulReserved);
+}
+
+static USHORT FindNextCall(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch) {
   using namespace vexlor::kernel;
   if (pfindbuf == nullptr || pcSearch == nullptr) return ERROR_INVALID_PARAMETER;
   if (!IsAllocated(hdir) || !Searches().slots[hdir]) return ERROR_INVALID_HANDLE;
@@ -206,9 +214,18 @@ USHORT DosFindNext(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSea
   return Deliver(*Searches().slots[hdir], pfindbuf, cbBuf, pcSearch);
 }
 
-USHORT DosFindClose(HDIR hdir) {
+USHORT DosFindNext(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch) {
+  return vexlor::kernel::Traced("DosFindNext", FindNextCall(hdir, pfindbuf, cbBuf, pcSearch),
+                                hdir, pfindbuf, cbBuf, pcSearch);
+}
+
+static USHORT FindCloseCall(HDIR hdir) {
   using namespace vexlor::kernel;
   if (!IsAllocated(hdir)) return ERROR_INVALID_HANDLE;
   ReleaseHandle(hdir);
   return NO_ERROR;
+}
+
+USHORT DosFindClose(HDIR hdir) {
+  return vexlor::kernel::Traced("DosFindClose", FindCloseCall(hdir), hdir);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/kernel/drives/host_path.h"
 #include "platform/kernel/host_errors.h"
+#include "platform/kernel/kernel_trace.h"
 
 namespace vexlor::kernel {
 
@@ -69,7 +70,7 @@ int StatEntry(const std::string& host, struct stat& st) {
 
 }  // namespace vexlor::kernel
 
-USHORT DosQFileMode(PCSZ pszFileName, PUSHORT pusAttribute, ULONG /*ulReserved*/) {
+static USHORT QFileModeCall(PCSZ pszFileName, PUSHORT pusAttribute, ULONG /*ulReserved*/) {
   using namespace vexlor::kernel;
   if (pszFileName == nullptr || pusAttribute == nullptr) return ERROR_INVALID_PARAMETER;
   ResolvedPath path;
@@ -80,4 +81,9 @@ USHORT DosQFileMode(PCSZ pszFileName, PUSHORT pusAttribute, ULONG /*ulReserved*/
   }
   *pusAttribute = DescribeFile(st, path.lastName(), path.host).attributes;
   return NO_ERROR;
+}
+
+USHORT DosQFileMode(PCSZ pszFileName, PUSHORT pusAttribute, ULONG ulReserved) {
+  return vexlor::kernel::Traced("DosQFileMode", QFileModeCall(pszFileName, pusAttribute, ulReserved),
+                                pszFileName, pusAttribute, ulReserved);
 }

@@ -22,6 +22,7 @@
 #include "platform/kernel/files/host_size.h"
 #include "platform/kernel/files/output_devices.h"
 #include "platform/kernel/host_errors.h"
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 using vexlor::kernel::FileKind;
@@ -121,8 +122,8 @@ void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
 
 }  // namespace
 
-USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSize*/, USHORT /*usAttribute*/,
-               USHORT fsOpenFlags, USHORT fsOpenMode, ULONG /*ulReserved*/) {
+static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSize*/, USHORT /*usAttribute*/,
+                       USHORT fsOpenFlags, USHORT fsOpenMode, ULONG /*ulReserved*/) {
   using namespace vexlor::kernel;
   if (pszFileName == nullptr || phf == nullptr) return ERROR_INVALID_PARAMETER;
   if (const USHORT rc = CheckOpenRequest(fsOpenFlags, fsOpenMode); rc != NO_ERROR) return rc;
@@ -149,6 +150,14 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSi
   *phf = handle;
   if (pusAction != nullptr) *pusAction = FILE_EXISTED;
   return NO_ERROR;
+}
+
+USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG ulFileSize, USHORT usAttribute,
+               USHORT fsOpenFlags, USHORT fsOpenMode, ULONG ulReserved) {
+  const USHORT rc =
+      OpenCall(pszFileName, phf, pusAction, ulFileSize, usAttribute, fsOpenFlags, fsOpenMode, ulReserved);
+  return vexlor::kernel::Traced("DosOpen", rc, pszFileName, phf, pusAction, ulFileSize, usAttribute, fsOpenFlags,
+                                fsOpenMode, ulReserved);
 }
 
 namespace {
@@ -202,7 +211,7 @@ namespace {
 // holds, a write an output device's buffer takes) are served first, with
 // nothing else done; every other call takes the general path, which gives
 // the same results for those two.
-USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
+static USHORT ReadCall(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   OpenFile* file = FindFile(hf);
   if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr && file->readable &&
       file->kind == FileKind::kRegular && file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
@@ -213,7 +222,11 @@ USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   return ReadGenerally(file, pBuffer, cbRead, pcbActual);
 }
 
-USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
+USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
+  return vexlor::kernel::Traced("DosRead", ReadCall(hf, pBuffer, cbRead, pcbActual), hf, pBuffer, cbRead, pcbActual);
+}
+
+static USHORT WriteCall(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
   OpenFile* file = FindFile(hf);
   if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr && file->writable && file->output &&
       file->output->Buffer(static_cast<const BYTE*>(pBuffer), cbWrite)) {
@@ -221,6 +234,11 @@ USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual
     return NO_ERROR;
   }
   return WriteGenerally(file, pBuffer, cbWrite, pcbActual);
+}
+
+USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
+  return vexlor::kernel::Traced("DosWrite", WriteCall(hf, pBuffer, cbWrite, pcbActual),
+                                hf, pBuffer, cbWrite, pcbActual);
 }
 
 namespace {
@@ -262,7 +280,7 @@ USHORT MoveTo(OpenFile& file, LONGLONG target, PLONGLONG pllNewPtr) {
 
 // A move to a position from the start of a regular file, the one a dump
 // makes for every line, is served first.
-USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
+static USHORT ChgFilePtrLCall(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
   OpenFile* file = FindFile(hf);
   if (file != nullptr && file->kind == FileKind::kRegular && fsMethod == FILE_BEGIN && llDistance >= 0) {
     return MoveTo(*file, llDistance, pllNewPtr);
@@ -270,7 +288,12 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
   return MoveGenerally(file, llDistance, fsMethod, pllNewPtr);
 }
 
-USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr) {
+USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr) {
+  return vexlor::kernel::Traced("DosChgFilePtrL", ChgFilePtrLCall(hf, llDistance, fsMethod, pllNewPtr),
+                                hf, llDistance, fsMethod, pllNewPtr);
+}
+
+static USHORT ChgFilePtrCall(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr) {
   // From the start of the file the 32-bit distance counts as unsigned, so
   // positions between 2 and 4 GiB can be reached; relative moves are signed.
   const LONGLONG distance = fsMethod == FILE_BEGIN ? static_cast<LONGLONG>(static_cast<ULONG>(lDistance))
@@ -281,7 +304,12 @@ USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr
   return rc;
 }
 
-USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoBuf) {
+USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr) {
+  return vexlor::kernel::Traced("DosChgFilePtr", ChgFilePtrCall(hf, lDistance, fsMethod, pulNewPtr),
+                                hf, lDistance, fsMethod, pulNewPtr);
+}
+
+static USHORT QFileInfoCall(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoBuf) {
   using namespace vexlor::kernel;
   OpenFile* file = FindFile(hf);
   if (file == nullptr) return ERROR_INVALID_HANDLE;
@@ -310,11 +338,20 @@ USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoB
   return NO_ERROR;
 }
 
-USHORT DosClose(HFILE hf) {
+USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoBuf) {
+  return vexlor::kernel::Traced("DosQFileInfo", QFileInfoCall(hf, usInfoLevel, pInfoBuf, cbInfoBuf),
+                                hf, usInfoLevel, pInfoBuf, cbInfoBuf);
+}
+
+static USHORT CloseCall(HFILE hf) {
   OpenFile* file = FindFile(hf);
   if (file == nullptr) return ERROR_INVALID_HANDLE;
   // The handle goes whatever finishing the device says.
   const USHORT rc = file->output ? file->output->Close() : NO_ERROR;
   vexlor::kernel::RemoveFile(hf);
   return rc;
+}
+
+USHORT DosClose(HFILE hf) {
+  return vexlor::kernel::Traced("DosClose", CloseCall(hf), hf);
 }

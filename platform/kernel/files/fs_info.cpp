@@ -10,6 +10,7 @@
 #include "platform/kernel/files/file_attributes.h"
 #include "platform/kernel/files/volume_label.h"
 #include "platform/kernel/host_errors.h"
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 namespace {
@@ -50,7 +51,7 @@ USHORT QueryLabel(const std::string& root, const std::string& labels, PBYTE pbIn
 
 }  // namespace
 
-USHORT DosQFSInfo(USHORT usDriveNumber, USHORT usInfoLevel, PBYTE pbInfo, USHORT cbInfo) {
+static USHORT QFSInfoCall(USHORT usDriveNumber, USHORT usInfoLevel, PBYTE pbInfo, USHORT cbInfo) {
   using namespace vexlor::kernel;
   if (pbInfo == nullptr) return ERROR_INVALID_PARAMETER;
   const DriveState& state = Drives();
@@ -66,4 +67,9 @@ USHORT DosQFSInfo(USHORT usDriveNumber, USHORT usInfoLevel, PBYTE pbInfo, USHORT
     default:
       return ERROR_INVALID_LEVEL;
   }
+}
+
+USHORT DosQFSInfo(USHORT usDriveNumber, USHORT usInfoLevel, PBYTE pbInfo, USHORT cbInfo) {
+  return vexlor::kernel::Traced("DosQFSInfo", QFSInfoCall(usDriveNumber, usInfoLevel, pbInfo, cbInfo),
+                                usDriveNumber, usInfoLevel, pbInfo, cbInfo);
 }

@@ -3,6 +3,7 @@
 // back with DosFreeSeg; DosSizeSeg tells the resource's exact byte count.
 #include <cstring>
 
+#include "platform/kernel/kernel_trace.h"
 #include "platform/kernel/memory/segments.h"
 #include "pm/dos.h"
 
@@ -33,7 +34,7 @@ void PlatformSetModuleResources(const RESOURCEENTRY* pEntries, ULONG cEntries) {
   Resources() = {pEntries, pEntries == nullptr ? 0 : cEntries};
 }
 
-USHORT DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL psel) {
+static USHORT GetResourceCall(HMODULE hmod, USHORT idType, USHORT idName, PSEL psel) {
   if (hmod != 0) return ERROR_INVALID_HANDLE;
   if (psel == nullptr) return ERROR_INVALID_PARAMETER;
   const RESOURCEENTRY* entry = FindResource(idType, idName);
@@ -46,4 +47,9 @@ USHORT DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL psel) {
   if (sel == 0) return ERROR_NOT_ENOUGH_MEMORY;
   *psel = sel;
   return NO_ERROR;
+}
+
+USHORT DosGetResource(HMODULE hmod, USHORT idType, USHORT idName, PSEL psel) {
+  return vexlor::kernel::Traced("DosGetResource", GetResourceCall(hmod, idType, idName, psel),
+                                hmod, idType, idName, psel);
 }

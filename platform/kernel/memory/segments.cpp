@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {
@@ -106,7 +107,7 @@ const std::pair<SEL, Segment*> SegmentContaining(const void* p) {
 using vexlor::kernel::FindSegment;
 using vexlor::kernel::Segment;
 
-USHORT DosAllocSeg(USHORT usSize, PSEL psel, USHORT /*fsAlloc*/) {
+static USHORT AllocSegCall(USHORT usSize, PSEL psel, USHORT /*fsAlloc*/) {
   if (psel == nullptr) return ERROR_INVALID_PARAMETER;
   // A size of 0 asks for a whole 65536-byte segment.
   auto segment = Segment::Create(usSize == 0 ? 65536 : usSize);
@@ -117,18 +118,30 @@ USHORT DosAllocSeg(USHORT usSize, PSEL psel, USHORT /*fsAlloc*/) {
   return NO_ERROR;
 }
 
-USHORT DosFreeSeg(SEL sel) {
+USHORT DosAllocSeg(USHORT usSize, PSEL psel, USHORT fsAlloc) {
+  return vexlor::kernel::Traced("DosAllocSeg", AllocSegCall(usSize, psel, fsAlloc), usSize, psel, fsAlloc);
+}
+
+static USHORT FreeSegCall(SEL sel) {
   return vexlor::kernel::RemoveSegment(sel) ? NO_ERROR : ERROR_ACCESS_DENIED;
 }
 
-USHORT DosSizeSeg(SEL sel, PULONG pulSize) {
+USHORT DosFreeSeg(SEL sel) {
+  return vexlor::kernel::Traced("DosFreeSeg", FreeSegCall(sel), sel);
+}
+
+static USHORT SizeSegCall(SEL sel, PULONG pulSize) {
   const Segment* segment = FindSegment(sel);
   if (segment == nullptr) return ERROR_ACCESS_DENIED;
   if (pulSize != nullptr) *pulSize = static_cast<ULONG>(segment->size());
   return NO_ERROR;
 }
 
-USHORT DosSubSet(SEL sel, USHORT fFlags, USHORT usSize) {
+USHORT DosSizeSeg(SEL sel, PULONG pulSize) {
+  return vexlor::kernel::Traced("DosSizeSeg", SizeSegCall(sel, pulSize), sel, pulSize);
+}
+
+static USHORT SubSetCall(SEL sel, USHORT fFlags, USHORT usSize) {
   Segment* segment = FindSegment(sel);
   if (segment == nullptr || segment->readOnly()) return ERROR_DOSSUB_BADSELECTOR;
   const uint32_t size = usSize == 0 ? 65536u : usSize;
@@ -144,17 +157,29 @@ USHORT DosSubSet(SEL sel, USHORT fFlags, USHORT usSize) {
   return ERROR_DOSSUB_BADFLAG;
 }
 
-USHORT DosSubAlloc(SEL sel, PUSHORT pusOffset, USHORT usSize) {
+USHORT DosSubSet(SEL sel, USHORT fFlags, USHORT usSize) {
+  return vexlor::kernel::Traced("DosSubSet", SubSetCall(sel, fFlags, usSize), sel, fFlags, usSize);
+}
+
+static USHORT SubAllocCall(SEL sel, PUSHORT pusOffset, USHORT usSize) {
   Segment* segment = FindSegment(sel);
   if (segment == nullptr || !segment->heap) return ERROR_DOSSUB_BADSELECTOR;
   if (pusOffset == nullptr) return ERROR_INVALID_PARAMETER;
   return segment->heap->Allocate(usSize, pusOffset);
 }
 
-USHORT DosSubFree(SEL sel, USHORT offBlock, USHORT cbBlock) {
+USHORT DosSubAlloc(SEL sel, PUSHORT pusOffset, USHORT usSize) {
+  return vexlor::kernel::Traced("DosSubAlloc", SubAllocCall(sel, pusOffset, usSize), sel, pusOffset, usSize);
+}
+
+static USHORT SubFreeCall(SEL sel, USHORT offBlock, USHORT cbBlock) {
   Segment* segment = FindSegment(sel);
   if (segment == nullptr || !segment->heap) return ERROR_DOSSUB_BADSELECTOR;
   return segment->heap->Free(offBlock, cbBlock);
+}
+
+USHORT DosSubFree(SEL sel, USHORT offBlock, USHORT cbBlock) {
+  return vexlor::kernel::Traced("DosSubFree", SubFreeCall(sel, offBlock, cbBlock), sel, offBlock, cbBlock);
 }
 
 PVOID MAKEP(SEL sel, USHORT off) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/kernel/kernel_trace.h"
 #include "platform/kernel/sound/sound.h"
 #include "pm/dos.h"
 
@@ -15,7 +16,7 @@ constexpr USHORT kHighestFrequency = 0x7FFF;
 
 }  // namespace
 
-USHORT DosSleep(ULONG ulTime) {
+static USHORT SleepCall(ULONG ulTime) {
   if (ulTime == 0) {
     sched_yield();
     return NO_ERROR;
@@ -27,8 +28,16 @@ USHORT DosSleep(ULONG ulTime) {
   return NO_ERROR;
 }
 
-USHORT DosBeep(USHORT usFrequency, USHORT usDuration) {
+USHORT DosSleep(ULONG ulTime) {
+  return vexlor::kernel::Traced("DosSleep", SleepCall(ulTime), ulTime);
+}
+
+static USHORT BeepCall(USHORT usFrequency, USHORT usDuration) {
   if (usFrequency < kLowestFrequency || usFrequency > kHighestFrequency) return ERROR_INVALID_FREQUENCY;
   vexlor::kernel::PlayTone(usFrequency, usDuration);
   return NO_ERROR;
+}
+
+USHORT DosBeep(USHORT usFrequency, USHORT usDuration) {
+  return vexlor::kernel::Traced("DosBeep", BeepCall(usFrequency, usDuration), usFrequency, usDuration);
 }
