@@ -30,6 +30,10 @@ void SetNameField(HWND dialog, const char* text) {
   WinSetDlgItemText(dialog, ID_OPEN_NAME, text);
 }
 
+void SelectDriveOf(const char* placeText) {
+  DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(placeText[0]) - 64));
+}
+
 // A name that does not open leaves the file shown as it was; the dialog
 // stays for another try.
 void Open(HWND dialog, char* name) {
@@ -53,7 +57,7 @@ void RefillFromCurrentPlace(HWND dialog) {
 void OnDriveSelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_DRIVES, item, sizeof(item))) return;
-  DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(item[0]) - 64));
+  SelectDriveOf(item);
   ShowCurrentPlace(dialog);
   SetNameField(dialog, "");
 }

@@ -11,11 +11,12 @@ inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 
 // TRUE when the file is open and the view reset.  FALSE when it could not be
 // opened: "Unable to open file" has been shown, owned by owner, and the file
-// shown until then is still open, its view and the title unchanged.  The title names the file that was opened: a name with
-// blanks around it keeps them (host names may begin or end with blanks);
-// any other name is trimmed in place by MakeFullPathName.
-// With shownName the box names the file on a line of its own (the name the
-// user gave at start-up).
+// shown until then is still open, its view and the title unchanged; with
+// shownName the box names the file on a line of its own (the name the user
+// gave at start-up).  The title names the file that was opened: a name with
+// blanks around it keeps them (host names may begin or end with blanks); a
+// name in the verbatim form (pm/host.h) is taken as it stands; any other
+// name is trimmed in place by MakeFullPathName.
 BOOL OpenDumpFile(HWND owner, char* name, const char* shownName = nullptr);
 
 // Closes the file shown, if any: no file is open afterwards.
