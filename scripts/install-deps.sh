@@ -12,7 +12,7 @@ packages=(
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3 openbox
   # the Wayland end-to-end test: a compositor nested in Xvfb, its clipboard
   weston wl-clipboard
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
