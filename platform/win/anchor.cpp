@@ -2,6 +2,7 @@
 // and the display, and taking everything down again.
 #include "platform/kernel/devices/host_wait.h"
 #include "platform/win/event_source.h"
+#include "platform/win/file_watching.h"
 #include "platform/win/system_classes/system_classes.h"
 #include "platform/win/window_surface.h"
 #include "platform/win/window_system.h"
@@ -59,6 +60,8 @@ BOOL WinTerminate(HAB hab) {
   vexlor::kernel::SetWaitHook(nullptr);
   display::SetLostDisplayHook(nullptr);
   DestroyAllWindows();
+  win::EndFileWatch();
+  ws.droppedFiles.clear();
   ws.anchors.Remove(hab);
   if (ws.hmq) ws.queues.Remove(ws.hmq);
   for (LHANDLE h : ws.switchEntries.Handles()) ws.switchEntries.Remove(h);
