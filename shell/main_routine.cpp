@@ -16,6 +16,8 @@
 #include "resources/module_resources.h"
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
+#include "shell/edit_commands.h"
+#include "shell/edit_state.h"
 #include "shell/font_setup.h"
 #include "support/retry.h"
 #include "support/shell_handles.h"
@@ -34,6 +36,7 @@ void ResetRunState() {
   colorPrefs = ColorPrefs{};
   shell = ShellHandles{};
   helpState = HelpWindowState{};
+  editState = EditState{};
 }
 
 int NoDisplay(const char* what) {
@@ -116,6 +119,7 @@ int VexlorMain(int argc, char** argv) {
     WinTerminate(shell.hab);
     return NoDisplay("the main window cannot be made");
   }
+  AddEditFeatures(shell.hab, shell.hwndFrame);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   WinSetFocus(HWND_DESKTOP, shell.hwndClient);
