@@ -33,8 +33,14 @@ LineSpan ChangedLines(const Selection& before, uint64_t cursorBefore, const Sele
     if (cursorBefore == cursorAfter) return {};
     return LinesOf({std::min(cursorBefore, cursorAfter), std::max(cursorBefore, cursorAfter)});
   }
+  // A repaint made while the cursor had moved and the selection had not
+  // changed yet (a scroll to the cursor) showed the old anchor with the
+  // new cursor: those lines too.
   LineSpan out;
-  if (before.active) out = Union(out, LinesOf(SelectedBytes(before, cursorBefore)));
+  if (before.active) {
+    out = Union(out, LinesOf(SelectedBytes(before, cursorBefore)));
+    out = Union(out, LinesOf(SelectedBytes(before, cursorAfter)));
+  }
   if (after.active) out = Union(out, LinesOf(SelectedBytes(after, cursorAfter)));
   return out;
 }

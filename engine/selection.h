@@ -25,10 +25,12 @@ uint64_t CursorOffset(const ViewState& v);
 // The selected bytes; the cursor's byte alone when nothing is selected.
 ByteRange SelectedBytes(const Selection& s, uint64_t cursor);
 
-// The lines whose highlight differs between two selections (each given with
-// its cursor): the lines of both when either is inactive or the anchors
-// differ, else the lines between the two cursors.  Empty (first > last)
-// when nothing differs.
+// The lines whose highlight may differ between two selections (each given
+// with its cursor): with the same anchor the lines between the two
+// cursors; otherwise the lines of both, and those of the old selection
+// stretched to the new cursor (what a repaint between the cursor's move and
+// the selection's change showed).  Empty (first > last) when nothing
+// differs.
 struct LineSpan {
   int64_t first = 0;
   int64_t last = -1;

@@ -11,6 +11,8 @@ packages=(
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  # the end-to-end test of the Edit pull-down: a window manager and the clipboard
+  openbox xclip
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
   # the second compiler, its sanitizer and fuzzer runtimes

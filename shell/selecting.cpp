@@ -85,12 +85,13 @@ void EndDrag() {
 
 void PlaceCursor(HWND hwnd, uint64_t offset, const Selection& selection) {
   const Before before;
+  // The new selection first, so that the scroll paints it.
+  editState.selection = selection;
   ToggleCursor();
   viewState.cursorLine = static_cast<int64_t>(offset / kLineBytes);
   viewState.cursorColumn = static_cast<int32_t>(offset % kLineBytes);
   ToggleCursor();
   ScrollToCursor(hwnd);
-  editState.selection = selection;
   Repaint(hwnd, before);
 }
 
