@@ -37,6 +37,7 @@ StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const u
                std::to_string(s) + " '" + shown + "'";
   out.second = "LE " + Value(bytes, 2, false) + " " + Value(bytes, 4, false) + " " + Value(bytes, 8, false) +
                "    BE " + Value(bytes, 2, true) + " " + Value(bytes, 4, true) + " " + Value(bytes, 8, true);
+  out.second.erase(out.second.find_last_not_of(' ') + 1);
   return out;
 }
 
