@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "shell/edit_state.h"

@@ -1,7 +1,9 @@
 #include "platform/win/controls/check_box.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/mark_button.h"
@@ -12,17 +14,57 @@ namespace {
 
 constexpr ULONG kKindMask = 0x000F;
 
-class CheckBox final : public MarkButton {
+class CheckBox : public ButtonControl<CheckBox> {
  public:
-  using MarkButton::MarkButton;
+  using ButtonControl::ButtonControl;
+
+  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
+  void Clicked() { Click(BN_CLICKED); }
+  void DoubleClick(POINTL pt);
+  void Paint();
 
  private:
-  void ClickCheck() override {
-    if ((WindowStyle(Window()) & kKindMask) == BS_AUTOCHECKBOX) SetCheck(Check() != 0 ? 0 : 1);
-  }
-  bool Attached() const override { return StateOf<CheckBox>(Window()) == this; }
-  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const override;
+  MRESULT SetCheck(USHORT state);
+  // A click: an automatic box toggles its check, then BN_CLICKED (or
+  // BN_DBLCLICKED).
+  void Click(USHORT code);
+  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const;
+
+  bool checked_ = false;
 };
+
+std::optional<MRESULT> CheckBox::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
+  switch (msg) {
+    case BM_SETCHECK:
+      return SetCheck(SHORT1FROMMP(mp1));
+    case BM_QUERYCHECK:
+      return MRFROMSHORT(checked_ ? 1 : 0);
+    case BM_CLICK:
+      Clicked();
+      return nullptr;
+  }
+  return std::nullopt;
+}
+
+MRESULT CheckBox::SetCheck(USHORT state) {
+  const bool before = checked_;
+  checked_ = state != 0;
+  if (checked_ != before) Invalidate();
+  return MRFROMSHORT(before ? 1 : 0);
+}
+
+void CheckBox::Click(USHORT code) {
+  if ((WindowStyle(hwnd_) & kKindMask) == BS_AUTOCHECKBOX) SetCheck(checked_ ? 0 : 1);
+  NotifyOwner(hwnd_, code);
+}
+
+void CheckBox::DoubleClick(POINTL) {
+  if (!Enabled()) return;
+  // The second press of a double click reports itself at once; its
+  // release does nothing more.
+  press_.End();
+  Click(BN_DBLCLICKED);
+}
 
 // A square mark: the rim in the shadow colour, the inside white (grey while
 // pressed or disabled), a tick of two strokes while checked.
@@ -30,8 +72,8 @@ void CheckBox::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) 
   const LONG bottom = yMiddle - size / 2;
   FillBox(hps, x, bottom, x + size, bottom + size, kShadowColor);
   FillBox(hps, x + 1, bottom + 1, x + size - 1, bottom + size - 1,
-          Pressed() || !enabled ? kFaceColor : kLightColor);
-  if (Check() == 0) return;
+          press_.Pressed() || !enabled ? kFaceColor : kLightColor);
+  if (!checked_) return;
   const COLOR ink = enabled ? kTextColor : kDisabledTextColor;
   // The short stroke falls to the low point a third of the way across, the
   // long one rises from there to the top right; each two pixels thick.
@@ -44,6 +86,12 @@ void CheckBox::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) 
   }
 }
 
+void CheckBox::Paint() {
+  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
+    DrawMark(hps, x, yMiddle, size, enabled);
+  });
+}
+
 }  // namespace
 
 bool IsCheckBoxStyle(ULONG style) {
@@ -52,15 +100,7 @@ bool IsCheckBoxStyle(ULONG style) {
 }
 
 MRESULT CheckBoxWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_CREATE:
-      AttachState<CheckBox>(hwnd, hwnd);
-      return MRFROMSHORT(FALSE);
-    case WM_DESTROY:
-      DetachState<CheckBox>(hwnd);
-      return nullptr;
-  }
-  return MarkButtonMessage(StateOf<CheckBox>(hwnd), hwnd, msg, mp1, mp2);
+  return ButtonWindowProc<CheckBox>(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace controls

@@ -1,8 +1,12 @@
 #include "platform/win/controls/radio_button.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/mark_button.h"
@@ -22,32 +26,72 @@ std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   return out;
 }
 
-class RadioButton final : public MarkButton {
+class RadioButton : public ButtonControl<RadioButton> {
  public:
-  using MarkButton::MarkButton;
+  using ButtonControl::ButtonControl;
 
-  MRESULT QueryCheckIndex() const;
+  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
+  void Clicked() { Click(BN_CLICKED); }
+  void DoubleClick(POINTL pt);
+  void Paint();
 
  private:
-  void ClickCheck() override;
-  bool Attached() const override { return StateOf<RadioButton>(Window()) == this; }
-  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const override;
+  MRESULT SetCheck(USHORT state);
+  MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
+  MRESULT QueryCheckIndex() const;
+  // A click: the auto check, then BN_CLICKED (or BN_DBLCLICKED).
+  void Click(USHORT code);
+  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
+
+  bool checked_ = false;
 };
 
+std::optional<MRESULT> RadioButton::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
+  switch (msg) {
+    case BM_SETCHECK:
+      return SetCheck(SHORT1FROMMP(mp1));
+    case BM_QUERYCHECK:
+      return QueryCheck();
+    case BM_QUERYCHECKINDEX:
+      return QueryCheckIndex();
+    case BM_CLICK:
+      Clicked();
+      return nullptr;
+  }
+  return std::nullopt;
+}
+
+MRESULT RadioButton::SetCheck(USHORT state) {
+  const bool before = checked_;
+  checked_ = state != 0;
+  if (checked_ != before) Invalidate();
+  return MRFROMSHORT(before ? 1 : 0);
+}
+
 MRESULT RadioButton::QueryCheckIndex() const {
-  const std::vector<HWND> radios = RadioButtonsOf(ControlGroup(Window()));
+  const std::vector<HWND> radios = RadioButtonsOf(ControlGroup(hwnd_));
   for (size_t i = 0; i < radios.size(); ++i)
     if (SHORT1FROMMR(WinSendMsg(radios[i], BM_QUERYCHECK, nullptr, nullptr)) != 0)
       return MRFROMSHORT(static_cast<USHORT>(i));
   return MRFROMSHORT(static_cast<USHORT>(-1));
 }
 
-void RadioButton::ClickCheck() {
-  const HWND self = Window();
-  if ((WindowStyle(self) & kKindMask) != BS_AUTORADIOBUTTON) return;
-  for (HWND other : RadioButtonsOf(ControlGroup(self)))
-    if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
-  SetCheck(1);
+void RadioButton::Click(USHORT code) {
+  const HWND self = hwnd_;
+  if ((WindowStyle(self) & kKindMask) == BS_AUTORADIOBUTTON) {
+    for (HWND other : RadioButtonsOf(ControlGroup(self)))
+      if (other != self) WinSendMsg(other, BM_SETCHECK, MPFROMSHORT(0), nullptr);
+    SetCheck(1);
+  }
+  NotifyOwner(self, code);
+}
+
+void RadioButton::DoubleClick(POINTL) {
+  if (!Enabled()) return;
+  // The second press of a double click reports itself at once; its
+  // release does nothing more.
+  press_.End();
+  Click(BN_DBLCLICKED);
 }
 
 // A round mark from rows of pixels: the rim in the shadow colour, the
@@ -66,8 +110,14 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
     }
   };
   disc(radius, kShadowColor);
-  disc(radius - 1, Pressed() || !enabled ? kFaceColor : kLightColor);
-  if (Check() != 0) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
+  disc(radius - 1, press_.Pressed() || !enabled ? kFaceColor : kLightColor);
+  if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
+}
+
+void RadioButton::Paint() {
+  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
+    DrawMark(hps, x, yMiddle, size, enabled);
+  });
 }
 
 }  // namespace
@@ -78,17 +128,7 @@ bool IsRadioButtonStyle(ULONG style) {
 }
 
 MRESULT RadioButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_CREATE:
-      AttachState<RadioButton>(hwnd, hwnd);
-      return MRFROMSHORT(FALSE);
-    case WM_DESTROY:
-      DetachState<RadioButton>(hwnd);
-      return nullptr;
-  }
-  RadioButton* button = StateOf<RadioButton>(hwnd);
-  if (button != nullptr && msg == BM_QUERYCHECKINDEX) return button->QueryCheckIndex();
-  return MarkButtonMessage(button, hwnd, msg, mp1, mp2);
+  return ButtonWindowProc<RadioButton>(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace controls
