@@ -32,7 +32,8 @@ void OnCreate(HWND hwnd) {
   viewState.descender = 1;
 }
 
-// Print File is enabled only while a file is open.
+// Print File, and the items of the Edit pull-down, are enabled only while
+// a file is open.
 void OnInitMenu(HWND hwnd, USHORT menuId) {
   const HWND frame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
   if (menuId == IDM_EDIT) InitEditMenu(frame);

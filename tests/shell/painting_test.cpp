@@ -126,7 +126,6 @@ TEST_F(ProgramTest, OneLineScrollRepaintsOnlyTheUncoveredStrip) {
         const int lh = viewState.lineHeight;
         const int areaTop = after.Height() - viewState.areaHeight;  // surface rows are top-down
         const int visible = viewState.areaHeight / lh;
-        fprintf(stderr, "DBG area %d lh %d desc %d\n", viewState.areaHeight, lh, viewState.descender);
         ASSERT_EQ(viewState.topLine, 1);
         EXPECT_EQ(viewState.cursorLine, 5);
         // A row below the old surface was moved from nowhere: it differs.
