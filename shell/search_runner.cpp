@@ -40,9 +40,13 @@ BlockSearch::State RunSlice(Clock::duration budget) {
   return state;
 }
 
+// "Searching for PATTERN: 3.1% of 64.0 GiB   (Esc cancels)".
 std::string Progress(const BlockSearch& s) {
-  const uint64_t percent = s.Total() == 0 ? 100 : s.Done() * 100 / s.Total();
-  return "Searching for " + editState.running.shownPattern + ": " + std::to_string(percent) + "%   (Esc cancels)";
+  const double share = s.Total() == 0 ? 100.0 : 100.0 * static_cast<double>(s.Done()) / static_cast<double>(s.Total());
+  char figures[64];
+  std::snprintf(figures, sizeof figures, ": %.1f%% of %.1f GiB   (Esc cancels)", share,
+                static_cast<double>(s.Total()) / (1 << 30));
+  return "Searching for " + editState.running.shownPattern + figures;
 }
 
 void Stop(HWND hwnd) {
