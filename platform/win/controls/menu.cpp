@@ -7,7 +7,6 @@
 
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/menu_state.h"
-#include "platform/win/resources/resources.h"
 
 namespace controls {
 
@@ -213,7 +212,11 @@ MRESULT InsertItem(Menu& menu, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void FillPulldown(Menu& pulldown, const std::vector<MenuItemTemplate>& items, HWND bar) { FillItems(pulldown, items, bar); }
+HWND CreatePulldownMenu(HWND owner, USHORT id, const MenuTemplate& menuTemplate) {
+  const HWND pulldown = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, owner, HWND_TOP, id, nullptr, nullptr);
+  if (Menu* menu = MenuOf(pulldown)) FillItems(*menu, menuTemplate.items, NULLHANDLE);
+  return pulldown;
+}
 
 Menu* MenuOf(HWND hwnd) {
   return hwnd != NULLHANDLE ? StateOf<Menu>(hwnd) : nullptr;
@@ -298,14 +301,3 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace controls
-
-HWND WinLoadMenu(HWND hwndOwner, HMODULE hmod, USHORT idMenu) {
-  const auto bytes = win::LoadResourceBytes(hmod, RT_MENU, idMenu);
-  if (!bytes) return NULLHANDLE;
-  const auto parsed = win::ParseMenuTemplate(bytes->data(), bytes->size());
-  if (!parsed) return NULLHANDLE;
-  const HWND pulldown = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, hwndOwner, HWND_TOP, idMenu,
-                                        nullptr, nullptr);
-  if (controls::Menu* menu = controls::MenuOf(pulldown)) controls::FillPulldown(*menu, parsed->items, NULLHANDLE);
-  return pulldown;
-}

@@ -44,10 +44,6 @@ struct Menu {
 
 Menu* MenuOf(HWND hwnd);
 
-struct MenuItemTemplate;
-// Fills a pull-down with the items of a template (WinLoadMenu).
-void FillPulldown(Menu& pulldown, const std::vector<MenuItemTemplate>& items, HWND bar);
-
 // Layout and drawing (menu_paint.cpp).
 void LayOutActionBar(Menu& bar, HPS hps);
 SIZEL LayOutPulldown(Menu& pulldown, HPS hps);
