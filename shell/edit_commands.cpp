@@ -45,7 +45,7 @@ void AddEditKeys(HAB hab, HWND frame) {
   std::vector<BYTE> merged(offsetof(ACCELTABLE, aaccel) + entries.size() * sizeof(ACCEL));
   auto* table = reinterpret_cast<ACCELTABLE*>(merged.data());
   table->cAccel = static_cast<USHORT>(entries.size());
-  table->codepage = 850;
+  table->codepage = TEMPLATE_CODEPAGE;
   std::copy(entries.begin(), entries.end(), table->aaccel);
   const HACCEL both = WinCreateAccelTable(hab, table);
   WinSetAccelTable(hab, both, frame);
