@@ -1,0 +1,6 @@
+// Files as the rest of the platform sees them: the file epochs, which the
+// window system starts for every message it takes.  The other headers of
+// files/ are its own.
+#pragma once
+
+#include "platform/kernel/files/file_epoch.h"
