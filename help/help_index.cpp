@@ -9,6 +9,14 @@ namespace {
 
 constexpr size_t kMaxField = 99;
 
+// The entry of this viewer's keys on Linux, after the entries of text 5.
+constexpr char kLinuxKeysEntry[] = "Keys on Linux";
+
+void AppendEntry(HWND list, SHORT item, const char* description, USHORT helpId) {
+  WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(description));
+  WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(item)), MPFROMLONG(helpId));
+}
+
 // One pass over the text; every scan stops at its end.
 class IndexReader {
  public:
@@ -78,8 +86,7 @@ void FillHelpIndex() {
   }
   SHORT item = 0;
   for (const HelpIndexEntry& entry : ParseHelpIndex(helpState.helpText, helpState.helpTextSize)) {
-    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(entry.description.c_str()));
-    WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(item)), MPFROMLONG(entry.helpId));
-    ++item;
+    AppendEntry(list, item++, entry.description.c_str(), entry.helpId);
   }
+  AppendEntry(list, item, kLinuxKeysEntry, ID_HELP_LINUX_KEYS);
 }

@@ -16,6 +16,6 @@ struct HelpIndexEntry {
 std::vector<HelpIndexEntry> ParseHelpIndex(const BYTE* text, ULONG size);
 
 // Empties the help window's list and fills it from text 5, read into the
-// help window's text slot (where it stays).  When text 5 cannot be read
+// help window's text slot (where it stays), with "Keys on Linux" last.  When text 5 cannot be read
 // the failure is reported and the list stays empty.
 void FillHelpIndex();

@@ -167,6 +167,31 @@ constexpr std::string_view kText90 =
     "on the appropriate directory name.\r\n\r\n"
     "To dump a file, double-click on the name in the Files box.\r\n"sv;
 
+// The keys of this viewer as they are on Linux; an addition, so its
+// columns line up in the help window's fixed-pitch face.
+constexpr std::string_view kLinuxKeys =
+    "Keys on Linux\r\n\r\n"
+    "In the dump window:\r\n\r\n"
+    "  Left, Right        - the byte before, after\r\n\r\n"
+    "  Up, Down           - the line above, below\r\n\r\n"
+    "  Page Up, Page Down - a page up, down\r\n\r\n"
+    "  Home, Ctrl+Home    - the first byte of the file\r\n\r\n"
+    "  End, Ctrl+End      - the last byte of the file\r\n\r\n"
+    "  Mouse wheel        - three lines a notch\r\n\r\n"
+    "  Shift+wheel        - sideways\r\n\r\n"
+    "  F1                 - help (in a menu: of its item)\r\n\r\n"
+    "  F3                 - exit\r\n\r\n"
+    "  Ctrl+O             - open a file\r\n\r\n"
+    "  Ctrl+P             - print the dump\r\n\r\n"
+    "  Ctrl+C             - set the colours\r\n\r\n"
+    "  F10, Alt           - the action bar\r\n\r\n"
+    "In the help window:\r\n\r\n"
+    "  Up, Down           - a line up, down\r\n\r\n"
+    "  Page Up, Page Down - a page up, down\r\n\r\n"
+    "  Home, End          - the top, the end\r\n\r\n"
+    "  F5, F9             - the index, the keyboard\r\n\r\n"
+    "  Esc                - close\r\n"sv;
+
 const HelpText kTexts[] = {
     {ID_HELP_INDEX, kIndex},
     {ID_HELP_KEYS, kText6},
@@ -185,6 +210,7 @@ const HelpText kTexts[] = {
     {IDD_PREFERENCES, kText52},
     {IDD_PRINTDLG, kText53},
     {IDD_OPEN, kText90},
+    {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/view_state.h"
 #include "engine/viewport.h"
 #include "help/help_window.h"
+#include "pm/host.h"
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
 #include "shell/commands.h"
+#include "shell/file_drop.h"
 #include "shell/painting.h"
 #include "support/shell_handles.h"
 
@@ -96,6 +98,12 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_BUTTON1DBLCLK:
       FollowFile(hwnd);
       HandleClick(hwnd, Short(SHORT1FROMMP(mp1)), Short(SHORT2FROMMP(mp1)));
+      return nullptr;
+    case WM_FILECHANGED:
+      ShowFileAsItIsNow(hwnd);
+      return nullptr;
+    case WM_DROPFILE:
+      OpenDroppedFile(hwnd);
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);

@@ -14,6 +14,7 @@
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
 #include "resources/module_resources.h"
+#include "shell/command_line.h"
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
 #include "shell/font_setup.h"
@@ -68,10 +69,11 @@ void CreatePresentationSpace() {
   shell.hpsClient = GpiCreatePS(shell.hab, shell.hdcClient, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
 }
 
-// The file named on the command line; FALSE when it could not be opened.
+// The file named on the command line; FALSE when it could not be opened
+// (the box that says so names it).
 bool OpenArgument(const char* argument) {
   std::string name(argument);  // opening trims the name in place
-  return OpenDumpFile(HWND_DESKTOP, name.data()) != FALSE;
+  return OpenDumpFile(HWND_DESKTOP, name.data(), argument) != FALSE;
 }
 
 void ShowWhenOpened() {
@@ -96,6 +98,8 @@ void RunMessageLoop() {
 }  // namespace
 
 int VexlorMain(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (const int answered = AnswerCommandLine(line); answered >= 0) return answered;
   InstallModuleResources();
   ResetRunState();
 
@@ -120,7 +124,7 @@ int VexlorMain(int argc, char** argv) {
   CreatePresentationSpace();
   WinSetFocus(HWND_DESKTOP, shell.hwndClient);
 
-  if (argc > 1 && argv[1] != nullptr && !OpenArgument(argv[1])) shell.badArgument = TRUE;
+  if (line.argument != nullptr && !OpenArgument(line.argument)) shell.badArgument = TRUE;
   if (!shell.badArgument) {
     ShowWhenOpened();
   } else {

@@ -120,13 +120,13 @@ TEST_F(ProgramTest, MissingFileShowsBothBoxesInOrder) {
   std::vector<std::string> seen;
   Run({Path("missing.bin")}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, "Unable to open file") != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"))) != NULLHANDLE) seen.push_back("Unable to open file");
         EXPECT_EQ(MessageBoxWith(p, "Invalid file name parameter"), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
         if (MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE) seen.push_back("Invalid file name parameter");
-        EXPECT_EQ(MessageBoxWith(p, "Unable to open file"), NULLHANDLE);
+        EXPECT_EQ(MessageBoxWith(p, UnableToOpen(Path("missing.bin"))), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
@@ -172,7 +172,7 @@ TEST_F(ProgramTest, BadInputNeitherCrashesNorHangs) {
     Run({c.path}, {
         [&](driver::Probe& p) {
           if (!c.opens) {
-            boxes += MessageBoxWith(p, "Unable to open file") != NULLHANDLE;
+            boxes += MessageBoxWith(p, UnableToOpen(c.path)) != NULLHANDLE;
             p.Key(VK_ENTER);
             return;
           }
@@ -202,7 +202,7 @@ TEST_F(ProgramTest, UnreadableFileGivesTheBoxes) {
   std::filesystem::permissions(file, std::filesystem::perms::none);
   int boxes = 0;
   Run({file}, {
-      [&](driver::Probe& p) { boxes += MessageBoxWith(p, "Unable to open file") != NULLHANDLE; p.Key(VK_ENTER); },
+      [&](driver::Probe& p) { boxes += MessageBoxWith(p, UnableToOpen(file)) != NULLHANDLE; p.Key(VK_ENTER); },
       [&](driver::Probe& p) { boxes += MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE; p.Key(VK_ENTER); },
   });
   EXPECT_EQ(boxes, 2);
