@@ -17,6 +17,8 @@
 #include "shell/command_line.h"
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
+#include "shell/edit_commands.h"
+#include "shell/edit_state.h"
 #include "shell/font_setup.h"
 #include "support/retry.h"
 #include "support/shell_handles.h"
@@ -35,6 +37,7 @@ void ResetRunState() {
   colorPrefs = ColorPrefs{};
   shell = ShellHandles{};
   helpState = HelpWindowState{};
+  editState = EditState{};
 }
 
 int NoDisplay(const char* what) {
@@ -120,6 +123,7 @@ int VexlorMain(int argc, char** argv) {
     WinTerminate(shell.hab);
     return NoDisplay("the main window cannot be made");
   }
+  AddEditFeatures(shell.hab, shell.hwndFrame);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   WinSetFocus(HWND_DESKTOP, shell.hwndClient);

@@ -802,14 +802,19 @@ TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesThenTheLinuxKeys) {
         const HWND list = helpState.hwndHelpList;
         ASSERT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
         EXPECT_EQ(p.Focus(), list);
-        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 16);
+        // Text 5's fifteen entries, the additions' index, the keys on Linux.
+        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 26);
         const std::vector<std::pair<std::string, USHORT>> expected = {
             {"File menu", 10},      {"  Open", 11},         {"  Print File", 31},  {"  Set Preferences", 41},
             {"  About Vexlor", 12}, {"Exit menu", 17},      {"  Exit Vexlor", 18}, {"  Resume", 20},
             {"Help menu", 42},      {"Open dialog", 90},    {"About dialog", 50},  {"Preferences dialog", 52},
-            {"Print dialog", 53},   {"Keyboard layout", 6}, {"Scroll", 8},         {"Keys on Linux", ID_HELP_LINUX_KEYS},
+            {"Print dialog", 53},   {"Keyboard layout", 6}, {"Scroll", 8},
+            {"Edit menu", 1800},    {"  Copy as Hex", 1801}, {"  Copy as Text", 1802}, {"  Find", 1803},
+            {"  Find Next", 1804},  {"  Find Previous", 1805}, {"  Go to Offset", 1806}, {"Find dialog", 1820},
+            {"Go to Offset dialog", 1810}, {"Selecting and the status line", 1807},
+            {"Keys on Linux", ID_HELP_LINUX_KEYS},
         };
-        for (SHORT i = 0; i < 16; ++i) {
+        for (SHORT i = 0; i < 26; ++i) {
           EXPECT_EQ(ItemText(list, i), expected[static_cast<size_t>(i)].first) << i;
           EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(i)), nullptr)),
                     expected[static_cast<size_t>(i)].second)
