@@ -90,8 +90,9 @@ class Probe {
   void Key(USHORT vk, USHORT modifiers = 0);  // down, then up
   void KeyDown(USHORT vk, USHORT modifiers = 0, bool repeat = false);
   void KeyUp(USHORT vk, USHORT modifiers = 0);
-  // A character key ('a', 'O', '5', ...): down, the text it types (not with
-  // Ctrl or Alt, as hosts do), up.  Upper-case letters hold Shift.
+  // A character key ('a', 'O', '5', ...): down, the text it types (with Alt
+  // too, never with Ctrl, as X11 sends them), up.  Upper-case letters hold
+  // Shift.
   void Char(char c, USHORT modifiers = 0);
   void Type(const std::string& text);  // Char for each character
   void MouseMove(HWND hwnd, LONG x, LONG y);

@@ -185,7 +185,8 @@ void Probe::Char(char c, USHORT modifiers) {
   e.character = k.character;
   e.modifiers = Modifiers(modifiers);
   display_->PushEvent(e);
-  if (!(modifiers & (KC_CTRL | KC_ALT))) {
+  // X11 types the key's text with Alt held too, never with Ctrl.
+  if (!(modifiers & KC_CTRL)) {
     display::Event t;
     t.type = display::Event::Type::Text;
     t.text = std::string(1, c);
