@@ -258,6 +258,10 @@ void Probe::ResizeHost(HWND topLevel, LONG cx, LONG cy) {
     display_->UserResize(host->Id(), static_cast<int>(cx), static_cast<int>(cy));
 }
 
+void Probe::MinimizeHost(HWND topLevel) {
+  if (display::HostWindow* host = win::HostWindowOf(topLevel)) display_->UserMinimize(host->Id());
+}
+
 void Probe::Wait(unsigned ms) { display_->QueueDelay(ms); }
 
 }  // namespace driver

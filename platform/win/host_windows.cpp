@@ -1,6 +1,9 @@
 #include "platform/win/host_windows.h"
 
+#include <algorithm>
+
 #include "platform/common/code_page.h"
+#include "platform/win/focus.h"
 #include "platform/win/input.h"
 #include "platform/win/layout.h"
 #include "platform/win/message_loop.h"
@@ -12,9 +15,16 @@ namespace {
 
 bool IsFrameClass(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
 
-LONG ScreenHeight() {
+display::ScreenInfo WorkArea() {
   display::Display* d = display::CurrentDisplay();
-  return d ? d->Screen().height : 768;
+  return d ? d->Screen() : display::ScreenInfo{};
+}
+
+// One edge of a frame kept inside [low, high): a frame longer than the
+// room keeps its start (its top or left edge) on it.
+LONG KeptInside(LONG start, LONG length, LONG low, LONG high) {
+  if (start + length > high) start = high - length;
+  return std::max(start, low);
 }
 
 Window* TopLevelOfHost(uint32_t hostId) {
@@ -33,8 +43,30 @@ display::HostWindow* HostWindowOf(HWND topLevel) {
 }
 
 void HostPosition(const Window& w, int& x, int& y) {
-  x = w.x;
-  y = ScreenHeight() - (w.y + w.cy);
+  const display::ScreenInfo area = WorkArea();
+  x = area.x + w.x;
+  y = area.y + area.height - (w.y + w.cy);
+}
+
+void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG cx, LONG cy) {
+  if (!w.TopLevel() || !IsFrameClass(w) || !w.host) return;
+  const display::ScreenInfo area = WorkArea();
+  const display::FrameExtents e = w.host->Extents();
+  x = KeptInside(x - e.left, cx + e.left + e.right, 0, area.width) + e.left;
+  // PM's y counts up from the bottom: the top edge (the title bar) is the
+  // one kept on the area when the frame is taller than it.
+  const LONG fromTop = area.height - (y + cy + e.top);
+  y = area.height - KeptInside(fromTop, cy + e.top + e.bottom, 0, area.height) - e.top - cy;
+}
+
+void SetHostDecorations(HWND frame, ULONG createFlags) {
+  Window* w = FindWindow(frame);
+  if (w == nullptr || !w->TopLevel() || !w->host) return;
+  display::Decorations d;
+  d.systemMenu = (createFlags & FCF_SYSMENU) != 0;
+  d.minimize = (createFlags & FCF_MINBUTTON) != 0;
+  d.maximize = (createFlags & FCF_MAXBUTTON) != 0;
+  w->host->SetDecorations(d);
 }
 
 std::string HostTitle(const Window& w) {
@@ -95,10 +127,15 @@ void HandleHostEvent(const display::Event& event) {
       break;
     }
     case Type::Moved: {
-      LONG newY = ScreenHeight() - event.y - top->cy;
-      SetWindowPosition(*top, NULLHANDLE, event.x, newY, top->cx, top->cy, SWP_MOVE, true);
+      const display::ScreenInfo area = WorkArea();
+      LONG newY = area.y + area.height - event.y - top->cy;
+      SetWindowPosition(*top, NULLHANDLE, event.x - area.x, newY, top->cx, top->cy, SWP_MOVE, true);
       break;
     }
+    case Type::Minimized:
+      // The keys never stay with a window that cannot be seen.
+      FocusLeaving(*top);
+      break;
     case Type::Exposed:
       if (top->host) top->host->Present(top->host->Pixels().Bounds());
       break;

@@ -21,8 +21,18 @@ display::HostWindow* HostWindowOf(HWND topLevel);
 display::WindowSpec HostSpecFor(const Window& w);
 // Creates the (hidden) host window of a new top-level window.
 bool CreateHostWindow(Window& w);
-// Host coordinates (y down from the screen's top) of a top-level window.
+// Host coordinates (y down from the screen's top) of a top-level window's
+// pixels, inside the host's decorations.  PM's desktop is the host's work
+// area: its (0, 0) is the work area's lower-left corner.
 void HostPosition(const Window& w, int& x, int& y);
+// Moves a frame's place (PM coordinates x, y for a size cx, cy) so that the
+// whole frame, the host's decorations included, lies on the desktop's work
+// area; a frame larger than the area keeps its top-left corner on it.
+// Other windows keep their place.
+void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG cx, LONG cy);
+// Gives a frame's host window the buttons its creation flags ask for
+// (FCF_SYSMENU, FCF_MINBUTTON, FCF_MAXBUTTON).
+void SetHostDecorations(HWND frame, ULONG createFlags);
 // The host title of a top-level window: its text, or, for a dialog (a frame
 // with FS_DLGBORDER) without one, the program's name (its task-list title,
 // "Vexlor" before it has one).

@@ -16,6 +16,7 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Close:
     case Type::Resized:
     case Type::Moved:
+    case Type::Minimized:
     case Type::Exposed: HandleHostEvent(event); break;
     // The PM focus stays where the program put it, whatever host window
     // has the host's keyboard focus.

@@ -112,6 +112,8 @@ ScreenInfo SdlDisplay::Screen() const {
   ScreenInfo info;
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0) {
+    info.x = bounds.x;
+    info.y = bounds.y;
     info.width = bounds.w;
     info.height = bounds.h;
   }
@@ -260,6 +262,9 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
       out.height = in.data2;
       return true;
     }
+    case SDL_WINDOWEVENT_MINIMIZED:
+      out.type = Event::Type::Minimized;
+      return true;
     case SDL_WINDOWEVENT_MOVED:
       out.type = Event::Type::Moved;
       out.x = in.data1;

@@ -32,6 +32,9 @@ class SdlWindow : public HostWindow {
   void SetTransientFor(HostWindow* owner) override;
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
+  void SetDecorations(const Decorations& decorations) override;
+  bool Minimized() const override;
+  FrameExtents Extents() const override;
 
   // The host changed the window's size: the surface follows, keeping the
   // pixels that stay.  False when the size was already the surface's.
@@ -41,8 +44,13 @@ class SdlWindow : public HostWindow {
   static SdlWindow* FromId(uint32_t id);
 
  private:
-  explicit SdlWindow(SDL_Window* window);
+  SdlWindow(SDL_Window* window, const WindowSpec& spec);
   SDL_Window* window_;
+  WindowKind kind_;
+  bool resizable_;
+  // The host's decorations as last reported (cached: the window manager
+  // says them once, and again when they change).
+  mutable FrameExtents extents_;
   uint32_t id_;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown
