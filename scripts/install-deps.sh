@@ -10,7 +10,7 @@ packages=(
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  xvfb xdotool x11-utils openbox imagemagick cups cups-bsd cups-client python3
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
   # the second compiler, its sanitizer and fuzzer runtimes

@@ -133,8 +133,16 @@ void HandleHostEvent(const display::Event& event) {
       break;
     }
     case Type::Minimized:
-      // The keys never stay with a window that cannot be seen.
-      FocusLeaving(*top);
+      // A dialog has no minimise button, but a window manager may minimise
+      // it anyway (with its owner): it comes back at once, so that the
+      // modal loop always has a window to answer it.  Any other window
+      // gives up the keys, which never stay with a window that cannot be
+      // seen.
+      if ((top->style & FS_DLGBORDER) != 0 && top->host) {
+        top->host->Raise();
+      } else {
+        FocusLeaving(*top);
+      }
       break;
     case Type::Exposed:
       if (top->host) top->host->Present(top->host->Pixels().Bounds());

@@ -130,15 +130,11 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
 }
 
 void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents) {
-  const auto w = X11WindowOf(window);
-  if (!w) {
-    SDL_SetWindowPosition(window, x, y);
-    return;
-  }
-  // With the usual north-west gravity the window manager puts the frame's
-  // outer corner where the window is moved to.
-  XMoveWindow(w->display, w->window, x - extents.left, y - extents.top);
-  XFlush(w->display);
+  // SDL moves the frame by the decorations it has learnt of itself, which
+  // are none before the window is first shown; the rest is made up here.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = 0;
+  SDL_SetWindowPosition(window, x - (extents.left - left), y - (extents.top - top));
 }
 
 }  // namespace display::sdl::x11
