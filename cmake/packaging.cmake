@@ -15,6 +15,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the linked libraries: the plugin that draws title bars and borders
+# on Wayland desktops that leave decorations to the client (SDL loads it
+# through libdecor at run time).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo")
 # The dump font: a Courier-metric face legible at 8 points, and the sans face
 # of menus and dialogs; fontconfig falls back to any monospace face without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")

@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "platform/common/code_page.h"
-#include "platform/win/focus.h"
-#include "platform/win/input.h"
-#include "platform/win/layout.h"
-#include "platform/win/message_loop.h"
 #include "platform/win/window_system.h"
 
 namespace win {
@@ -15,16 +11,18 @@ namespace {
 
 bool IsFrameClass(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
 
-display::ScreenInfo WorkArea() {
-  display::Display* d = display::CurrentDisplay();
-  return d ? d->Screen() : display::ScreenInfo{};
-}
-
 // One edge of a frame kept inside [low, high): a frame longer than the
 // room keeps its start (its top or left edge) on it.
 LONG KeptInside(LONG start, LONG length, LONG low, LONG high) {
   if (start + length > high) start = high - length;
   return std::max(start, low);
+}
+
+}  // namespace
+
+display::ScreenInfo WorkArea() {
+  display::Display* d = display::CurrentDisplay();
+  return d ? d->Screen() : display::ScreenInfo{};
 }
 
 Window* TopLevelOfHost(uint32_t hostId) {
@@ -35,8 +33,6 @@ Window* TopLevelOfHost(uint32_t hostId) {
   return nullptr;
 }
 
-}  // namespace
-
 display::HostWindow* HostWindowOf(HWND topLevel) {
   Window* w = FindWindow(topLevel);
   return w && w->TopLevel() ? w->host.get() : nullptr;
@@ -46,6 +42,11 @@ void HostPosition(const Window& w, int& x, int& y) {
   const display::ScreenInfo area = WorkArea();
   x = area.x + w.x;
   y = area.y + area.height - (w.y + w.cy);
+}
+
+POINTL PositionFromHost(const Window& w, int x, int y) {
+  const display::ScreenInfo area = WorkArea();
+  return {x - area.x, area.y + area.height - y - w.cy};
 }
 
 void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG cx, LONG cy) {
@@ -86,6 +87,12 @@ void MakeHostTransient(HWND dialog, HWND owner) {
   w->host->SetTransientFor(o != nullptr && o != w ? o->host.get() : nullptr);
 }
 
+HostSize HostSizeOf(const Window& w) {
+  display::Display* d = display::CurrentDisplay();
+  const display::ScreenInfo screen = d ? d->Screen() : display::ScreenInfo{};
+  return {std::clamp<LONG>(w.cx, 1, std::max(screen.width, 1)), std::clamp<LONG>(w.cy, 1, std::max(screen.height, 1))};
+}
+
 display::WindowSpec HostSpecFor(const Window& w) {
   display::WindowSpec spec;
   if (IsFrameClass(w)) {
@@ -96,8 +103,9 @@ display::WindowSpec HostSpecFor(const Window& w) {
   }
   spec.title = HostTitle(w);
   HostPosition(w, spec.x, spec.y);
-  spec.width = std::max<LONG>(w.cx, 1);
-  spec.height = std::max<LONG>(w.cy, 1);
+  const HostSize size = HostSizeOf(w);
+  spec.width = size.width;
+  spec.height = size.height;
   spec.visible = false;
   return spec;
 }
@@ -106,49 +114,9 @@ bool CreateHostWindow(Window& w) {
   display::Display* d = display::CurrentDisplay();
   if (!d) return false;
   w.host = d->CreateWindow(HostSpecFor(w));
-  if (w.host) w.host->Pixels().ResizeKeeping(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+  const HostSize size = HostSizeOf(w);
+  if (w.host) w.host->Pixels().ResizeKeeping(size.width, size.height);
   return w.host != nullptr;
-}
-
-void HandleHostEvent(const display::Event& event) {
-  Window* top = TopLevelOfHost(event.window);
-  if (!top) return;
-  using Type = display::Event::Type;
-  switch (event.type) {
-    case Type::Close:
-      // A frame disabled by a modal dialog does not close under it.
-      if (!top->Disabled()) Enqueue(top->handle, WM_CLOSE, nullptr, nullptr);
-      break;
-    case Type::Resized: {
-      // The host keeps the top edge where it is.
-      LONG newY = top->y + top->cy - event.height;
-      SetWindowPosition(*top, NULLHANDLE, top->x, newY, event.width, event.height, SWP_SIZE | SWP_MOVE,
-                        true);
-      break;
-    }
-    case Type::Moved: {
-      const display::ScreenInfo area = WorkArea();
-      LONG newY = area.y + area.height - event.y - top->cy;
-      SetWindowPosition(*top, NULLHANDLE, event.x - area.x, newY, top->cx, top->cy, SWP_MOVE, true);
-      break;
-    }
-    case Type::Minimized:
-      // A dialog has no minimise button, but a window manager may minimise
-      // it anyway (with its owner): it comes back at once, so that the
-      // modal loop always has a window to answer it.  Any other window
-      // gives up the keys, which never stay with a window that cannot be
-      // seen.
-      if ((top->style & FS_DLGBORDER) != 0 && top->host) {
-        top->host->Raise();
-      } else {
-        FocusLeaving(*top);
-      }
-      break;
-    case Type::Exposed:
-      if (top->host) top->host->Present(top->host->Pixels().Bounds());
-      break;
-    default: break;
-  }
 }
 
 }  // namespace win

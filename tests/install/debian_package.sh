@@ -48,6 +48,10 @@ while read -r lib; do
   [[ -n "$pkg" ]] || fail "no package holds $lib ($path)"
   grep -qxF "$pkg" <<<"$depend_names" || fail "Depends lacks $pkg (for $lib): $depends"
 done < <(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}')
+# The decorations plugin, which no linked library names: without it a
+# window on a Wayland desktop without server-side decorations has no title
+# bar.
+grep -qxF libdecor-0-plugin-1-cairo <<<"$depend_names" || fail "Depends lacks libdecor-0-plugin-1-cairo: $depends"
 # No hand-written development packages among them.
 if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a development package: $depends"; fi
 

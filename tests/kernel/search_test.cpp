@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/name_pattern.h"
+#include "platform/kernel/files/name_pattern.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 

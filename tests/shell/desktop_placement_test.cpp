@@ -58,9 +58,10 @@ TEST_F(ProgramTest, FirstWindowFitsTheDumpCentredOnTheWorkArea) {
             EXPECT_FALSE(p.Enabled(WinWindowFromID(shell.hwndFrame, FID_HORZSCROLL)));
             const Edges e = FrameEdges(p, shell.hwndFrame);
             ExpectOnScreen(e, s);
-            // 40 lines, or the whole height of the area.
+            // 40 lines, or as much of the area as a frame takes.
             if (v.areaHeight < 40 * v.lineHeight) {
-              EXPECT_EQ(e.bottom - e.top, s.height);
+              const LONG decorations = kDecorations.top + kDecorations.bottom;
+              EXPECT_EQ(e.bottom - e.top - decorations, std::min<LONG>(s.height - decorations, s.height * 9 / 10));
             } else {
               EXPECT_LT(v.areaHeight, 41 * v.lineHeight);
             }

@@ -41,7 +41,7 @@ TEST(ShellPlacement, FitsTheDumpAndKeepsTheDecoratedFrameOnTheArea) {
     if (c.fortyLines) {
       EXPECT_EQ(p.cy, fortyLines);
     } else {
-      EXPECT_EQ(p.cy + 20 + 5, c.height);
+      EXPECT_EQ(p.cy, std::min(c.height - 20 - 5, c.height * 9 / 10));
     }
     // The whole frame, decorations included, on the area and centred.
     EXPECT_GE(p.x - 1, 0);
@@ -57,9 +57,9 @@ TEST(ShellPlacement, NeverLargerThanTheArea) {
   win::ShellSizes s = SizesFor({400, 300, 192, false});
   const win::FramePlacement p = win::ShellPlacement(s);
   EXPECT_EQ(p.cx + 2, 400);
-  EXPECT_EQ(p.cy + 25, 300);
+  EXPECT_EQ(p.cy, 300 * 9 / 10);
   EXPECT_EQ(p.x, 1);
-  EXPECT_EQ(p.y, 5);
+  EXPECT_EQ(p.y, (300 - 25 - p.cy) / 2 + 5);
 }
 
 TEST(Icon, ParsesMasksAndColours) {

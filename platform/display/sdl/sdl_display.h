@@ -12,6 +12,8 @@
 
 namespace display::sdl {
 
+class WaylandDesktop;
+
 class SdlDisplay : public Display {
  public:
   // Starts SDL's video; null (with a message for the user) when no display
@@ -43,6 +45,7 @@ class SdlDisplay : public Display {
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
+  std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
 };
 
 }  // namespace display::sdl

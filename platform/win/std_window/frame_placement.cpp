@@ -12,15 +12,17 @@ constexpr LONG kLines = 40;  // dump lines below the column-number line
 FramePlacement ShellPlacement(const ShellSizes& s) {
   const display::FrameExtents& e = s.decorations;
   const LONG roomX = std::max<LONG>(s.areaWidth - e.left - e.right, 1);
-  const LONG roomY = std::max<LONG>(s.areaHeight - e.top - e.bottom, 1);
+  // A tenth of the height stays free where the host may not count all it
+  // shows (a panel, or decorations drawn by the window itself).
+  const LONG roomY = std::max<LONG>(std::min(s.areaHeight - e.top - e.bottom, s.areaHeight * 9 / 10), 1);
   FramePlacement p;
   // The client holds the column-number line, the dump lines and 2 pixels
   // below them, beside the vertical bar and above the horizontal one.
   p.cx = std::min(kCells * s.cell.cx + s.vertScrollWidth, roomX);
   p.cy = std::min(s.menuHeight + (kLines + 1) * s.cell.cy + 2 + s.horzScrollHeight, roomY);
   // The decorated frame is centred on the area.
-  p.x = (roomX - p.cx) / 2 + e.left;
-  p.y = (roomY - p.cy) / 2 + e.bottom;
+  p.x = (s.areaWidth - (p.cx + e.left + e.right)) / 2 + e.left;
+  p.y = (s.areaHeight - (p.cy + e.top + e.bottom)) / 2 + e.bottom;
   return p;
 }
 

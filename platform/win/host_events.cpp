@@ -1,0 +1,51 @@
+#include "platform/win/host_events.h"
+
+#include "platform/win/focus.h"
+#include "platform/win/host_windows.h"
+#include "platform/win/layout.h"
+#include "platform/win/queue.h"
+#include "platform/win/window_system.h"
+
+namespace win {
+
+void HandleHostEvent(const display::Event& event) {
+  Window* top = TopLevelOfHost(event.window);
+  if (!top) return;
+  using Type = display::Event::Type;
+  switch (event.type) {
+    case Type::Close:
+      // A frame disabled by a modal dialog does not close under it.
+      if (!top->Disabled()) Enqueue(top->handle, WM_CLOSE, nullptr, nullptr);
+      break;
+    case Type::Resized: {
+      // The host keeps the top edge where it is.
+      LONG newY = top->y + top->cy - event.height;
+      SetWindowPosition(*top, NULLHANDLE, top->x, newY, event.width, event.height, SWP_SIZE | SWP_MOVE,
+                        true);
+      break;
+    }
+    case Type::Moved: {
+      const POINTL at = PositionFromHost(*top, event.x, event.y);
+      SetWindowPosition(*top, NULLHANDLE, at.x, at.y, top->cx, top->cy, SWP_MOVE, true);
+      break;
+    }
+    case Type::Minimized:
+      // A dialog has no minimise button, but a window manager may minimise
+      // it anyway (with its owner): it comes back at once, so that the
+      // modal loop always has a window to answer it.  Any other window
+      // gives up the keys, which never stay with a window that cannot be
+      // seen.
+      if ((top->style & FS_DLGBORDER) != 0 && top->host) {
+        top->host->Raise();
+      } else {
+        FocusLeaving(*top);
+      }
+      break;
+    case Type::Exposed:
+      if (top->host) top->host->Present(top->host->Pixels().Bounds());
+      break;
+    default: break;
+  }
+}
+
+}  // namespace win
