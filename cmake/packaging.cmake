@@ -4,7 +4,9 @@
 set(CPACK_PACKAGE_NAME vexlor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vexlor")
-set(CPACK_PACKAGE_CONTACT "Vexlor developers <vexlor@localhost>")
+# The project's contact, as README's "Contact" names it.
+set(CPACK_PACKAGE_CONTACT "Vexlor developers <developers@vexlor.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read-only hexadecimal dump viewer for files, disks and disk images")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vexlor shows one file at a time, read-only, as a scrollable column of\n16-byte dump lines (offset, hexadecimal bytes, characters) with a byte\ncursor, in four colours of your choice. It reads only the lines it shows,\nso files, disks and disk images of any size open at once. The dump can be\nprinted to a CUPS printer.")

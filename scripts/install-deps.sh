@@ -12,9 +12,10 @@ packages=(
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils openbox imagemagick cups cups-bsd cups-client python3
-  # the Wayland end-to-end test: a compositor nested in Xvfb, its clipboard
-  weston wl-clipboard
+  xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  # end-to-end tests: a window manager, the clipboard, a Wayland compositor
+  # nested in Xvfb and its clipboard
+  openbox xclip weston wl-clipboard
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
   # the second compiler, its sanitizer and fuzzer runtimes

@@ -11,6 +11,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "shell/selection_paint.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -58,6 +59,7 @@ void PaintClient(HWND hwnd) {
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
   WinFillRect(hps, &r, BackgroundColor());
   if (IsFileOpen()) {
+    PaintSelection(hps, r);
     PaintDump(hps, r);
     ToggleCursor();
   }

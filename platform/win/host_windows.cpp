@@ -49,10 +49,18 @@ POINTL PositionFromHost(const Window& w, int x, int y) {
   return {x - area.x, area.y + area.height - y - w.cy};
 }
 
-void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG cx, LONG cy) {
+void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG& cx, LONG& cy) {
   if (!w.TopLevel() || !IsFrameClass(w) || !w.host) return;
   const display::ScreenInfo area = WorkArea();
   const display::FrameExtents e = w.host->Extents();
+  if ((w.style & FS_SIZEBORDER) != 0) {
+    // A frame the user may resize is made to fit, keeping its top edge.
+    const LONG fitX = std::max<LONG>(area.width - e.left - e.right, 1);
+    const LONG fitY = std::max<LONG>(area.height - e.top - e.bottom, 1);
+    if (cy > fitY) y += cy - fitY;
+    cx = std::min(cx, fitX);
+    cy = std::min(cy, fitY);
+  }
   x = KeptInside(x - e.left, cx + e.left + e.right, 0, area.width) + e.left;
   // PM's y counts up from the bottom: the top edge (the title bar) is the
   // one kept on the area when the frame is taller than it.

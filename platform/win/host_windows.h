@@ -42,9 +42,10 @@ void HostPosition(const Window& w, int& x, int& y);
 POINTL PositionFromHost(const Window& w, int x, int y);
 // Moves a frame's place (PM coordinates x, y for a size cx, cy) so that the
 // whole frame, the host's decorations included, lies on the desktop's work
-// area; a frame larger than the area keeps its top-left corner on it.
-// Other windows keep their place.
-void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG cx, LONG cy);
+// area; a resizable frame (FS_SIZEBORDER) larger than the area is made to
+// fit it, any other keeps its top-left corner on it.  Other windows keep
+// their place.
+void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG& cx, LONG& cy);
 // Gives a frame's host window the buttons its creation flags ask for
 // (FCF_SYSMENU, FCF_MINBUTTON, FCF_MAXBUTTON).
 void SetHostDecorations(HWND frame, ULONG createFlags);

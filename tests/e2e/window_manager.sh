@@ -96,11 +96,12 @@ run_desktop() {  # WIDTH HEIGHT DPI with|bare
   sleep 0.3
 
   # The main window centred, decorations included: as much room above as
-  # below and left as right (one pixel either way).
+  # below and left as right (two pixels either way: the status line's
+  # height is added half above and half below).
   check_on_screen "$wid" "$width" "$height" "main window"
   local above=$((wy - et)) below=$((height - (wy + wh + eb))) leftRoom=$((wx - el)) rightRoom=$((width - (wx + ww + er)))
-  ((above - below <= 1 && below - above <= 1)) || fail "main window not centred: $above above, $below below"
-  ((leftRoom - rightRoom <= 1 && rightRoom - leftRoom <= 1)) || fail "main window not centred: $leftRoom left, $rightRoom right"
+  ((above - below <= 2 && below - above <= 2)) || fail "main window not centred: $above above, $below below"
+  ((leftRoom - rightRoom <= 2 && rightRoom - leftRoom <= 2)) || fail "main window not centred: $leftRoom left, $rightRoom right"
   expect_buttons "$wid" "main window" 11
 
   # Without a window manager nobody gives the host focus back to the main

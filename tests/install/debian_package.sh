@@ -24,7 +24,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" == 1.0 ]] || fail "Version is $(field Version)"
 [[ "$(field Architecture)" == "$arch" ]] || fail "Architecture is $(field Architecture)"
 [[ "$(field Section)" == utils ]] || fail "Section is $(field Section)"
-[[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+# The maintainer is the project's contact, as the README names it.
+contact=$(sed -n 's/^Questions, reports and patches: \(.*\)$/\1/p' "${2:?}/README.md" | tr -d '`')
+[[ -n "$contact" ]] || fail "the README names no contact"
+[[ "$(field Maintainer)" == "Vexlor developers <$contact>" ]] || fail "Maintainer is $(field Maintainer), not the README's contact $contact"
 [[ "$(field Description)" == "read-only hexadecimal dump viewer"* ]] || fail "Description is $(field Description)"
 
 # Dependencies: dpkg-shlibdeps's, so every library the program is linked
@@ -60,7 +63,10 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_A
 expected="usr/bin/vexlor
 usr/share/applications/vexlor.desktop
 usr/share/doc/vexlor/README.md
+usr/share/doc/vexlor/copyright
+usr/share/doc/vexlor/decisions.md
 usr/share/doc/vexlor/profile.md
+usr/share/doc/vexlor/screenshot.png
 usr/share/icons/hicolor/128x128/apps/vexlor.png
 usr/share/icons/hicolor/16x16/apps/vexlor.png
 usr/share/icons/hicolor/256x256/apps/vexlor.png
@@ -68,7 +74,7 @@ usr/share/icons/hicolor/32x32/apps/vexlor.png
 usr/share/icons/hicolor/48x48/apps/vexlor.png
 usr/share/icons/hicolor/64x64/apps/vexlor.png
 usr/share/icons/hicolor/scalable/apps/vexlor.svg
-usr/share/man/man1/vexlor.1"
+usr/share/man/man1/vexlor.1.gz"
 [[ "$files" == "$(LC_ALL=C sort <<<"$expected")" ]] ||
   fail "package files differ:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files"))"
 # The packaged program is stripped.

@@ -115,6 +115,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
 }
 
 SdlDisplay::~SdlDisplay() {
+  waker_.reset();  // its thread ends before SDL does
   if (installedSound_) vexlor::kernel::SetSoundOutput(nullptr);
   if (buttonsHeld_ > 0) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
@@ -184,7 +185,16 @@ std::string SdlDisplay::ClipboardText() const {
 
 void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
+void SdlDisplay::WatchDescriptor(int fd) {
+  waker_.reset();
+  wakeTaken_ = false;
+  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd);
+}
+
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
+  // The caller has read the descriptor since the last wake-up it took.
+  if (wakeTaken_ && waker_) waker_->Rearm();
+  wakeTaken_ = false;
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {
     SDL_Event in;
@@ -198,6 +208,11 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
     }
     if (!got) return false;
     event = Event{};
+    if (waker_ && waker_->IsWake(in)) {
+      event.type = Event::Type::Wake;
+      wakeTaken_ = true;
+      return true;
+    }
     if (Translate(in, event)) return true;
   }
 }
@@ -266,6 +281,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
     case SDL_QUIT:
       out.type = Event::Type::Quit;
       return true;
+    case SDL_DROPFILE:
+      return TranslateDrop(in.drop, out);
     default:
       return false;
   }

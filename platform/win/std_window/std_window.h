@@ -7,8 +7,8 @@
 // beside the vertical scroll bar, high enough for the column-number line
 // and 40 dump lines between the action bar and the horizontal scroll bar,
 // or as much of the work area as the frame fits on with the host's
-// decorations (never more than nine tenths of its height); the decorated
-// frame centred on the work area.
+// decorations, at most three fifths of its height; the decorated frame
+// centred on the work area.
 //
 // The frame icon (icon.cpp): an RT_POINTER resource (a 1.x icon file, layout
 // in pm/templates.h) as the host window's icon.
