@@ -6,6 +6,7 @@
 
 #include "help/help_columns.h"
 #include "resources/help_texts.h"
+#include "resources/edit_ids.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -17,9 +18,10 @@ std::string Expanded(const std::string& s) {
 
 TEST(HelpColumns, OnlyTheKeyboardTextsAreReadInColumns) {
   for (const HelpText& t : HelpTexts()) {
-    if (t.id == ID_HELP_INDEX) continue;  // shown in the list, never painted
+    if (t.id == ID_HELP_INDEX || t.id == ID_HELP_MOREINDEX) continue;  // shown in the list, never painted
     SCOPED_TRACE(t.id);
-    EXPECT_EQ(Aligns(std::string(t.bytes)), t.id == ID_HELP_KEYS || t.id == ID_HELP_LINUX_KEYS);
+    // The keyboard text, the keys on Linux and the Edit pull-down's keys.
+    EXPECT_EQ(Aligns(std::string(t.bytes)), t.id == ID_HELP_KEYS || t.id == ID_HELP_LINUX_KEYS || t.id == IDM_EDIT);
   }
 }
 
