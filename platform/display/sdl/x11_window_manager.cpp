@@ -5,7 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace display::sdl::x11 {
 

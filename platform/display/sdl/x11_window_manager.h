@@ -3,8 +3,8 @@
 // decorations it puts around the window (_NET_FRAME_EXTENTS, asked for
 // before the window is first shown with _NET_REQUEST_FRAME_EXTENTS), and
 // moving the decorated frame so that the window's pixels land where asked.
-// Every call does nothing (or reports nothing) for a window that SDL does
-// not drive through X11.
+// The hints and extents do nothing (or report nothing) for a window that
+// SDL does not drive through X11; placing works on every host.
 #pragma once
 
 #include <SDL2/SDL.h>
