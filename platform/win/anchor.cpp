@@ -1,6 +1,6 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
-#include "platform/kernel/devices/host_wait.h"
+#include "platform/kernel/devices/devices.h"
 #include "platform/win/event_source.h"
 #include "platform/win/file_watching.h"
 #include "platform/win/system_classes/system_classes.h"

@@ -1,5 +1,5 @@
 #include "platform/display/display.h"
-#include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/files.h"
 #include "pm/host.h"
 
 BOOL WinKeepAlive(HAB) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kernel/devices/output_device.h"
-#include "platform/kernel/printers/print_server.h"
+#include "platform/kernel/devices/devices.h"
+#include "platform/kernel/printers/printers.h"
 
 namespace vexlor::kernel {
 

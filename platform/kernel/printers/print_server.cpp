@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "platform/kernel/devices/host_wait.h"
+#include "platform/kernel/devices/devices.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {

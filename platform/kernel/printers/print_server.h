@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/devices/devices.h"
 
 namespace vexlor::kernel {
 
