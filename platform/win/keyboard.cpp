@@ -111,7 +111,10 @@ void HandleKeyEvent(const display::Event& key) {
   } else if (!key.keyUp) {
     ws.altAlone = false;
   }
-  if (!key.keyUp && !typed && printable && !IsCtrlOrAlt(key.modifiers)) CharGivenFromKey() = m.character;
+  // A key whose text has not arrived with it gives its character now; the
+  // text that follows it later is the same character and is dropped, also
+  // for Alt+F, whose late "f" would otherwise reach the pull-down it opened.
+  if (!key.keyUp && !typed && printable) CharGivenFromKey() = m.character;
   SendToFocus(m);
   for (char16_t c : rest) {
     CharMessage extra;

@@ -78,6 +78,15 @@ crop() {
   read -r x y w h <<<"$2"
   convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
 }
+# The part of box "x y w h" on weston's output, where weston placed it (a
+# window as large as the main one may stand partly past the output's
+# right or bottom edge): "w h", and "x y w h".
+visible_size() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  echo "$((w < weston_width - x ? w : weston_width - x)) $((h < weston_height - y ? h : weston_height - y))"
+}
+visible() { echo "${1% * *} $(visible_size "$1")"; }
 # The colour most pixels of an image have.
 # (awk reads the whole list: an early end would break the pipe.)
 dominant() { convert "$1" -format %c histogram:info:- | sort -rn | awk 'NR == 1 { print $3 }'; }
@@ -111,7 +120,8 @@ start_on_wayland() {
 x11_reference() {
   local file=$1 dpi=$2 out=$3 pid wid
   rm -f "$work/display"
-  start_xvfb -noreset  # the resource set below outlives xprop
+  # A screen of the size of weston's output, so the window is as large.
+  xvfb_screen=${weston_width}x${weston_height}x24 start_xvfb -noreset  # the resource set below outlives xprop
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
   XDG_CONFIG_HOME="$work/config-x11-$dpi" "$binary" "$file" >"$work/x11.log" 2>&1 &
   pid=$!
@@ -148,7 +158,8 @@ end_with_f3
 start_on_wayland "$data"
 alive
 shot_without_pointer "$work/scale1.png"
-crop "$work/scale1.png" "$main" "$work/main1.png"
+crop "$work/scale1.png" "$(visible "$main")" "$work/main1.png"
+crop "$work/x11-96.png" "0 0 $(visible_size "$main")" "$work/x11-96.png"
 [[ $(compare -metric AE "$work/main1.png" "$work/x11-96.png" null: 2>&1) == 0 ]] ||
   fail "the main window on Wayland differs from X11: $(identify -format '%wx%h' "$work/main1.png") against $(identify -format '%wx%h' "$work/x11-96.png")"
 text1=$(offsets_width "$work/main1.png")
@@ -275,7 +286,8 @@ read -r ref_w ref_h <<<"$(identify -format '%w %h' "$work/x11-192.png")"
 read -r _ _ wl_w wl_h <<<"$main"
 (( wl_w - ref_w >= 0 && wl_w - ref_w < 2 && wl_h - ref_h >= 0 && wl_h - ref_h < 2 )) ||
   fail "the main window is ${wl_w}x${wl_h} at scale 2, ${ref_w}x${ref_h} on X11 at 192 dpi"
-crop "$work/scale2.png" "${main% * *} $ref_w $ref_h" "$work/main2.png"
+crop "$work/scale2.png" "$(visible "${main% * *} $ref_w $ref_h")" "$work/main2.png"
+crop "$work/x11-192.png" "0 0 $(visible_size "${main% * *} $ref_w $ref_h")" "$work/x11-192.png"
 [[ $(compare -metric AE "$work/main2.png" "$work/x11-192.png" null: 2>&1) == 0 ]] ||
   fail "the main window at scale 2 differs from X11 at 192 dpi"
 text2=$(offsets_width "$work/main2.png")

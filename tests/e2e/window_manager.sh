@@ -39,6 +39,15 @@ wait_state() {
   done
   return 1
 }
+# Gives the main window the keys, and waits until it has them: on a busy
+# machine a focus request may come before the window can take it.
+focus_main() {
+  for _ in $(seq 50); do
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$wid" ]] && return 0
+    xdotool windowfocus "$wid" 2>/dev/null || true
+    sleep 0.1
+  done
+}
 snapshot() { sleep 0.4; import -window "$1" "rgb:$2"; }
 
 # The window's place (its pixels, inside the decorations) and the
@@ -91,8 +100,7 @@ run_desktop() {  # WIDTH HEIGHT DPI with|bare
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
   fi
   start_vexlor "$data"
-  sleep 0.5
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  focus_main
   sleep 0.3
 
   # The main window centred, decorations included: as much room above as
@@ -106,9 +114,10 @@ run_desktop() {  # WIDTH HEIGHT DPI with|bare
 
   # Without a window manager nobody gives the host focus back to the main
   # window when a pop-up closes.
-  refocus() { [[ $mode == with ]] || { xdotool windowfocus --sync "$wid" 2>/dev/null || true; sleep 0.2; }; }
+  refocus() { [[ $mode == with ]] || focus_main; }
 
   # Alt+F: the File pull-down, a window of its own.
+  refocus
   local before
   before=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
   xdotool key alt+f

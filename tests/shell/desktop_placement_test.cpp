@@ -61,7 +61,7 @@ TEST_F(ProgramTest, FirstWindowFitsTheDumpCentredOnTheWorkArea) {
             // 40 lines, or as much of the area as a frame takes.
             if (v.areaHeight < 40 * v.lineHeight) {
               const LONG decorations = kDecorations.top + kDecorations.bottom;
-              EXPECT_GE(e.bottom - e.top - decorations, std::min<LONG>(s.height - decorations, s.height * 3 / 5));
+              EXPECT_GE(e.bottom - e.top - decorations, std::min<LONG>(s.height - decorations, s.height * 4 / 5));
             } else {
               EXPECT_LT(v.areaHeight, 41 * v.lineHeight);
             }

@@ -28,8 +28,8 @@ win::ShellSizes SizesFor(const ShellCase& c) {
 
 TEST(ShellPlacement, FitsTheDumpAndKeepsTheDecoratedFrameOnTheArea) {
   const ShellCase cases[] = {
-      {1024, 768, 96, false}, {1280, 1024, 96, true}, {1920, 1080, 96, true},
-      {2560, 1600, 192, false}, {2560, 2048, 192, true}, {800, 500, 96, false},
+      {1024, 768, 96, true}, {1280, 1024, 96, true}, {1920, 1080, 96, true},
+      {2560, 1600, 192, true},  {1024, 600, 96, false}, {2560, 2048, 192, true}, {800, 500, 96, false},
   };
   for (const ShellCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
@@ -41,7 +41,7 @@ TEST(ShellPlacement, FitsTheDumpAndKeepsTheDecoratedFrameOnTheArea) {
     if (c.fortyLines) {
       EXPECT_EQ(p.cy, fortyLines);
     } else {
-      EXPECT_EQ(p.cy, std::min(c.height - 20 - 5, c.height * 3 / 5));
+      EXPECT_EQ(p.cy, std::min(c.height - 20 - 5, c.height * 4 / 5));
     }
     // The whole frame, decorations included, on the area and centred.
     EXPECT_GE(p.x - 1, 0);
@@ -57,7 +57,7 @@ TEST(ShellPlacement, NeverLargerThanTheArea) {
   win::ShellSizes s = SizesFor({400, 300, 192, false});
   const win::FramePlacement p = win::ShellPlacement(s);
   EXPECT_EQ(p.cx + 2, 400);
-  EXPECT_EQ(p.cy, 300 * 3 / 5);
+  EXPECT_EQ(p.cy, 300 * 4 / 5);
   EXPECT_EQ(p.x, 1);
   EXPECT_EQ(p.y, (300 - 25 - p.cy) / 2 + 5);
 }

@@ -12,11 +12,11 @@ constexpr LONG kLines = 40;  // dump lines below the column-number line
 FramePlacement ShellPlacement(const ShellSizes& s) {
   const display::FrameExtents& e = s.decorations;
   const LONG roomX = std::max<LONG>(s.areaWidth - e.left - e.right, 1);
-  // At most three fifths of the height: room for what the host may not
+  // At most four fifths of the height: room for what the host may not
   // count (a panel, decorations drawn by the window itself) and for frame
   // controls the program adds below the client afterwards, where a
   // compositor that placed the window does not move it again.
-  const LONG roomY = std::max<LONG>(std::min(s.areaHeight - e.top - e.bottom, s.areaHeight * 3 / 5), 1);
+  const LONG roomY = std::max<LONG>(std::min(s.areaHeight - e.top - e.bottom, s.areaHeight * 4 / 5), 1);
   FramePlacement p;
   // The client holds the column-number line, the dump lines and 2 pixels
   // below them, beside the vertical bar and above the horizontal one.

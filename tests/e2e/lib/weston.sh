@@ -5,9 +5,12 @@
 # with DISPLAY unset and only WAYLAND_DISPLAY set.  The Xvfb is larger than
 # weston's window (start_weston_xvfb), so that the pointer can enter it.
 #
-#   start_weston_xvfb    the Xvfb for weston (1100 x 800)
-#   start_weston SCALE   weston filling the 1024 x 768 Xvfb at output scale
-#                        SCALE; sets weston_pid, weston_xwin (its X window)
+#   start_weston_xvfb    the Xvfb for weston (2000 x 1640)
+#   start_weston SCALE   weston at output scale SCALE in a window of
+#                        1280 x 1024 (scale 1) or 1920 x 1536 (scale 2), so
+#                        that the main window's 40 lines fit wherever weston
+#                        places it; sets weston_width and weston_height (the
+#                        output's pixels), weston_pid, weston_xwin (its X window)
 #                        and the environment for Wayland clients
 #                        (XDG_RUNTIME_DIR, private and mode 0700, and
 #                        WAYLAND_DISPLAY); the X focus goes to its window
@@ -25,10 +28,10 @@
 
 weston_pid=""
 
-start_weston_xvfb() { start_xvfb -screen 0 1100x800x24; }
+start_weston_xvfb() { start_xvfb -screen 0 2000x1640x24; }
 
 point_at() {
-  xdotool mousemove 1060 780
+  xdotool mousemove 1990 1630
   sleep 0.05
   xdotool mousemove "$1" "$2"
   sleep 0.05
@@ -39,19 +42,11 @@ stop_weston() {
   kill "$weston_pid" 2>/dev/null || true
   wait "$weston_pid" 2>/dev/null || true
   weston_pid=""
-
-start_weston_xvfb() { start_xvfb -screen 0 1100x800x24; }
-
-point_at() {
-  xdotool mousemove 1060 780
-  sleep 0.05
-  xdotool mousemove "$1" "$2"
-  sleep 0.05
-}
 }
 
 start_weston() {
-  weston_scale=$1  # weston's window fills 1024 x 768 of the screen
+  weston_scale=$1
+  weston_width=$((640 + 640 * weston_scale)) weston_height=$((512 + 512 * weston_scale))
   export XDG_RUNTIME_DIR="$work/runtime-$weston_scale"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY="vexlor-e2e"
@@ -70,7 +65,7 @@ background-color=0xff306090
 INI
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --debug \
     --socket="$WAYLAND_DISPLAY" --scale="$weston_scale" \
-    --width=$((1024 / weston_scale)) --height=$((768 / weston_scale)) >"$work/weston-$weston_scale.log" 2>&1 &
+    --width=$((weston_width / weston_scale)) --height=$((weston_height / weston_scale)) >"$work/weston-$weston_scale.log" 2>&1 &
   weston_pid=$!
   for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break; sleep 0.1; done
   [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || fail "weston did not start: $(cat "$work/weston-$weston_scale.log")"
