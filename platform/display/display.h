@@ -39,6 +39,9 @@ enum class Cursor { Arrow, Wait, Text, Move, Size };
 // Key modifiers, with the values of the KC_SHIFT, KC_CTRL and KC_ALT flags.
 enum : uint16_t { kModShift = 0x0008, kModCtrl = 0x0010, kModAlt = 0x0020 };
 
+// Kinds of input waiting (Display::WaitingInput).
+enum : uint16_t { kInputKeys = 0x1, kInputButtons = 0x2, kInputMotion = 0x4, kInputWheel = 0x8 };
+
 struct Event {
   enum class Type {
     None,
@@ -137,6 +140,10 @@ class Display {
   // alive during a long operation (the desktop's liveness checks are
   // answered), and keeps the events for later WaitEvent calls.
   virtual void KeepAlive() {}
+  // The kinds of user input (kInput* bits) that the host has sent and
+  // WaitEvent has not returned yet; reads what the host has sent meanwhile
+  // when it knows of none.
+  virtual uint16_t WaitingInput() = 0;
   virtual bool IsHeadless() const = 0;
   // Milliseconds of a monotonic clock, for timers and double clicks.  The
   // headless display keeps a virtual clock that only moves when the window
