@@ -11,13 +11,21 @@
 // WM_PAINT.
 void PaintClient(HWND hwnd);
 
-// The dump lines and the column-number line inside window rectangle r.
+// The background, the dump lines and the column-number line inside window
+// rectangle r.
 void PaintDump(HPS hps, const RECTL& r);
+
+// The window x range of the cells a dump line drew (empty when none).
+struct LineCells {
+  LONG xLeft = 0;
+  LONG xRight = 0;
+};
 
 // One dump line of count bytes at offset, from the first cell that doc
 // point p.x touches to the right edge of the view, on the baseline p.y
-// (document coordinates).
-void DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py);
+// (document coordinates); each cell is drawn whole, its background
+// included, over the line's height.
+LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py);
 
 // The column-number line, half a cell to the right of the dump's cells.
 void DrawColumnHeader(HPS hps, const RECTL& r);
