@@ -1,16 +1,25 @@
 // Painting costs of the dump window, headless: a full repaint of a
-// 76 x 60-cell client drawn in colour runs with GpiCharStringPos, the same
-// for a 3840 x 2160 client (the dump's lines down its whole height, the
-// background beside them), and a one-line WinScrollWindow with the repaint
-// of the strip it uncovers.
+// 76 x 60-cell client drawn in colour runs with GpiCharStringPos over a
+// filled background, the same for a 3840 x 2160 client (the dump's lines
+// down its whole height, the background beside them), the program's own
+// client window repainted whole at 3840 x 2160 (its lines drawn cell by
+// cell with their background, the background filled only beside them), and
+// a one-line WinScrollWindow with the repaint of the strip it uncovers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 #include <memory>
 
+#include "engine/view_state.h"
 #include "platform/testing/driver.h"
+#include "shell/main_routine.h"
+#include "support/shell_handles.h"
 #include "shell/font_setup.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
@@ -132,6 +141,51 @@ void FullRepaint3840x2160(benchmark::State& state) {
   TearDown();
 }
 BENCHMARK(FullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
+
+// The program on a file of random bytes, its client made 3840 x 2160.
+void ProgramFullRepaint3840x2160(benchmark::State& state) {
+  char pattern[] = "/tmp/vexlor-bench-paint-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) std::abort();
+  const std::filesystem::path dir = pattern;
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  const std::string file = (dir / "random.bin").string();
+  {
+    std::mt19937_64 random(7);
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 8192; ++i) {
+      const uint64_t v = random();
+      out.write(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+  }
+  LONG lines = 0;
+  driver::RunMain(VexlorMain, {file},
+                  {[&](driver::Probe& p) {
+                     // The frame around a client of 3840 x 2160.
+                     const RECTL frame = p.Rect(shell.hwndFrame);
+                     const RECTL client = p.Rect(shell.hwndClient);
+                     const LONG cx = 3840 + (frame.xRight - frame.xLeft) - (client.xRight - client.xLeft);
+                     const LONG cy = 2160 + (frame.yTop - frame.yBottom) - (client.yTop - client.yBottom);
+                     WinSetWindowPos(shell.hwndFrame, NULLHANDLE, 0, 0, static_cast<SHORT>(cx), static_cast<SHORT>(cy),
+                                     SWP_SIZE | SWP_MOVE);
+                     p.Key(VK_HOME);
+                   },
+                   [&](driver::Probe& p) {
+                     const RECTL r = p.Rect(shell.hwndClient);
+                     if (r.xRight - r.xLeft != 3840 || r.yTop - r.yBottom != 2160) {
+                       state.SkipWithError("the client is not 3840 x 2160");
+                       return;
+                     }
+                     for (auto _ : state) {
+                       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+                       WinUpdateWindow(shell.hwndClient);
+                     }
+                     lines = viewState.areaHeight / viewState.lineHeight;
+                   }},
+                  driver::ScreenOptions{.width = 4000, .height = 2400});
+  state.counters["lines"] = static_cast<double>(lines);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(ProgramFullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
 
 void ScrollOneLine(benchmark::State& state) {
   SetUp();

@@ -70,9 +70,12 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
 
   CellKey key{ink, back, 0, box.Height(), row - box.top};
   const display::Box cells = display::Box{cellsLeft, box.top, cellsRight, box.bottom}.Intersect(target.surface->Bounds());
+  std::vector<CellCopy>& copies = face->Cells().Scratch();
   for (const display::Box& clip : target.clip) {
     const display::Box part = cells.Intersect(clip);
     if (part.Empty()) continue;
+    // The visible part of each cell, then whole rows across the cells.
+    copies.clear();
     int left = cellsLeft;
     for (LONG i = 0; i < count && left < part.right; ++i) {
       const int right = left + static_cast<int>(advances[i]);
@@ -82,12 +85,16 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
         key.width = right - left;
         const display::Pixel* image =
             face->Cells().Image(key, text[i], face->Glyph(static_cast<unsigned char>(text[i])));
-        for (int y = part.top; y < part.bottom; ++y) {
-          const display::Pixel* source = image + static_cast<size_t>(y - box.top) * key.width + (from - left);
-          std::copy(source, source + (to - from), target.surface->Row(y) + from);
-        }
+        copies.push_back({image + (from - left), key.width, from, to - from});
       }
       left = right;
+    }
+    for (int y = part.top; y < part.bottom; ++y) {
+      display::Pixel* out = target.surface->Row(y);
+      for (const CellCopy& c : copies) {
+        const display::Pixel* source = c.image + static_cast<ptrdiff_t>(y - box.top) * c.stride;
+        for (int k = 0; k < c.width; ++k) out[c.x + k] = source[k];
+      }
     }
     target.Touch(part);
   }

@@ -32,6 +32,16 @@ struct CellKey {
   bool operator==(const CellKey&) const = default;
 };
 
+// The visible part of one cell: its image from the first visible column
+// (rows `stride` pixels apart, the first at the box's top), and its surface
+// columns.
+struct CellCopy {
+  const display::Pixel* image;
+  int stride;
+  int x;
+  int width;
+};
+
 // The images of the printable ASCII characters (0x20 to 0x7E) for a few
 // cell keys, made when first drawn.
 class CellImages {
@@ -40,6 +50,8 @@ class CellImages {
   static constexpr char kLast = 0x7E;
   // The cell's width x height pixels, top row first.
   const display::Pixel* Image(const CellKey& key, char c, const GlyphImage& glyph);
+  // Room for drawing's list of cell copies, kept between calls.
+  std::vector<CellCopy>& Scratch() { return scratch_; }
 
  private:
   struct Set {
@@ -49,6 +61,7 @@ class CellImages {
   static constexpr size_t kMaxSets = 32;
   std::vector<std::unique_ptr<Set>> sets_;
   Set* last_ = nullptr;
+  std::vector<CellCopy> scratch_;
 };
 
 // Draws text with its background over window rectangle `box` (surface

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/display/fill_box.h"
 #include "platform/gpi/blend.h"
 #include "platform/gpi/font_catalog.h"
 #include "platform/gpi/font_face.h"
@@ -135,8 +136,7 @@ void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel col
   for (const display::Box& clip : target.clip) {
     display::Box b = box.Intersect(clip).Intersect(bounds);
     if (b.Empty()) continue;
-    for (int y = b.top; y < b.bottom; ++y) std::fill(target.surface->Row(y) + b.left,
-                                                     target.surface->Row(y) + b.right, color);
+    display::FillBox(*target.surface, b, color);
     target.Touch(b);
   }
 }
