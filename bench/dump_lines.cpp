@@ -12,7 +12,7 @@
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "pm/dos.h"
 
 namespace {

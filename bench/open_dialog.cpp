@@ -10,7 +10,7 @@
 #include <string>
 
 #include "files/open_dlg.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "resources/iddef.h"

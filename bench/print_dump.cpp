@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "shell/main_routine.h"

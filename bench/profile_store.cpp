@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile/profile_store.h"
 
 namespace {
 

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fixtures/private_xvfb.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,50 +50,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   }
   return pid;
 }
-
-void Stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
-bool OnPath(const char* tool) {
-  const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
-
-// An Xvfb of our own; -displayfd tells the display number it took.
-struct Xvfb {
-  pid_t pid = 0;
-  std::string name;
-  Xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) std::exit(1);
-    pid = fork();
-    if (pid == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, 1);
-      dup2(null, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buffer[32] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n <= 0) std::exit(1);
-    name = ":" + std::string(buffer, strcspn(buffer, "\n"));
-  }
-  ~Xvfb() { Stop(pid); }
-};
 
 // The largest viewable window of a process (by _NET_WM_PID), or 0.
 Window FindWindowOf(Display* dpy, Window w, pid_t pid, long& bestArea) {
@@ -209,7 +167,7 @@ double PageDownUntilStill(Display* dpy, const std::string& display, Window w, in
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (!senderDone) Stop(sender);
+  if (!senderDone) vexlor::testing::StopChild(sender);
   return -1;
 }
 
@@ -238,7 +196,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s VEXLOR_BINARY [FILE] [runs]\n", argv[0]);
     return 2;
   }
-  if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+  if (!vexlor::testing::OnPath("Xvfb") || !vexlor::testing::OnPath("xdotool")) {
     std::printf("Xvfb or xdotool missing: skipped\n");
     return 0;
   }
@@ -248,21 +206,22 @@ int main(int argc, char** argv) {
   const fs::path file = argc > 2 && std::strlen(argv[2]) > 0 ? fs::path(argv[2]) : RandomFile(dir);
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
 
-  Xvfb xvfb;
+  vexlor::testing::PrivateXvfb xvfb;
+  if (xvfb.name().empty()) return 1;
   Display* dpy = nullptr;
   for (int i = 0; i < 100 && !dpy; ++i) {
-    dpy = XOpenDisplay(xvfb.name.c_str());
+    dpy = XOpenDisplay(xvfb.name().c_str());
     if (!dpy) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   if (!dpy) return 1;
   XSetErrorHandler(IgnoreErrors);
-  const std::vector<std::string> env = {"DISPLAY=" + xvfb.name, "XDG_CONFIG_HOME=" + (dir / "config").string()};
+  const std::vector<std::string> env = {"DISPLAY=" + xvfb.name(), "XDG_CONFIG_HOME=" + (dir / "config").string()};
 
   std::vector<double> firstFrames;
   for (int r = 0; r < runs; ++r) {
     Launched l = Launch(dpy, {vexlor, file.string()}, env, 3);
     if (l.firstFrame >= 0) firstFrames.push_back(l.firstFrame);
-    Stop(l.pid);
+    vexlor::testing::StopChild(l.pid);
   }
   std::printf("vexlor on Xvfb, %s\n", file.c_str());
   std::sort(firstFrames.begin(), firstFrames.end());
@@ -274,13 +233,13 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int r = 0; r < std::min(runs, 3); ++r) {
       Launched l = Launch(dpy, args, env, minColours);
-      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name, l.window, 500));
-      Stop(l.pid);
+      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name(), l.window, 500));
+      vexlor::testing::StopChild(l.pid);
     }
     return Median(times);
   };
   const double ours = keys({vexlor, file.string()}, 3);
-  if (!OnPath("ghex")) {
+  if (!vexlor::testing::OnPath("ghex")) {
     std::printf("  500 Page Down until still: %.3f s   (ghex not installed: no peer)\n", ours);
   } else {
     const double peer = keys({"ghex", file.string()}, 3);

@@ -10,9 +10,9 @@
 
 #include "fuzz/fuzz_target.h"
 #include "fuzz/scratch_directory.h"
-#include "platform/kernel/drive_map.h"
-#include "platform/kernel/host_path.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_map.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/drives/host_path.h"
 #include "pm/dos.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "files/path_check.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/scratch_directory.h"
-#include "platform/kernel/drive_map.h"
-#include "platform/kernel/kernel_state.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/drives/drive_map.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/profile/profile_store.h"
 #include "support/block_heap.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "fuzz/fuzz_target.h"
 #include "fuzz/scratch_directory.h"
-#include "platform/kernel/profile_store.h"
-#include "platform/kernel/profile_text.h"
+#include "platform/kernel/profile/profile_store.h"
+#include "platform/kernel/profile/profile_text.h"
 
 namespace {
 

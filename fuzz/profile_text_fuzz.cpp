@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
-#include "platform/kernel/profile_text.h"
+#include "platform/kernel/profile/profile_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
-#include "platform/kernel/directory_search.h"
+#include "platform/kernel/files/directory_search.h"
 #include "pm/dos.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // advise aborting or asking the user; unknown codes abort.
 #include <array>
 
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 namespace {
@@ -76,10 +77,15 @@ ErrorAdvice AdviceFor(USHORT code) {
 
 }  // namespace
 
-USHORT DosErrClass(USHORT usErrorCode, PUSHORT pusClass, PUSHORT pfsAction, PUSHORT pusLocus) {
+static USHORT ErrClassCall(USHORT usErrorCode, PUSHORT pusClass, PUSHORT pfsAction, PUSHORT pusLocus) {
   const ErrorAdvice advice = AdviceFor(usErrorCode);
   if (pusClass != nullptr) *pusClass = advice.errorClass;
   if (pfsAction != nullptr) *pfsAction = advice.action;
   if (pusLocus != nullptr) *pusLocus = advice.locus;
   return NO_ERROR;
+}
+
+USHORT DosErrClass(USHORT usErrorCode, PUSHORT pusClass, PUSHORT pfsAction, PUSHORT pusLocus) {
+  return vexlor::kernel::Traced("DosErrClass", ErrClassCall(usErrorCode, pusClass, pfsAction, pusLocus),
+                                usErrorCode, pusClass, pfsAction, pusLocus);
 }

@@ -1,5 +1,6 @@
 #include "platform/kernel/hard_error.h"
 
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
 namespace {
@@ -18,8 +19,12 @@ bool HardErrorsEnabled() { return HardErrorSwitch(); }
 
 }  // namespace vexlor::kernel
 
-USHORT DosError(USHORT fEnable) {
+static USHORT ErrorCall(USHORT fEnable) {
   if (fEnable != HARDERROR_DISABLE && fEnable != HARDERROR_ENABLE) return ERROR_INVALID_PARAMETER;
   HardErrorSwitch() = fEnable == HARDERROR_ENABLE;
   return NO_ERROR;
+}
+
+USHORT DosError(USHORT fEnable) {
+  return vexlor::kernel::Traced("DosError", ErrorCall(fEnable), fEnable);
 }

@@ -1,6 +1,9 @@
 #include "platform/kernel/host_errors.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <string>
 
 #include "pm/dos.h"
 
@@ -74,6 +77,16 @@ USHORT HostErrorToCode(int error, HostOp op) {
     default:
       return ERROR_GEN_FAILURE;
   }
+}
+
+USHORT MissingPathCode(const std::string& host) {
+  std::string parent = host;
+  while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+  const size_t slash = parent.rfind('/');
+  parent = slash == std::string::npos || slash == 0 ? std::string("/") : parent.substr(0, slash);
+  struct stat st {};
+  if (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return ERROR_FILE_NOT_FOUND;
+  return ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace vexlor::kernel

@@ -3,6 +3,8 @@
 // so that DosErrClass can advise on them.
 #pragma once
 
+#include <string>
+
 #include "pm/types.h"
 
 namespace vexlor::kernel {
@@ -12,5 +14,9 @@ namespace vexlor::kernel {
 enum class HostOp { kOpen, kRead, kWrite, kOther };
 
 USHORT HostErrorToCode(int error, HostOp op = HostOp::kOther);
+
+// The code for a host path that does not exist: ERROR_FILE_NOT_FOUND when
+// its directory exists, ERROR_PATH_NOT_FOUND when it does not.
+USHORT MissingPathCode(const std::string& host);
 
 }  // namespace vexlor::kernel

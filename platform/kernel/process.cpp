@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 
+#include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
 
-USHORT DosGetPID(PPIDINFO ppidinfo) {
+static USHORT GetPIDCall(PPIDINFO ppidinfo) {
   if (ppidinfo == nullptr) return ERROR_INVALID_PARAMETER;
   ppidinfo->pid = static_cast<PID>(getpid());
   ppidinfo->tid = static_cast<TID>(gettid());
@@ -13,6 +14,14 @@ USHORT DosGetPID(PPIDINFO ppidinfo) {
   return NO_ERROR;
 }
 
+USHORT DosGetPID(PPIDINFO ppidinfo) {
+  return vexlor::kernel::Traced("DosGetPID", GetPIDCall(ppidinfo), ppidinfo);
+}
+
 // The program has one thread, so ending the thread ends the process as well;
 // both go through the normal exit path, as a return from main does.
-void DosExit(USHORT /*fTerminate*/, USHORT usExitCode) { std::exit(usExitCode); }
+void DosExit(USHORT fTerminate, USHORT usExitCode) {
+  // Traced before it happens: the call does not return.
+  vexlor::kernel::Traced("DosExit", NO_ERROR, fTerminate, usExitCode);
+  std::exit(usExitCode);
+}

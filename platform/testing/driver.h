@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/display/headless/headless_display.h"
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 #include "pm/win.h"
 
 namespace driver {

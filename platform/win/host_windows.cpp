@@ -1,9 +1,8 @@
 #include "platform/win/host_windows.h"
 
+#include <algorithm>
+
 #include "platform/common/code_page.h"
-#include "platform/win/input.h"
-#include "platform/win/layout.h"
-#include "platform/win/message_loop.h"
 #include "platform/win/window_system.h"
 
 namespace win {
@@ -11,6 +10,8 @@ namespace win {
 namespace {
 
 bool IsFrameClass(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
+
+}  // namespace
 
 LONG ScreenHeight() {
   display::Display* d = display::CurrentDisplay();
@@ -24,8 +25,6 @@ Window* TopLevelOfHost(uint32_t hostId) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 display::HostWindow* HostWindowOf(HWND topLevel) {
   Window* w = FindWindow(topLevel);
@@ -54,6 +53,12 @@ void MakeHostTransient(HWND dialog, HWND owner) {
   w->host->SetTransientFor(o != nullptr && o != w ? o->host.get() : nullptr);
 }
 
+HostSize HostSizeOf(const Window& w) {
+  display::Display* d = display::CurrentDisplay();
+  const display::ScreenInfo screen = d ? d->Screen() : display::ScreenInfo{};
+  return {std::clamp<LONG>(w.cx, 1, std::max(screen.width, 1)), std::clamp<LONG>(w.cy, 1, std::max(screen.height, 1))};
+}
+
 display::WindowSpec HostSpecFor(const Window& w) {
   display::WindowSpec spec;
   if (IsFrameClass(w)) {
@@ -64,8 +69,9 @@ display::WindowSpec HostSpecFor(const Window& w) {
   }
   spec.title = HostTitle(w);
   HostPosition(w, spec.x, spec.y);
-  spec.width = std::max<LONG>(w.cx, 1);
-  spec.height = std::max<LONG>(w.cy, 1);
+  const HostSize size = HostSizeOf(w);
+  spec.width = size.width;
+  spec.height = size.height;
   spec.visible = false;
   return spec;
 }
@@ -74,36 +80,9 @@ bool CreateHostWindow(Window& w) {
   display::Display* d = display::CurrentDisplay();
   if (!d) return false;
   w.host = d->CreateWindow(HostSpecFor(w));
-  if (w.host) w.host->Pixels().ResizeKeeping(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+  const HostSize size = HostSizeOf(w);
+  if (w.host) w.host->Pixels().ResizeKeeping(size.width, size.height);
   return w.host != nullptr;
-}
-
-void HandleHostEvent(const display::Event& event) {
-  Window* top = TopLevelOfHost(event.window);
-  if (!top) return;
-  using Type = display::Event::Type;
-  switch (event.type) {
-    case Type::Close:
-      // A frame disabled by a modal dialog does not close under it.
-      if (!top->Disabled()) Enqueue(top->handle, WM_CLOSE, nullptr, nullptr);
-      break;
-    case Type::Resized: {
-      // The host keeps the top edge where it is.
-      LONG newY = top->y + top->cy - event.height;
-      SetWindowPosition(*top, NULLHANDLE, top->x, newY, event.width, event.height, SWP_SIZE | SWP_MOVE,
-                        true);
-      break;
-    }
-    case Type::Moved: {
-      LONG newY = ScreenHeight() - event.y - top->cy;
-      SetWindowPosition(*top, NULLHANDLE, event.x, newY, top->cx, top->cy, SWP_MOVE, true);
-      break;
-    }
-    case Type::Exposed:
-      if (top->host) top->host->Present(top->host->Pixels().Bounds());
-      break;
-    default: break;
-  }
 }
 
 }  // namespace win

@@ -14,11 +14,26 @@ struct Window;
 
 // The host window of a top-level window; null for any other handle.
 display::HostWindow* HostWindowOf(HWND topLevel);
+// The top-level window shown in the host window with this id, or null.
+Window* TopLevelOfHost(uint32_t hostId);
+// The screen's height, which turns host y (down from the top) into screen
+// y (up from the bottom).
+LONG ScreenHeight();
 
 // The kind of host window for a top-level window: WC_FRAME windows are
 // frames (resizable with FS_SIZEBORDER) or, with FS_DLGBORDER, dialogs;
 // every other class is an undecorated popup.
 display::WindowSpec HostSpecFor(const Window& w);
+struct HostSize {
+  int width = 1;
+  int height = 1;
+};
+
+// The size of a top-level window's host window and surface: the window's
+// own, at least 1 x 1 and at most what the screen can show (the window's
+// top-left part of it), so an outsized window costs no more than a
+// screen-sized one.
+HostSize HostSizeOf(const Window& w);
 // Creates the (hidden) host window of a new top-level window.
 bool CreateHostWindow(Window& w);
 // Host coordinates (y down from the screen's top) of a top-level window.

@@ -1,6 +1,9 @@
 #include "platform/win/input.h"
 
-#include "platform/win/message_loop.h"
+#include "platform/win/host_events.h"
+#include "platform/win/keyboard.h"
+#include "platform/win/mouse.h"
+#include "platform/win/queue.h"
 
 namespace win {
 

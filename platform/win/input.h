@@ -8,13 +8,4 @@
 
 namespace win {
 void HandleDisplayEvent(const display::Event& event);
-// Keyboard and mouse halves, in keyboard.cpp and mouse.cpp.
-void HandleKeyEvent(const display::Event& event);
-void HandleTextEvent(const display::Event& event);
-void HandleMouseEvent(const display::Event& event);
-// A wheel notch over a window with a scroll bar: line steps of that bar,
-// in mouse.cpp.
-void HandleWheelEvent(const display::Event& event);
-// Host window events, in host_windows.cpp.
-void HandleHostEvent(const display::Event& event);
 }  // namespace win

@@ -2,8 +2,7 @@
 
 #include "platform/common/code_page.h"
 #include "platform/win/event_source.h"
-#include "platform/win/input.h"
-#include "platform/win/message_loop.h"
+#include "platform/win/queue.h"
 #include "platform/win/window_system.h"
 
 namespace win {

@@ -27,4 +27,8 @@ CharMessage CharFromKey(const display::Event& key, USHORT typed);
 // when it has one, else their Unicode value when below 0x10000.
 std::u16string CharsFromText(const std::string& utf8);
 
+// A key event and a text event: WM_CHAR for the focus window.
+void HandleKeyEvent(const display::Event& event);
+void HandleTextEvent(const display::Event& event);
+
 }  // namespace win

@@ -121,16 +121,17 @@ Alignment AskAlignment(Window& w, LONG nx, LONG ny, LONG ncx, LONG ncy) {
 // top-left corner; only the strips a larger size uncovers are invalid.
 void ResizeTopLevel(Window& w, LONG ocx, LONG ocy, const Alignment& a, bool fromHost, bool moved) {
   if (!w.host) return;
+  const HostSize size = HostSizeOf(w);
   if (!fromHost) {
-    if (ocx != w.cx || ocy != w.cy) w.host->SetSize(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+    if (ocx != w.cx || ocy != w.cy) w.host->SetSize(size.width, size.height);
     if (moved) {
       int hx, hy;
       HostPosition(w, hx, hy);
       w.host->SetPosition(hx, hy);
     }
   }
-  if (w.host->Pixels().Width() != std::max<LONG>(w.cx, 1) || w.host->Pixels().Height() != std::max<LONG>(w.cy, 1))
-    w.host->Pixels().ResizeKeeping(std::max<LONG>(w.cx, 1), std::max<LONG>(w.cy, 1));
+  if (w.host->Pixels().Width() != size.width || w.host->Pixels().Height() != size.height)
+    w.host->Pixels().ResizeKeeping(size.width, size.height);
   // The pending update region stays with the pixels: window y counts from
   // the bottom edge, which moved by the change of height.
   w.update.Offset(0, w.cy - ocy);

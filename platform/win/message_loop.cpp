@@ -1,72 +1,21 @@
 #include "platform/win/message_loop.h"
 
-#include "platform/kernel/file_epoch.h"
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/common/trace.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
-#include "platform/win/geometry.h"
 #include "platform/win/input.h"
+#include "platform/win/message_names.h"
+#include "platform/win/queue.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_system.h"
 
 namespace win {
 
 namespace {
-
-bool IsSelfOrDescendant(HWND hwnd, HWND ancestor) {
-  for (Window* w = FindWindow(hwnd); w; w = FindWindow(w->parent))
-    if (w->handle == ancestor) return true;
-  return false;
-}
-
-// Drops messages for windows that no longer exist, so they are never
-// returned; messages without a window stay, and WM_QUIT always ends the
-// loop, even when the window it was posted to has gone since.
-bool Deliverable(const QMSG& m) {
-  return m.hwnd == NULLHANDLE || m.msg == WM_QUIT || FindWindow(m.hwnd) != nullptr;
-}
-
-bool TakePosted(QMSG& msg, const MessageFilter& filter, bool remove) {
-  auto& posted = System().posted;
-  for (auto it = posted.begin(); it != posted.end();) {
-    if (!Deliverable(*it)) {
-      it = posted.erase(it);
-      continue;
-    }
-    if (filter.Matches(*it)) {
-      msg = *it;
-      if (remove) posted.erase(it);
-      return true;
-    }
-    ++it;
-  }
-  return false;
-}
-
-// Pre-order search from the front top-level window: a window comes before
-// its children.  Hidden windows and those with updates disabled wait.
-Window* FindWindowToPaint(Window& w, const MessageFilter& filter) {
-  if (!w.Visible() || w.updateDisabled) return nullptr;
-  if (!w.update.Empty()) {
-    QMSG m{w.handle, WM_PAINT, nullptr, nullptr, 0, {0, 0}};
-    if (filter.Matches(m) && IsShowing(w)) return &w;
-  }
-  for (HWND child : w.children)
-    if (Window* c = FindWindow(child))
-      if (Window* found = FindWindowToPaint(*c, filter)) return found;
-  return nullptr;
-}
-
-bool TakePaint(QMSG& msg, const MessageFilter& filter) {
-  for (HWND top : System().topLevels) {
-    Window* w = FindWindow(top);
-    if (!w) continue;
-    if (Window* found = FindWindowToPaint(*w, filter)) {
-      msg = QMSG{found->handle, WM_PAINT, nullptr, nullptr, static_cast<ULONG>(Now()), {0, 0}};
-      return true;
-    }
-  }
-  return false;
-}
 
 // Shows on the host screen what drawing has changed in every top-level
 // window's surface since the last time.  Called when the queue has nothing
@@ -85,17 +34,21 @@ bool Taken(bool remove) {
   return true;
 }
 
+// A message given to its window procedure, and a trace line after it.
+// The class is named before the call: the window may be gone after it.
+MRESULT TracedSend(Window& w, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  const std::string cls = ClassName(w.cls);
+  const MRESULT result = w.proc(hwnd, msg, mp1, mp2);
+  auto hex = [](const void* value) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value)); };
+  char params[96];
+  std::snprintf(params, sizeof params, " mp1=0x%lX mp2=0x%lX -> 0x%lX", hex(mp1), hex(mp2), hex(result));
+  char window[24];
+  std::snprintf(window, sizeof window, "hwnd=0x%lX ", static_cast<unsigned long>(hwnd));
+  common::trace::Write(common::trace::kMessages, window + cls + " " + MessageName(msg) + params);
+  return result;
+}
+
 }  // namespace
-
-bool MessageFilter::Matches(const QMSG& msg) const {
-  if (hwnd != NULLHANDLE && !IsSelfOrDescendant(msg.hwnd, hwnd)) return false;
-  if (first == 0 && last == 0) return true;
-  return msg.msg >= first && msg.msg <= last;
-}
-
-void Enqueue(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  System().posted.push_back(QMSG{hwnd, msg, mp1, mp2, static_cast<ULONG>(Now()), {0, 0}});
-}
 
 bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait) {
   for (;;) {
@@ -144,15 +97,9 @@ MRESULT WinDispatchMsg(HAB, PQMSG pqmsg) {
   return WinSendMsg(pqmsg->hwnd, pqmsg->msg, pqmsg->mp1, pqmsg->mp2);
 }
 
-BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  if (!win::Initialized()) return FALSE;
-  if (hwnd != NULLHANDLE && !win::FindWindow(hwnd)) return FALSE;
-  win::Enqueue(hwnd, msg, mp1, mp2);
-  return TRUE;
-}
-
 MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   win::Window* w = win::FindWindow(hwnd);
   if (!w || !w->proc) return nullptr;
+  if (common::trace::On(common::trace::kMessages)) return win::TracedSend(*w, hwnd, msg, mp1, mp2);
   return w->proc(hwnd, msg, mp1, mp2);
 }

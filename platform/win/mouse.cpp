@@ -11,24 +11,18 @@
 // vertical wheel with Shift held, does the same with the horizontal bar
 // (SB_LINELEFT, SB_LINERIGHT).  A disabled bar sends nothing, as it does
 // for clicks.
+#include "platform/win/mouse.h"
+
 #include <cstdlib>
 
 #include "platform/win/geometry.h"
-#include "platform/win/input.h"
-#include "platform/win/message_loop.h"
+#include "platform/win/host_windows.h"
+#include "platform/win/queue.h"
 #include "platform/win/window_system.h"
 
 namespace win {
 
 namespace {
-
-Window* HostTopLevel(uint32_t hostId) {
-  for (HWND h : System().topLevels) {
-    Window* w = FindWindow(h);
-    if (w && w->host && w->host->Id() == hostId) return w;
-  }
-  return nullptr;
-}
 
 bool InputBlocked(const Window& w) {
   for (const Window* cur = &w; cur; cur = FindWindow(cur->parent))
@@ -119,7 +113,7 @@ void TurnBar(Window& bar, bool vertical, int notches) {
 }  // namespace
 
 void HandleWheelEvent(const display::Event& event) {
-  Window* top = HostTopLevel(event.window);
+  Window* top = TopLevelOfHost(event.window);
   if (!top) return;
   const POINTL inTop{event.x, top->cy - 1 - event.y};
   Window* target = FindWindow(System().capture);
@@ -138,7 +132,7 @@ void HandleWheelEvent(const display::Event& event) {
 
 void HandleMouseEvent(const display::Event& event) {
   WindowSystem& ws = System();
-  Window* top = HostTopLevel(event.window);
+  Window* top = TopLevelOfHost(event.window);
   if (!top) return;
   // Surface row r holds the pixels whose bottom edge is at y = height - 1 - r.
   POINTL inTop{event.x, top->cy - 1 - event.y};

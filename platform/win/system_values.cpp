@@ -1,6 +1,6 @@
 // System values, system colours, system pointers and the alarm.
 #include "platform/gpi/colors.h"
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 #include "platform/win/window_system.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/message_loop.h"
+#include "platform/win/queue.h"
 
 namespace win {
 

@@ -9,7 +9,7 @@
 
 #include "platform/display/display.h"
 #include "platform/win/region.h"
-#include "platform/win/window_state.h"
+#include "platform/win/state_record.h"
 #include "pm/win.h"
 
 namespace win {
@@ -62,7 +62,7 @@ struct Window {
 
   HDC dc = NULLHANDLE;
 
-  // The state records of a system class's window (window_state.h).
+  // The state records of a system class's window (state_record.h, window_state.h).
   std::vector<std::unique_ptr<WindowState>> states;
 
   bool Visible() const { return (style & WS_VISIBLE) != 0; }

@@ -17,32 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/window_system.h"
 #include "pm/win.h"
 
 namespace win {
 
-// What a window record holds: the state object behind a type-erased base.
-class WindowState {
- public:
-  virtual ~WindowState() = default;
-};
-
-template <class T>
-class TypedWindowState final : public WindowState {
- public:
-  template <class... Args>
-  explicit TypedWindowState(Args&&... args) : value(std::forward<Args>(args)...) {}
-  T value;
-};
-
 // The state records of a live window, or null for any other handle.
-std::vector<std::unique_ptr<WindowState>>* WindowStates(HWND hwnd);
-
-template <class State>
-TypedWindowState<State>* FindState(std::vector<std::unique_ptr<WindowState>>& states) {
-  for (const std::unique_ptr<WindowState>& state : states)
-    if (auto* typed = dynamic_cast<TypedWindowState<State>*>(state.get())) return typed;
-  return nullptr;
+inline std::vector<std::unique_ptr<WindowState>>* WindowStates(HWND hwnd) {
+  Window* w = FindWindow(hwnd);
+  return w != nullptr ? &w->states : nullptr;
 }
 
 // Frees the State of hwnd.

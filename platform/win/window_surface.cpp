@@ -13,7 +13,8 @@ bool WindowDrawTarget(const Window& w, const std::vector<RECTL>* paintClip, gpi:
   display::Surface& surface = top->host->Pixels();
   target.surface = &surface;
   POINTL origin = OriginInTop(w);
-  LONG topHeight = surface.Height();
+  // The surface holds the top-level window's top-left part (host_windows.h).
+  LONG topHeight = top->cy;
   target.originX = origin.x;
   target.originBottom = topHeight - origin.y;
   target.touched = {};

@@ -13,11 +13,6 @@ bool Initialized() { return System().hab != NULLHANDLE; }
 
 Window* FindWindow(HWND hwnd) { return System().windows.Find(hwnd); }
 
-std::vector<std::unique_ptr<WindowState>>* WindowStates(HWND hwnd) {
-  Window* w = FindWindow(hwnd);
-  return w != nullptr ? &w->states : nullptr;
-}
-
 std::string ClassKey(PCSZ className) {
   auto value = reinterpret_cast<uintptr_t>(className);
   if ((value & ~uintptr_t{0xFFFF}) == uintptr_t{0xFFFF0000}) {

@@ -1,5 +1,7 @@
 // Window classes, creation and destruction, and the parent, owner and
 // sibling relations.
+#include "platform/win/window_tree.h"
+
 #include <algorithm>
 
 #include "platform/gpi/presentation_space.h"
@@ -219,3 +221,19 @@ BOOL WinIsWindowVisible(HWND hwnd) {
   }
   return FALSE;
 }
+
+namespace win {
+
+HWND TopLevelOf(HWND hwnd) {
+  HWND current = hwnd;
+  while (current != NULLHANDLE) {
+    const HWND parent = WinQueryWindow(current, QW_PARENT, FALSE);
+    if (parent == NULLHANDLE || parent == HWND_DESKTOP || parent == HWND_OBJECT) return current;
+    current = parent;
+  }
+  return NULLHANDLE;
+}
+
+HWND OwnerOf(HWND hwnd) { return WinQueryWindow(hwnd, QW_OWNER, FALSE); }
+
+}  // namespace win

@@ -11,6 +11,35 @@ bool InData(const win::Window& w, SHORT index, size_t size) {
   return index >= 0 && static_cast<size_t>(index) + size <= w.words.size();
 }
 
+// The word of type T at `index`: the window's own field (read by `field`)
+// at its negative index `special`, else bytes of the window data; 0 for no
+// window or an index outside the data.
+template <class T, class Field>
+T QueryWord(HWND hwnd, SHORT index, SHORT special, Field field) {
+  const win::Window* w = win::FindWindow(hwnd);
+  if (!w) return 0;
+  if (index == special) return field(*w);
+  if (!InData(*w, index, sizeof(T))) return 0;
+  T value;
+  std::memcpy(&value, w->words.data() + index, sizeof value);
+  return value;
+}
+
+// Sets the word of type T at `index` (the field at `special` through
+// `store`); FALSE for no window or an index outside the data.
+template <class T, class Store>
+BOOL SetWord(HWND hwnd, SHORT index, T value, SHORT special, Store store) {
+  win::Window* w = win::FindWindow(hwnd);
+  if (!w) return FALSE;
+  if (index == special) {
+    store(*w, value);
+    return TRUE;
+  }
+  if (!InData(*w, index, sizeof(T))) return FALSE;
+  std::memcpy(w->words.data() + index, &value, sizeof value);
+  return TRUE;
+}
+
 }  // namespace
 
 PVOID WinQueryWindowPtr(HWND hwnd, SHORT index) {
@@ -28,46 +57,20 @@ BOOL WinSetWindowPtr(HWND hwnd, SHORT index, PVOID p) {
 }
 
 USHORT WinQueryWindowUShort(HWND hwnd, SHORT index) {
-  win::Window* w = win::FindWindow(hwnd);
-  if (!w) return 0;
-  if (index == QWS_ID) return w->id;
-  if (!InData(*w, index, sizeof(USHORT))) return 0;
-  USHORT v;
-  std::memcpy(&v, w->words.data() + index, sizeof v);
-  return v;
+  return QueryWord<USHORT>(hwnd, index, QWS_ID, [](const win::Window& w) { return w.id; });
 }
 
 BOOL WinSetWindowUShort(HWND hwnd, SHORT index, USHORT us) {
-  win::Window* w = win::FindWindow(hwnd);
-  if (!w) return FALSE;
-  if (index == QWS_ID) {
-    w->id = us;
-    return TRUE;
-  }
-  if (!InData(*w, index, sizeof(USHORT))) return FALSE;
-  std::memcpy(w->words.data() + index, &us, sizeof us);
-  return TRUE;
+  return SetWord(hwnd, index, us, QWS_ID, [](win::Window& w, USHORT id) { w.id = id; });
 }
 
 ULONG WinQueryWindowULong(HWND hwnd, SHORT index) {
-  win::Window* w = win::FindWindow(hwnd);
-  if (!w) return 0;
-  if (index == QWL_STYLE) return w->style;
-  if (!InData(*w, index, sizeof(ULONG))) return 0;
-  ULONG v;
-  std::memcpy(&v, w->words.data() + index, sizeof v);
-  return v;
+  return QueryWord<ULONG>(hwnd, index, QWL_STYLE, [](const win::Window& w) { return w.style; });
 }
 
 BOOL WinSetWindowULong(HWND hwnd, SHORT index, ULONG ul) {
-  win::Window* w = win::FindWindow(hwnd);
-  if (!w) return FALSE;
-  if (index == QWL_STYLE) {
+  return SetWord(hwnd, index, ul, QWL_STYLE, [](win::Window& w, ULONG style) {
     // Visibility and enabling change through their own calls.
-    w->style = (ul & ~(WS_VISIBLE | WS_DISABLED)) | (w->style & (WS_VISIBLE | WS_DISABLED));
-    return TRUE;
-  }
-  if (!InData(*w, index, sizeof(ULONG))) return FALSE;
-  std::memcpy(w->words.data() + index, &ul, sizeof ul);
-  return TRUE;
+    w.style = (style & ~(WS_VISIBLE | WS_DISABLED)) | (w.style & (WS_VISIBLE | WS_DISABLED));
+  });
 }

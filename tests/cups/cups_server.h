@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/fixtures/scratch_dir.h"
+
 class CupsServer {
  public:
   // Whether a server can be started here: root, cupsd and lpadmin.
@@ -22,9 +24,6 @@ class CupsServer {
   }
 
   CupsServer() {
-    char pattern[] = "/tmp/vexlor-cups-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return;
-    dir_ = pattern;
     // The backends run as lp and must reach the spool below.
     std::filesystem::permissions(dir_, std::filesystem::perms(0755));
     if (Script("start") != 0) return;
@@ -36,8 +35,6 @@ class CupsServer {
   ~CupsServer() {
     Stop();
     unsetenv("CUPS_SERVER");
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
   CupsServer(const CupsServer&) = delete;
   CupsServer& operator=(const CupsServer&) = delete;
@@ -75,6 +72,7 @@ class CupsServer {
     return std::system(line.c_str());
   }
 
-  std::filesystem::path dir_;
+  vexlor::testing::ScratchDir scratch_{"vexlor-cups"};
+  const std::filesystem::path dir_ = scratch_.path();
   std::string server_;
 };

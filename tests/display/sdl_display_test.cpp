@@ -1,6 +1,7 @@
-// The SDL backend on a real X server.  These tests need DISPLAY and skip
-// without it; tests/e2e/sdl_window.sh runs them on a private Xvfb with
-// xdotool.
+// The SDL backend on a real X server: the one DISPLAY names, or, when it is
+// unset (as in CI), an Xvfb the tests start for themselves.  They skip only
+// when there is neither; tests/e2e/sdl_window.sh runs them on its own Xvfb
+// as well.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "pm/win.h"
 #include "platform/display/sdl/x11_errors.h"
 #include "tests/display/x11_stale_window.h"
+#include "tests/fixtures/private_xvfb.h"
 
 namespace display {
 namespace {
@@ -36,15 +38,39 @@ std::string RunCommand(const std::string& command) {
   return out;
 }
 
-bool HaveX() {
-  const char* d = std::getenv("DISPLAY");
-  return d && *d;
-}
+// The X server of the tests: DISPLAY's, or one started at the first test
+// that asks (SDL then has no Wayland desktop to prefer, and no sound), and
+// stopped when the tests are done.
+class XServer : public ::testing::Environment {
+ public:
+  // Empty when there is a server; else why there is none.
+  std::string Ensure() {
+    const char* d = std::getenv("DISPLAY");
+    if (d != nullptr && *d != '\0') return {};
+    if (!vexlor::testing::OnPath("Xvfb")) return "DISPLAY is not set and Xvfb is not installed";
+    xvfb_ = std::make_unique<vexlor::testing::PrivateXvfb>();
+    if (xvfb_->name().empty()) return "Xvfb did not start";
+    setenv("DISPLAY", xvfb_->name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return {};
+  }
+  void TearDown() override {
+    if (!xvfb_) return;
+    unsetenv("DISPLAY");
+    xvfb_.reset();
+  }
+
+ private:
+  std::unique_ptr<vexlor::testing::PrivateXvfb> xvfb_;
+};
+
+XServer* const kXServer = static_cast<XServer*>(::testing::AddGlobalTestEnvironment(new XServer));
 
 class SdlDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveX()) GTEST_SKIP() << "DISPLAY is not set";
+    if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
     std::string error;
     display_ = OpenSdlDisplay(error);
     ASSERT_TRUE(display_) << error;
@@ -193,7 +219,7 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
 // Xlib's own handler would end the process with code 1, so the request
 // runs in a child that starts from Xlib's own handler.
 TEST(SdlDisplayX11Errors, AnErrorAboutAWindowGoneSinceEndsNothing) {
-  if (!HaveX()) GTEST_SKIP() << "DISPLAY is not set";
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/display/sdl/sdl_sound.h"
+#include "tests/fixtures/scratch_dir.h"
 
 namespace display::sdl {
 namespace {
@@ -49,13 +50,8 @@ bool HostHasSoundCard() {
 
 class HostAudio : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vexlor-audio-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    runtime_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(runtime_); }
-  fs::path runtime_;
+  vexlor::testing::ScratchDir scratch_{"vexlor-audio"};
+  const fs::path runtime_ = scratch_.path();
 };
 
 TEST_F(HostAudio, SignsOfAudioAreAServerSocketACardOrANamedDriver) {

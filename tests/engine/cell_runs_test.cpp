@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/column_line.h"
+#include "tests/fixtures/named_cases.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ struct RunCase {
   const char* runs;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class CutRuns : public testing::TestWithParam<RunCase> {};
 
 TEST_P(CutRuns, OverTheStretch) {
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, CutRuns, testing::Values(
     RunCase{"NeutralStartEndsAtColour", "ab", kDistinct, 18, 50, "18+41:7 59+9:4"},
     RunCase{"StretchClippedToLine", "ab", kDistinct, 70, 20, "70+6:7"},
     RunCase{"EmptyStretch", "ab", kDistinct, 5, 0, ""}),
-    [](const auto& info) { return info.param.name; });
+    vexlor::testing::NameOfCase());
 // clang-format on
 
 TEST(CutRuns, ColumnLineIsOneRun) {

@@ -11,6 +11,7 @@
 #include "engine/column_line.h"
 #include "engine/full_line.h"
 #include "engine/hex_writer.h"
+#include "tests/fixtures/named_cases.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ struct DumpCase {
   const char* text;
 };
 
+void PrintTo(const DumpCase& c, std::ostream* os) { *os << c.name; }
+
 class DumpLineText : public testing::TestWithParam<DumpCase> {};
 
 TEST_P(DumpLineText, BuildsExactly76Cells) {
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DumpLineText, testing::Values(
       "FFFF:FFF- 20 1F FF 7E                                       ..~             "},
     DumpCase{"OffsetLowDigitsHidden", {0x00}, 0x230,
       "0000:023- 00                                               .                "}),
-    [](const auto& info) { return info.param.name; });
+    vexlor::testing::NameOfCase());
 // clang-format on
 
 TEST(DumpLine, CountZeroLeavesOutputUntouched) {
@@ -89,6 +92,8 @@ struct ClassCase {
   const char* classes;
 };
 
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenLineClasses : public testing::TestWithParam<ClassCase> {};
 
 TEST_P(ScreenLineClasses, MatchTheCellsOfTheText) {
@@ -107,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ScreenLineClasses, testing::Values(
       "AAAAAAAAA_NN_PP_NN_NN_PP___________________________________NPNNP____________"},
     ClassCase{"Full", Bytes("0123456789ABCDE\xFF"),
       "AAAAAAAAA_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_PP_NN__PPPPPPPPPPPPPPPN_"}),
-    [](const auto& info) { return info.param.name; });
+    vexlor::testing::NameOfCase());
 // clang-format on
 
 TEST(ColumnLine, DigitsStandAboveEachBytesFirstHexDigit) {

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "engine/view_state.h"
-#include "platform/kernel/file_epoch.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
+#include "tests/fixtures/scratch_home.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 class FileWindow : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vexlor-file-window-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    vexlor::kernel::ReinitialiseDriveState();
-    file_ = dir_ / "data.bin";
+    file_ = home_ / "data.bin";
     Write(40);
     USHORT action = 0;
     const std::string name = "C:" + file_.string();
@@ -40,7 +36,6 @@ class FileWindow : public testing::Test {
   void TearDown() override {
     if (IsFileOpen()) DosClose(viewState.fileHandle);
     viewState.fileHandle = kNoFile;
-    fs::remove_all(dir_);
   }
 
   // Writes bytes 0, 1, 2, ... n - 1 over the whole file, as another
@@ -54,7 +49,7 @@ class FileWindow : public testing::Test {
     vexlor::kernel::StartFileEpoch();
   }
 
-  fs::path dir_;
+  vexlor::testing::ScratchHome home_{"vexlor-file-window"};
   fs::path file_;
 };
 

@@ -14,16 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kernel/kernel_state.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/profile/profile_store.h"
+#include "tests/fixtures/scratch_home.h"
 
 class DriveTree : public testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/vexlor-drives-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = home_.path();
     oldCwd_ = fs::current_path();
     fs::create_directories(root_ / "c" / "Tools" / "Data");
     fs::create_directories(root_ / "d");
@@ -33,7 +32,6 @@ class DriveTree : public testing::Test {
     File("c/locked.txt");
     fs::permissions(root_ / "c" / "locked.txt", fs::perms::owner_read);
     ASSERT_EQ(mkfifo((root_ / "c" / "pipe").c_str(), 0600), 0);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
     auto profile = vexlor::kernel::ProfileStore::User();
     ASSERT_TRUE(profile.Write("PM_Drives", "C", (root_ / "c").string()));
     ASSERT_TRUE(profile.Write("PM_Drives", "D", (root_ / "d").string()));
@@ -42,13 +40,13 @@ class DriveTree : public testing::Test {
     vexlor::kernel::ReinitialiseDriveState();
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(oldCwd_);
-    std::filesystem::remove_all(root_);
-  }
+  // The profile and the drive state go back with home_, after this.
+  void TearDown() override { std::filesystem::current_path(oldCwd_); }
 
   void File(const std::string& relative) { std::ofstream(root_ / relative) << "data"; }
 
+  vexlor::testing::ScratchHome home_{"vexlor-drives",
+                                    std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp"};
   std::filesystem::path root_;
   std::filesystem::path oldCwd_;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gpi/font_locator.h"
+#include "tests/fixtures/scratch_dir.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ namespace {
 class FontDirectories {
  public:
   explicit FontDirectories(std::initializer_list<const char*> dirs) {
-    char pattern[] = "/tmp/vexlor-fonts-XXXXXX";
-    dir_ = mkdtemp(pattern);
     std::ofstream conf(dir_ / "fonts.conf");
     conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
     for (const char* d : dirs) conf << "  <dir>" << d << "</dir>\n";
@@ -37,11 +36,11 @@ class FontDirectories {
       setenv("FONTCONFIG_FILE", saved_.c_str(), 1);
     }
     FcInitReinitialize();
-    std::filesystem::remove_all(dir_);
   }
 
  private:
-  std::filesystem::path dir_;
+  vexlor::testing::ScratchDir scratch_{"vexlor-fonts"};
+  const std::filesystem::path dir_ = scratch_.path();
   std::string saved_;
 };
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/kernel/file_epoch.h"
+#include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/host_size.h"
 #include "platform/kernel/host_fd.h"
-#include "platform/kernel/host_size.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 #include "tests/kernel/loop_device.h"

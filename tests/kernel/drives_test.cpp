@@ -8,7 +8,7 @@
 
 #include <sys/sysmacros.h>
 
-#include "platform/kernel/volume_label.h"
+#include "platform/kernel/files/volume_label.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/kernel/file_epoch.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"

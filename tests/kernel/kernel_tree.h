@@ -19,8 +19,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/kernel/kernel_state.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/drives/drive_state.h"
+#include "platform/kernel/profile/profile_store.h"
+#include "tests/fixtures/scratch_home.h"
 
 namespace vexlor::kernel::testing {
 
@@ -37,38 +38,21 @@ inline std::string ReadHostFile(const std::filesystem::path& file) {
   return bytes.str();
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexlor-kernel-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// A temporary folder for one test.
+using TempDir = vexlor::testing::ScratchDir;
 
 class KernelTree : public ::testing::Test {
  protected:
   void SetUp() override {
     savedCwd_ = std::filesystem::current_path();
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    savedXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
     const auto& t = tmp_.path();
     std::filesystem::create_directories(t / "d" / "sub" / "deeper");
     std::filesystem::create_directories(t / "d" / ".hdir");
     std::filesystem::create_directories(t / "e");
-    std::filesystem::create_directories(t / "config");
     WriteHostFile(t / "d" / "a.txt", "hello");
     WriteHostFile(t / "d" / ".hidden", "h");
     WriteHostFile(t / "d" / "sub" / "inner.bin", std::string(40, 'x'));
     ASSERT_EQ(mkfifo((t / "d" / "fifo").c_str(), 0600), 0);
-    setenv("XDG_CONFIG_HOME", (t / "config").c_str(), 1);
     MapDrive("D", t / "d");
     MapDrive("E", t / "e");
     MapDrive("M", t / "missing");
@@ -76,15 +60,8 @@ class KernelTree : public ::testing::Test {
     ReinitialiseDriveState();
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(savedCwd_);
-    if (savedXdg_) {
-      setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-    ReinitialiseDriveState();
-  }
+  // The profile and the drive state go back with tmp_, after this.
+  void TearDown() override { std::filesystem::current_path(savedCwd_); }
 
   static void MapDrive(const std::string& letter, const std::filesystem::path& root) {
     ASSERT_TRUE(ProfileStore::User().Write(kDriveMapApplication, letter, root.string()));
@@ -92,11 +69,10 @@ class KernelTree : public ::testing::Test {
 
   std::filesystem::path Host(const std::string& relative) const { return tmp_.path() / relative; }
 
-  TempDir tmp_;
+  vexlor::testing::ScratchHome tmp_{"vexlor-kernel"};
 
  private:
   std::filesystem::path savedCwd_;
-  std::optional<std::string> savedXdg_;
 };
 
 // The tree with no print server: CUPS_SERVER names a socket that does not

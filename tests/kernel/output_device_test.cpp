@@ -7,7 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "platform/kernel/output_device.h"
+#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/files/output_devices.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 

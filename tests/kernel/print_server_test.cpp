@@ -5,8 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/kernel/print_server.h"
-#include "platform/kernel/profile_query.h"
+#include "platform/kernel/printers/print_server.h"
+#include "platform/kernel/profile/profile_query.h"
 #include "pm/dos.h"
 #include "tests/cups/cups_server.h"
 #include "tests/kernel/kernel_tree.h"

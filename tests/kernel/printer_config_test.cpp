@@ -8,9 +8,9 @@
 #include <chrono>
 #include <string>
 
-#include "platform/kernel/printer_config.h"
-#include "platform/kernel/profile_query.h"
 #include "platform/kernel/host_fd.h"
+#include "platform/kernel/profile/printer_config.h"
+#include "platform/kernel/profile/profile_query.h"
 #include "tests/kernel/kernel_tree.h"
 
 namespace vexlor::kernel::testing {

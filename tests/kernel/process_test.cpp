@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/kernel/hard_error.h"
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 #include "pm/dos.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile/profile_store.h"
 #include "tests/kernel/kernel_tree.h"
 
 namespace vexlor::kernel::testing {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/file_epoch.h"
-#include "platform/kernel/name_pattern.h"
+#include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/name_pattern.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
 

@@ -14,28 +14,19 @@
 #include "pm/win.h"
 #include "prefs/color_table.h"
 #include "support/shell_handles.h"
+#include "tests/fixtures/scratch_home.h"
 
 namespace {
 
 class ColorPrefsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vexlor-prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    colorPrefs = ColorPrefs{7, 7, 7, 7};  // whatever a previous run left
-  }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { colorPrefs = ColorPrefs{7, 7, 7, 7}; }  // whatever a previous run left
   void Store(const void* bytes, USHORT size) {
     ASSERT_TRUE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", bytes, size));
   }
-  std::filesystem::path ProfileFile() const { return std::filesystem::path(dir_) / "vexlor" / "profile.ini"; }
+  std::filesystem::path ProfileFile() const { return home_.config() / "vexlor" / "profile.ini"; }
 
-  std::string dir_;
+  vexlor::testing::ScratchHome home_{"vexlor-prefs"};
 };
 
 void ExpectPrefs(const ColorPrefs& p, LONG background, LONG printable, LONG nonPrintable, LONG addresses) {
@@ -124,11 +115,11 @@ TEST_F(ColorPrefsTest, FailedWriteReportsFalseAndLeavesTheProfile) {
   EXPECT_TRUE(std::filesystem::is_directory(ProfileFile() / "keep"));
   EXPECT_FALSE(LoadColorPrefs());
   // Its directory cannot be made: a file stands where it would be.
-  std::filesystem::remove_all(std::filesystem::path(dir_) / "vexlor");
-  std::ofstream(std::filesystem::path(dir_) / "vexlor") << "not a directory";
+  std::filesystem::remove_all(home_.config() / "vexlor");
+  std::ofstream(home_.config() / "vexlor") << "not a directory";
   EXPECT_FALSE(WinWriteProfileData(shell.hab, "Tarnix", "Preferences", record, sizeof record));
   SaveColorPrefs();
-  std::ifstream in(std::filesystem::path(dir_) / "vexlor");
+  std::ifstream in(home_.config() / "vexlor");
   std::string text;
   std::getline(in, text);
   EXPECT_EQ(text, "not a directory");

@@ -3,7 +3,7 @@
 // the Preferences dialog's picks, and Print File before printing exists.
 #include <unistd.h>
 
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "prefs/color_dlg.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"

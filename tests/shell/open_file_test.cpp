@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "files/open_dump_file.h"
-#include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile/profile_store.h"
 #include "pm/dos.h"
 #include "program_fixture.h"
 

@@ -18,11 +18,12 @@
 
 #include "engine/view_state.h"
 #include "platform/gpi/colors.h"
-#include "platform/kernel/kernel_state.h"
+#include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 #include "shell/main_routine.h"
 #include "support/shell_handles.h"
+#include "tests/fixtures/scratch_home.h"
 
 // The program starts in dir (its current drive and directory) and goes
 // back to the test's own directory afterwards.
@@ -45,18 +46,6 @@ class InDirectory {
 
 class ProgramTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vexlor-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(dir_);
-    vexlor::kernel::ReinitialiseDriveState();
-  }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -96,7 +85,9 @@ class ProgramTest : public testing::Test {
     return result;
   }
 
-  std::filesystem::path dir_;
+  // The files a test shows, and the profile (XDG_CONFIG_HOME) below config/.
+  vexlor::testing::ScratchHome home_{"vexlor-shell"};
+  const std::filesystem::path dir_ = home_.path();
 };
 
 // Bytes 0, 1, 2, ... of a file of n bytes, as the test files hold them.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display/headless/headless_display.h"
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 #include "platform/win/controls/entry_field.h"
 #include "platform/win/controls/entry_text.h"
 #include "tests/win/control_session.h"

@@ -173,6 +173,20 @@ TEST_F(WinTest, WindowWordsHoldWhatWasStored) {
   EXPECT_FALSE(WinSetWindowULong(w, 6, 1)) << "past the class's 8 bytes";
   EXPECT_TRUE(WinSetWindowUShort(w, QWS_ID, 77));
   EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 77);
+  EXPECT_TRUE(WinSetWindowUShort(w, 6, 0xBEEF));
+  EXPECT_EQ(WinQueryWindowUShort(w, 6), 0xBEEF);
+  EXPECT_EQ(WinQueryWindowULong(w, 4), 0xBEEFCAFEu) << "the two share bytes 6 and 7";
+  EXPECT_FALSE(WinSetWindowUShort(w, 7, 1)) << "past the class's 8 bytes";
+  EXPECT_EQ(WinQueryWindowUShort(w, 7), 0);
+  EXPECT_EQ(WinQueryWindowULong(w, 5), 0u);
+  // The style word keeps visibility and enabling to their own calls.
+  EXPECT_TRUE(WinSetWindowULong(w, QWL_STYLE, WS_DISABLED | WS_CLIPCHILDREN));
+  EXPECT_EQ(WinQueryWindowULong(w, QWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_CLIPCHILDREN),
+            WS_VISIBLE | WS_CLIPCHILDREN);
+  WinDestroyWindow(w);
+  EXPECT_FALSE(WinSetWindowUShort(w, QWS_ID, 1)) << "no window";
+  EXPECT_EQ(WinQueryWindowUShort(w, QWS_ID), 0);
+  EXPECT_EQ(WinQueryWindowULong(w, 4), 0u);
 }
 
 }  // namespace

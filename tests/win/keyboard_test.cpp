@@ -1,4 +1,5 @@
 // Host key and text events become WM_CHAR for the focus window.
+#include "tests/fixtures/named_cases.h"
 #include "tests/win/win_fixture.h"
 
 namespace wintest {
@@ -22,6 +23,8 @@ struct KeyCase {
   std::function<void(driver::Probe&)> input;
   std::vector<Char> expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyboardTest : public WinTest, public ::testing::WithParamInterface<KeyCase> {
  protected:
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"text without a key, in code page 850",
                 [](driver::Probe& p) { p.Display().PushEvent(Text("\xC3\xA9x")); },
                 {{CH, 0, 0x82, 0}, {CH, 0, 'x', 0}}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    vexlor::testing::NameOfCase());
 
 TEST_F(WinTest, KeysGoToTheFocusWindowWhateverHostWindowHasTheHostFocus) {
   HWND a = TopLevel(0, 0, 10, 10);

@@ -1,6 +1,7 @@
 // The order in which the one queue hands out messages: sent messages run at
 // once, posted ones in order, WM_PAINT only when nothing is posted, and
 // WM_QUIT ends WinGetMsg.
+#include "tests/fixtures/named_cases.h"
 #include "tests/win/win_fixture.h"
 
 namespace wintest {
@@ -14,6 +15,8 @@ struct OrderCase {
   std::vector<USHORT> expected;                  // what the window procedure sees, in order
   bool quitReached;                              // WinGetMsg returned FALSE for our WM_QUIT
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageOrder : public WinTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"paint after every posted message", {{'i', 0}, {'p', kA}, {'p', kB}}, {kA, kB, WM_PAINT}, true},
         OrderCase{"quit before paint ends the loop unpainted", {{'i', 0}, {'p', kA}, {'p', WM_QUIT}, {'p', kB}},
                   {kA}, true}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    vexlor::testing::NameOfCase());
 
 TEST_F(WinTest, QuitPostedToAWindowDestroyedSinceStillEndsTheLoop) {
   HWND w = TopLevel(0, 0, 10, 10);

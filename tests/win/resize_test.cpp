@@ -105,6 +105,33 @@ namespace {
 // A bar that the frame keeps along its bottom edge moves up when the host
 // makes the frame lower; its old place is cut off the surface, so it is
 // painted afresh at the new one.
+// A window larger than the screen has a host window and surface of the
+// screen's size at most, which show its top-left part; growing it further
+// costs nothing more.
+TEST_F(WinTest, HostSurfaceOfAnOutsizedWindowIsCutToTheScreen) {
+  const HWND top = TopLevel(0, 0, 5000, 4000, CLR_RED);
+  Pump();
+  const display::HeadlessWindow* host = session_->Host(top);
+  ASSERT_NE(host, nullptr);
+  RECTL screen{};
+  WinQueryWindowRect(HWND_DESKTOP, &screen);
+  EXPECT_EQ(host->Spec().width, screen.xRight);
+  EXPECT_EQ(host->Spec().height, screen.yTop);
+  EXPECT_EQ(host->Pixels().Width(), screen.xRight);
+  EXPECT_EQ(host->Pixels().Height(), screen.yTop);
+  EXPECT_EQ(Pixel(top, 0, 3999), kRed) << "the top-left corner is painted";
+  EXPECT_EQ(Pixel(top, screen.xRight - 1, 4000 - screen.yTop), kRed) << "the screen's worth below it too";
+  WinSetWindowPos(top, NULLHANDLE, 0, 0, 30000, 30000, SWP_SIZE);
+  Pump();
+  EXPECT_EQ(host->Pixels().Width(), screen.xRight);
+  EXPECT_EQ(host->Pixels().Height(), screen.yTop);
+  WinSetWindowPos(top, NULLHANDLE, 0, 0, 200, 100, SWP_SIZE);
+  Pump();
+  EXPECT_EQ(host->Pixels().Width(), 200);
+  EXPECT_EQ(host->Pixels().Height(), 100);
+  EXPECT_EQ(Pixel(top, 199, 0), kRed);
+}
+
 TEST_F(WinTest, ChildMovedFromACutOffPlaceIsRepainted) {
   HWND frame = TopLevel(0, 0, 40, 40, CLR_WHITE, kRedrawClass);
   HWND bar = Child(frame, 0, 0, 40, 5, CLR_RED, 1);

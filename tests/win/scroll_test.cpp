@@ -1,5 +1,6 @@
 // WinScrollWindow: the pixels move, exactly the uncovered strip is
 // invalidated, and the pending update region moves along.
+#include "tests/fixtures/named_cases.h"
 #include "tests/win/win_fixture.h"
 
 namespace wintest {
@@ -28,9 +29,12 @@ class ScrollTest : public WinTest {
 };
 
 struct ScrollCase {
+  const char* name;
   SHORT dx, dy;
   RECTL uncovered;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
 class ScrollCases : public ScrollTest, public ::testing::WithParamInterface<ScrollCase> {};
 
@@ -65,9 +69,11 @@ TEST_P(ScrollCases, MovesPixelsAndInvalidatesTheUncoveredStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScrollCases,
-                         ::testing::Values(ScrollCase{0, 2, {0, 0, 10, 2}}, ScrollCase{0, -3, {0, 7, 10, 10}},
-                                           ScrollCase{4, 0, {0, 0, 4, 10}}, ScrollCase{-1, 0, {9, 0, 10, 10}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(ScrollCase{"UpTwo", 0, 2, {0, 0, 10, 2}},
+                                           ScrollCase{"DownThree", 0, -3, {0, 7, 10, 10}},
+                                           ScrollCase{"RightFour", 4, 0, {0, 0, 4, 10}},
+                                           ScrollCase{"LeftOne", -1, 0, {9, 0, 10, 10}}),
+                         vexlor::testing::NameOfCase());
 
 TEST_F(ScrollTest, OnlyTheScrollRectangleMoves) {
   RECTL area{0, 0, 10, 5};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/win/hooks.h"
+#include "tests/fixtures/scratch_home.h"
 #include "tests/win/win_fixture.h"
 
 namespace wintest {
@@ -81,11 +82,7 @@ TEST_F(WinTest, HelpHookIsCalledUntilReleased) {
 }
 
 TEST_F(WinTest, ProfileSizeQueryAnswersZeroForAnEntryThatExists) {
-  auto dir = std::filesystem::temp_directory_path() / ("vexlor-wincore-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  std::string saved = old ? old : "";
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  vexlor::testing::ScratchHome home("vexlor-wincore");
   USHORT size = 99;
   EXPECT_NE(WinQueryProfileSize(session_->hab(), "Tarnix", "Preferences", &size), 0) << "no entry yet";
   const unsigned char record[16] = {1, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 9, 0, 0xFF, 0};
@@ -97,9 +94,6 @@ TEST_F(WinTest, ProfileSizeQueryAnswersZeroForAnEntryThatExists) {
   EXPECT_TRUE(WinQueryProfileData(session_->hab(), "Tarnix", "Preferences", back, &n));
   EXPECT_EQ(n, 16);
   EXPECT_EQ(std::memcmp(back, record, 16), 0);
-  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(WinTest, RectangleHelpers) {

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "platform/kernel/sound.h"
+#include "platform/kernel/sound/sound.h"
 
 namespace display::sdl {
 

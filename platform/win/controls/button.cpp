@@ -1,8 +1,9 @@
 #include "platform/win/controls/button.h"
 
+#include <optional>
 #include <string>
 
-#include "platform/win/controls/button_press.h"
+#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/radio_button.h"
@@ -11,47 +12,37 @@ namespace controls {
 
 namespace {
 
-class PushButton {
+class PushButton : public ButtonControl<PushButton> {
  public:
-  explicit PushButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
+  using ButtonControl::ButtonControl;
 
-  void ButtonDown(POINTL pt);
-  void MouseMove(POINTL pt) { press_.MouseMove(pt); }
-  void ButtonUp(POINTL pt);
-  bool Key(const KeyStroke& key);
+  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
+  void Clicked();
+  // Enter pressed while it has the focus clicks it too.
+  bool OtherKey(const KeyStroke& key);
   void Paint();
-  void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
-  void Click();
-
- private:
-  HWND hwnd_;
-  ButtonPress press_;
 };
 
-void PushButton::Click() {
+std::optional<MRESULT> PushButton::OwnMessage(USHORT msg, MPARAM, MPARAM) {
+  switch (msg) {
+    case BM_CLICK:
+      Clicked();
+      return nullptr;
+    case BM_QUERYCHECK:
+    case BM_SETCHECK:
+      return MRFROMSHORT(0);  // a push button has no check
+  }
+  return std::nullopt;
+}
+
+void PushButton::Clicked() {
   WinPostMsg(OwnerOf(hwnd_), WM_COMMAND, MPFROMSHORT(WindowId(hwnd_)),
              MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
 }
 
-void PushButton::ButtonDown(POINTL) {
-  if (!WinIsWindowEnabled(hwnd_)) return;
-  WinSetFocus(HWND_DESKTOP, hwnd_);
-  press_.Begin();
-}
-
-void PushButton::ButtonUp(POINTL pt) {
-  if (press_.Release(pt)) Click();
-}
-
-bool PushButton::Key(const KeyStroke& key) {
-  if (!WinIsWindowEnabled(hwnd_)) return false;
-  switch (press_.SpaceKey(key)) {
-    case ButtonPress::KeyOutcome::Click: Click(); return true;
-    case ButtonPress::KeyOutcome::Taken: return true;
-    case ButtonPress::KeyOutcome::NotSpace: break;
-  }
+bool PushButton::OtherKey(const KeyStroke& key) {
   if ((key.IsVirtualKey(VK_ENTER) || key.IsVirtualKey(VK_NEWLINE)) && key.Modifiers() == 0) {
-    if (!key.Up()) Click();
+    if (!key.Up()) Clicked();
     return true;
   }
   return false;
@@ -91,47 +82,7 @@ void PushButton::Paint() {
 
 MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (IsRadioButtonStyle(WindowStyle(hwnd))) return RadioButtonWndProc(hwnd, msg, mp1, mp2);
-  PushButton* button = StateOf<PushButton>(hwnd);
-  switch (msg) {
-    case WM_CREATE:
-      AttachState<PushButton>(hwnd, hwnd);
-      return MRFROMSHORT(FALSE);
-    case WM_DESTROY:
-      DetachState<PushButton>(hwnd);
-      return nullptr;
-  }
-  if (button == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  switch (msg) {
-    case BM_CLICK:
-      button->Click();
-      return nullptr;
-    case BM_QUERYCHECK:
-    case BM_SETCHECK:
-      return MRFROMSHORT(0);  // a push button has no check
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-      button->ButtonDown(MousePoint(mp1));
-      return MRFROMSHORT(TRUE);
-    case WM_MOUSEMOVE:
-      button->MouseMove(MousePoint(mp1));
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_BUTTON1UP:
-      button->ButtonUp(MousePoint(mp1));
-      return MRFROMSHORT(TRUE);
-    case WM_CHAR:
-      if (button->Key(KeyFromMessage(mp1, mp2))) return MRFROMSHORT(TRUE);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_PAINT:
-      button->Paint();
-      return nullptr;
-    case WM_SETFOCUS:
-    case WM_ENABLE:
-    case WM_SETWINDOWPARAMS:
-    case WM_SIZE:
-      button->Invalidate();
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  return ButtonWindowProc<PushButton>(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace controls

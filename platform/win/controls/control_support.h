@@ -1,25 +1,30 @@
-// What the control window procedures share: the anchor block the system
-// classes were registered for, the state record of each control, and the
-// unpacking of mouse and keyboard message parameters.
+// What the control window procedures share: the anchor block of the window
+// system, the state record of each control, the window-tree queries, and
+// the unpacking of mouse and keyboard message parameters.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/win/window_state.h"
+#include "platform/win/window_system.h"
+#include "platform/win/window_tree.h"
 #include "pm/win.h"
 
 namespace controls {
 
-// The anchor block given to RegisterSystemClasses; NULLHANDLE before.
-HAB AnchorBlock();
-void SetAnchorBlock(HAB hab);
+// The anchor block of the window system; NULLHANDLE outside WinInitialize
+// and WinTerminate.
+inline HAB AnchorBlock() { return win::System().hab; }
 
 // Every control keeps its state in one record owned by its window
 // (window_state.h).
 using win::AttachState;
 using win::DetachState;
 using win::StateOf;
+
+using win::OwnerOf;
+using win::TopLevelOf;
 
 // The pointer position of a mouse message (window coordinates).
 inline POINTL MousePoint(MPARAM mp1) {
@@ -46,12 +51,6 @@ inline KeyStroke KeyFromMessage(MPARAM mp1, MPARAM mp2) {
 // The window id and style from the window words.
 inline USHORT WindowId(HWND hwnd) { return WinQueryWindowUShort(hwnd, QWS_ID); }
 inline ULONG WindowStyle(HWND hwnd) { return WinQueryWindowULong(hwnd, QWL_STYLE); }
-
-// The top-level window (child of the desktop) that holds hwnd.
-HWND TopLevelOf(HWND hwnd);
-
-// Sends a scroll, command or help notification to the window's owner.
-HWND OwnerOf(HWND hwnd);
 
 // Sends WM_CONTROL (mp1 = MPFROM2SHORT(id, code), mp2 = the control) to the
 // control's owner; false when the control is no longer a window afterwards

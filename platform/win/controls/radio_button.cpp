@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/win/controls/button_press.h"
+#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 
@@ -25,32 +26,40 @@ std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   return out;
 }
 
-class RadioButton {
+class RadioButton : public ButtonControl<RadioButton> {
  public:
-  explicit RadioButton(HWND hwnd) : hwnd_(hwnd), press_(hwnd) {}
+  using ButtonControl::ButtonControl;
 
+  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
+  void Clicked() { Click(BN_CLICKED); }
+  void DoubleClick(POINTL pt);
+  void Paint();
+
+ private:
   MRESULT SetCheck(USHORT state);
   MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
   MRESULT QueryCheckIndex() const;
   // A click: the auto check, then BN_CLICKED (or BN_DBLCLICKED).
   void Click(USHORT code);
-
-  void ButtonDown();
-  void DoubleClick();
-  void MouseMove(POINTL pt) { press_.MouseMove(pt); }
-  void ButtonUp(POINTL pt);
-  bool Key(const KeyStroke& key);
-  void Paint();
-  void Invalidate() { WinInvalidateRect(hwnd_, nullptr, FALSE); }
-
- private:
-  bool Enabled() const { return WinIsWindowEnabled(hwnd_) != FALSE; }
   void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
 
-  HWND hwnd_;
   bool checked_ = false;
-  ButtonPress press_;
 };
+
+std::optional<MRESULT> RadioButton::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
+  switch (msg) {
+    case BM_SETCHECK:
+      return SetCheck(SHORT1FROMMP(mp1));
+    case BM_QUERYCHECK:
+      return QueryCheck();
+    case BM_QUERYCHECKINDEX:
+      return QueryCheckIndex();
+    case BM_CLICK:
+      Clicked();
+      return nullptr;
+  }
+  return std::nullopt;
+}
 
 MRESULT RadioButton::SetCheck(USHORT state) {
   const bool before = checked_;
@@ -77,31 +86,12 @@ void RadioButton::Click(USHORT code) {
   NotifyOwner(self, code);
 }
 
-void RadioButton::ButtonDown() {
-  if (!Enabled()) return;
-  const HWND self = hwnd_;
-  WinSetFocus(HWND_DESKTOP, self);
-  if (StateOf<RadioButton>(self) != this) return;
-  press_.Begin();
-}
-
-void RadioButton::DoubleClick() {
+void RadioButton::DoubleClick(POINTL) {
   if (!Enabled()) return;
   // The second press of a double click reports itself at once; its
   // release does nothing more.
   press_.End();
   Click(BN_DBLCLICKED);
-}
-
-void RadioButton::ButtonUp(POINTL pt) {
-  if (press_.Release(pt)) Click(BN_CLICKED);
-}
-
-bool RadioButton::Key(const KeyStroke& key) {
-  if (!Enabled()) return false;
-  const ButtonPress::KeyOutcome outcome = press_.SpaceKey(key);
-  if (outcome == ButtonPress::KeyOutcome::Click) Click(BN_CLICKED);
-  return outcome != ButtonPress::KeyOutcome::NotSpace;
 }
 
 // A round mark from rows of pixels: the rim in the shadow colour, the
@@ -156,52 +146,7 @@ bool IsRadioButtonStyle(ULONG style) {
 }
 
 MRESULT RadioButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  RadioButton* button = StateOf<RadioButton>(hwnd);
-  switch (msg) {
-    case WM_CREATE:
-      AttachState<RadioButton>(hwnd, hwnd);
-      return MRFROMSHORT(FALSE);
-    case WM_DESTROY:
-      DetachState<RadioButton>(hwnd);
-      return nullptr;
-  }
-  if (button == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  switch (msg) {
-    case BM_SETCHECK:
-      return button->SetCheck(SHORT1FROMMP(mp1));
-    case BM_QUERYCHECK:
-      return button->QueryCheck();
-    case BM_QUERYCHECKINDEX:
-      return button->QueryCheckIndex();
-    case BM_CLICK:
-      button->Click(BN_CLICKED);
-      return nullptr;
-    case WM_BUTTON1DOWN:
-      button->ButtonDown();
-      return MRFROMSHORT(TRUE);
-    case WM_BUTTON1DBLCLK:
-      button->DoubleClick();
-      return MRFROMSHORT(TRUE);
-    case WM_MOUSEMOVE:
-      button->MouseMove(MousePoint(mp1));
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_BUTTON1UP:
-      button->ButtonUp(MousePoint(mp1));
-      return MRFROMSHORT(TRUE);
-    case WM_CHAR:
-      if (button->Key(KeyFromMessage(mp1, mp2))) return MRFROMSHORT(TRUE);
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    case WM_PAINT:
-      button->Paint();
-      return nullptr;
-    case WM_SETFOCUS:
-    case WM_ENABLE:
-    case WM_SETWINDOWPARAMS:
-    case WM_SIZE:
-      button->Invalidate();
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  return ButtonWindowProc<RadioButton>(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace controls

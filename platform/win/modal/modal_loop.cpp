@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/win/controls/control_support.h"
+#include "platform/win/window_tree.h"
 
 namespace win {
 
 using controls::AnchorBlock;
-using controls::TopLevelOf;
 
 DisabledWindows::DisabledWindows(HWND hwndOwner, bool systemModal, HWND except) {
   // The owner chain: each owner's top-level window, then that window's owner.

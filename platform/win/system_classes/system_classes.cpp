@@ -1,7 +1,6 @@
 #include "platform/win/system_classes/system_classes.h"
 
 #include "platform/win/controls/button.h"
-#include "platform/win/controls/control_support.h"
 #include "platform/win/controls/entry_field.h"
 #include "platform/win/controls/frame.h"
 #include "platform/win/controls/list_box.h"
@@ -13,7 +12,6 @@
 namespace win {
 
 void RegisterSystemClasses(HAB hab) {
-  controls::SetAnchorBlock(hab);
   constexpr USHORT kStateWord = sizeof(void*);
   WinRegisterClass(hab, WC_FRAME, controls::FrameWndProc, CS_FRAME, kStateWord);
   WinRegisterClass(hab, WC_MENU, controls::MenuWndProc, 0, kStateWord);

@@ -1,0 +1,141 @@
+#include "tests/layering/include_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace layering {
+
+namespace fs = std::filesystem;
+
+IncludeTable IncludeTable::Parse(const std::string& text) {
+  IncludeTable table;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#' || line[0] == ' ' || line[0] == '\t') continue;
+    std::istringstream fields(line);
+    std::string folder, used;
+    fields >> folder;
+    std::vector<std::string>& uses = table.uses[folder];
+    while (fields >> used) uses.push_back(used);
+  }
+  return table;
+}
+
+std::string IncludeTable::FolderOf(const std::string& path) const {
+  std::string best;
+  for (const auto& [folder, _] : uses) {
+    const bool holds = path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                                          path[folder.size()] == '/');
+    if (holds && folder.size() > best.size()) best = folder;
+  }
+  return best;
+}
+
+bool IncludeTable::Allows(const std::string& from, const std::string& to) const {
+  if (from == to) return true;
+  auto it = uses.find(from);
+  if (it == uses.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& u) { return u == "*" || u == to; });
+}
+
+std::vector<std::string> IncludeTable::Faults() const {
+  std::vector<std::string> faults;
+  for (const auto& [folder, used] : uses)
+    for (const std::string& u : used)
+      if (u != "*" && !uses.count(u)) faults.push_back(folder + " names " + u + ", which has no row");
+  // Depth-first search for a chain back to a folder on the current path;
+  // "*" rows stand outside the layers and are not followed.
+  std::set<std::string> done;
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+    if (auto on = std::find(path.begin(), path.end(), folder); on != path.end()) {
+      std::string chain;
+      for (auto it = on; it != path.end(); ++it) chain += *it + " -> ";
+      faults.push_back("cycle: " + chain + folder);
+      return;
+    }
+    if (done.count(folder)) return;
+    path.push_back(folder);
+    if (auto it = uses.find(folder); it != uses.end())
+      for (const std::string& u : it->second)
+        if (u != "*") visit(u);
+    path.pop_back();
+    done.insert(folder);
+  };
+  for (const auto& [folder, _] : uses) visit(folder);
+  return faults;
+}
+
+namespace {
+
+bool IsSource(const fs::path& p) {
+  const std::string ext = p.extension().string();
+  return ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc" || ext == ".c";
+}
+
+bool Skipped(const fs::directory_entry& dir) {
+  const std::string name = dir.path().filename().string();
+  return (!name.empty() && name[0] == '.') || fs::exists(dir.path() / "CMakeCache.txt");
+}
+
+// The file an include names, relative to the root; empty when none.
+std::string Resolve(const fs::path& root, const fs::path& fileDir, const std::string& include) {
+  for (const fs::path& base : {root / fileDir, root, root / "platform/include", root / "tests"}) {
+    const fs::path candidate = (base / include).lexically_normal();
+    if (fs::is_regular_file(candidate)) return candidate.lexically_relative(root).generic_string();
+  }
+  return {};
+}
+
+std::string FolderOfFile(const std::string& file) { return fs::path(file).parent_path().generic_string(); }
+
+void CheckFile(const fs::path& root, const std::string& file, const IncludeTable& table,
+               std::vector<Violation>& out) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
+  const std::string from = table.FolderOf(FolderOfFile(file));
+  std::ifstream in(root / file);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::smatch m;
+    if (!std::regex_search(line, m, kInclude)) continue;
+    const std::string include = m[1];
+    if (from.empty()) {
+      out.push_back({file, number, "the folder " + FolderOfFile(file) + " has no row"});
+      continue;
+    }
+    const std::string target = Resolve(root, fs::path(file).parent_path(), include);
+    if (target.empty()) {
+      out.push_back({file, number, "\"" + include + "\" names no file of the tree"});
+      continue;
+    }
+    const std::string to = table.FolderOf(FolderOfFile(target));
+    if (!table.Allows(from, to)) out.push_back({file, number, from + " -> " + (to.empty() ? FolderOfFile(target) : to)});
+  }
+}
+
+}  // namespace
+
+std::vector<Violation> CheckTree(const fs::path& root, const IncludeTable& table) {
+  std::vector<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && Skipped(*it)) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && IsSource(it->path()))
+      files.push_back(it->path().lexically_relative(root).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<Violation> out;
+  for (const std::string& file : files) CheckFile(root, file, table, out);
+  return out;
+}
+
+}  // namespace layering

@@ -1,0 +1,40 @@
+// The table of allowed includes (cmake/layers.txt) and the check of a
+// tree's "#include" lines against it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace layering {
+
+// Each folder of the table and the folders it may include from ("*": all).
+struct IncludeTable {
+  std::map<std::string, std::vector<std::string>> uses;
+
+  static IncludeTable Parse(const std::string& text);
+  // The longest folder of the table that holds `path` (a folder or a file,
+  // relative to the tree's root); empty when none does.
+  std::string FolderOf(const std::string& path) const;
+  bool Allows(const std::string& from, const std::string& to) const;
+  // A row that names a folder without a row of its own, or a chain of rows
+  // that leads back to where it began: each as one line.
+  std::vector<std::string> Faults() const;
+};
+
+// One include that breaks the table.
+struct Violation {
+  std::string file;  // relative to the root
+  int line = 0;
+  std::string edge;  // "from -> to", or what else is wrong
+};
+
+// Every violation among the C++ files below `root` (build trees, which
+// hold a CMakeCache.txt, and hidden folders are left out).  An include is
+// looked for beside the file, at the root, in platform/include and in
+// tests/, in that order; one that names no file of the tree is a violation
+// too.
+std::vector<Violation> CheckTree(const std::filesystem::path& root, const IncludeTable& table);
+
+}  // namespace layering
