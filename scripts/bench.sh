@@ -17,7 +17,9 @@ for bench in build-bench/bench/bench_*; do
   case "$name" in
     bench_dump_vs_xxd) "$bench" "$mib" ;;
     bench_dump_limit) "$bench" build-bench/bench ;;
-    bench_xvfb_keys) "$bench" build-bench/vexlor ;;
+    bench_xvfb_keys)
+      "$bench" build-bench/vexlor
+      "$bench" build-bench/vexlor "" 3 3840x2160 100 ;;
     bench_print_dump) "$bench" --vs-xxd ;;
     *) "$bench" ;;
   esac
