@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_target.h"
-#include "fuzz/scratch_directory.h"
+#include "tests/fixtures/scratch_dir.h"
 #include "platform/kernel/drives/drive_map.h"
 #include "platform/kernel/drives/drive_state.h"
 #include "platform/kernel/drives/host_path.h"
@@ -20,7 +20,7 @@ namespace {
 using namespace vexlor::kernel;
 
 const std::filesystem::path& ProfileFile() {
-  static const ScratchDirectory directory("drives");
+  static const vexlor::testing::ScratchDir directory("vexlor-fuzz-drives");
   static const std::filesystem::path file = directory.path() / "profile.ini";
   return file;
 }

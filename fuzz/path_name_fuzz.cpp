@@ -11,7 +11,7 @@
 #include "files/open_dump_file.h"
 #include "files/path_check.h"
 #include "fuzz/fuzz_target.h"
-#include "fuzz/scratch_directory.h"
+#include "tests/fixtures/scratch_dir.h"
 #include "platform/kernel/drives/drive_map.h"
 #include "platform/kernel/drives/drive_state.h"
 #include "platform/kernel/profile/profile_store.h"
@@ -25,7 +25,7 @@ std::string startDirectory;  // the host directory every input starts in
 
 // A tree: d/ with a file, a hidden file, a directory and a file in it.
 void SetUpTree() {
-  static const ScratchDirectory scratch("paths");
+  static const vexlor::testing::ScratchDir scratch("vexlor-fuzz-paths");
   const std::filesystem::path& root = scratch.path();
   std::filesystem::create_directories(root / "d" / "sub" / "deeper");
   std::filesystem::create_directories(root / "config");

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_target.h"
-#include "fuzz/scratch_directory.h"
+#include "tests/fixtures/scratch_dir.h"
 #include "platform/kernel/profile/profile_store.h"
 #include "platform/kernel/profile/profile_text.h"
 
@@ -16,7 +16,7 @@ namespace {
 using vexlor::kernel::ProfileStore;
 
 const std::filesystem::path& ProfileFile() {
-  static const ScratchDirectory directory("profile");
+  static const vexlor::testing::ScratchDir directory("vexlor-fuzz-profile");
   static const std::filesystem::path file = directory.path() / "profile.ini";
   return file;
 }

@@ -33,9 +33,15 @@ std::string TraceArg(T value) {
 
 void TraceCall(const char* name, std::initializer_list<std::string> args, const std::string& result);
 
+// The line itself, kept out of the calls' way.
 template <class... Args>
-USHORT Traced(const char* name, USHORT rc, const Args&... args) {
-  if (common::trace::On(common::trace::kKernel)) TraceCall(name, {TraceArg(args)...}, std::to_string(rc));
+[[gnu::cold, gnu::noinline]] void TraceCallOf(const char* name, USHORT rc, const Args&... args) {
+  TraceCall(name, {TraceArg(args)...}, std::to_string(rc));
+}
+
+template <class... Args>
+inline USHORT Traced(const char* name, USHORT rc, const Args&... args) {
+  if (common::trace::On(common::trace::kKernel)) TraceCallOf(name, rc, args...);
   return rc;
 }
 

@@ -34,7 +34,7 @@ const char* EventName(display::Event::Type type) {
 
 // One trace line: the event's kind, its host window and the fields its
 // kind uses.
-void TraceEvent(const display::Event& e) {
+[[gnu::cold, gnu::noinline]] void TraceEvent(const display::Event& e) {
   using Type = display::Event::Type;
   char fields[160] = "";
   switch (e.type) {

@@ -36,7 +36,7 @@ bool Taken(bool remove) {
 
 // A message given to its window procedure, and a trace line after it.
 // The class is named before the call: the window may be gone after it.
-MRESULT TracedSend(Window& w, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+[[gnu::cold, gnu::noinline]] MRESULT TracedSend(Window& w, HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   const std::string cls = ClassName(w.cls);
   const MRESULT result = w.proc(hwnd, msg, mp1, mp2);
   auto hex = [](const void* value) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value)); };

@@ -1,0 +1,15 @@
+# The trace's names of the messages and system classes, from pm/win.h.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/platform/include/pm/win.h vexlor_win_constants
+     REGEX "constexpr USHORT (WM|BM|EM|LM|MM|SBM)_[A-Z0-9_]+ =|const PCSZ WC_[A-Z]+ =")
+set(VEXLOR_MESSAGE_NAMES "")
+set(VEXLOR_CLASS_NAMES "")
+foreach(line ${vexlor_win_constants})
+  string(REGEX MATCH "[A-Z]+_[A-Z0-9_]+" constant "${line}")
+  if(constant MATCHES "^WC_")
+    string(APPEND VEXLOR_CLASS_NAMES "      {ClassKey(${constant}), \"${constant}\"},\n")
+  elseif(NOT constant STREQUAL "WM_USER")
+    string(APPEND VEXLOR_MESSAGE_NAMES "      {${constant}, \"${constant}\"},\n")
+  endif()
+endforeach()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/win/message_names.cpp.in ${CMAKE_BINARY_DIR}/generated/message_names.cpp @ONLY)
+target_sources(vexlor_win PRIVATE ${CMAKE_BINARY_DIR}/generated/message_names.cpp)
