@@ -31,8 +31,31 @@ foreach(size ${VEXLOR_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vexlor.png)
 endforeach()
 install(FILES ${vexlor_icon_dir}/vexlor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES packaging/vexlor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/profile.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The manual page, compressed as Debian installs manual pages (-n: no name
+# or time inside, so every build gives the same bytes).
+set(vexlor_man_gz ${CMAKE_CURRENT_BINARY_DIR}/vexlor.1.gz)
+add_custom_command(
+  OUTPUT ${vexlor_man_gz}
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/vexlor.1 > ${vexlor_man_gz}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/vexlor.1
+  COMMENT "Compressing the manual page")
+add_custom_target(vexlor_manual_page ALL DEPENDS ${vexlor_man_gz})
+install(FILES ${vexlor_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The documentation, flat in the doc folder: the README's links to docs/
+# are rewritten to lead there, and every file they lead to goes with it;
+# links to other files of the source tree become plain text.
+# The licence goes as `copyright`, where Debian looks for it.
+set(vexlor_doc_files docs/profile.md docs/decisions.md docs/screenshot.png)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/README.md vexlor_readme)
+string(REPLACE "](docs/" "](" vexlor_readme "${vexlor_readme}")
+# A link to a file of the source tree that is not installed (cmake/...)
+# becomes its text.
+string(REGEX REPLACE "\\[([^]]*)\\]\\(([^):/]+/[^)]*)\\)" "\\1" vexlor_readme "${vexlor_readme}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/doc/README.md "${vexlor_readme}")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/README.md ${vexlor_doc_files} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The installation's tests: the file list, the desktop entry, the manual
 # page and the Debian package.

@@ -4,7 +4,9 @@
 set(CPACK_PACKAGE_NAME vexlor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vexlor")
-set(CPACK_PACKAGE_CONTACT "Vexlor developers <vexlor@localhost>")
+# The project's contact, as README's "Contact" names it.
+set(CPACK_PACKAGE_CONTACT "Vexlor developers <developers@vexlor.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read-only hexadecimal dump viewer for files, disks and disk images")
 set(CPACK_PACKAGE_DESCRIPTION
     "Vexlor shows one file at a time, read-only, as a scrollable column of\n16-byte dump lines (offset, hexadecimal bytes, characters) with a byte\ncursor, in four colours of your choice. It reads only the lines it shows,\nso files, disks and disk images of any size open at once. The dump can be\nprinted to a CUPS printer.")
@@ -15,6 +17,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the linked libraries: the plugin that draws title bars and borders
+# on Wayland desktops that leave decorations to the client (SDL loads it
+# through libdecor at run time).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo")
 # The dump font: a Courier-metric face legible at 8 points, and the sans face
 # of menus and dialogs; fontconfig falls back to any monospace face without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")

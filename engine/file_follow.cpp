@@ -38,3 +38,8 @@ BOOL FollowFile(HWND hwnd) {
   WinInvalidateRect(hwnd, nullptr, FALSE);
   return TRUE;
 }
+
+void ShowFileAsItIsNow(HWND hwnd) {
+  if (!IsFileOpen()) return;
+  if (!FollowFile(hwnd)) WinInvalidateRect(hwnd, nullptr, FALSE);
+}

@@ -23,3 +23,8 @@ bool FollowFileSize(ViewState& v, uint64_t size);
 // when the size had changed.  Nothing happens without an open file or when
 // the size cannot be asked for.
 BOOL FollowFile(HWND hwnd);
+
+// The watched file changed (WM_FILECHANGED): a new size is followed as
+// above; otherwise the whole dump is repainted, since bytes may have
+// changed in place.
+void ShowFileAsItIsNow(HWND hwnd);

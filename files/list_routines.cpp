@@ -17,3 +17,8 @@ SHORT ListInsertSorted(HWND dialog, USHORT id, const char* text) {
 void ListDeselectAll(HWND dialog, USHORT id) {
   WinSendDlgItemMsg(dialog, id, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_NONE)), MPFROMSHORT(TRUE));
 }
+
+void ListTakeTabStop(HWND dialog, USHORT id) {
+  const HWND list = WinWindowFromID(dialog, id);
+  WinSetWindowULong(list, QWL_STYLE, WinQueryWindowULong(list, QWL_STYLE) | WS_TABSTOP);
+}

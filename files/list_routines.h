@@ -14,3 +14,7 @@ SHORT ListInsertSorted(HWND dialog, USHORT id, const char* text);
 
 // Leaves no item of the list selected.
 void ListDeselectAll(HWND dialog, USHORT id);
+
+// Makes the list a stop of the Tab key, like the dialog's other controls
+// (a template may leave its lists out of the Tab order).
+void ListTakeTabStop(HWND dialog, USHORT id);

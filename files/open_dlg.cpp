@@ -1,9 +1,12 @@
 #include "files/open_dlg.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
-#include "engine/viewport.h"
+#include "files/current_place.h"
 #include "files/list_routines.h"
+#include "files/listed_name.h"
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
 #include "files/strings.h"
@@ -18,14 +21,12 @@ constexpr USHORT kTypedNameLimit = 80;
 // Room for a list item: every name the host allows and its NUL.
 constexpr USHORT kItemSize = 256;
 
-// The file name field's text limit.  It is raised while the field holds a
-// longer name taken from the Files list, so that name is opened whole.
-USHORT nameLimit = kTypedNameLimit;
-
+// A name put into the file name field from the Files list fits it whole,
+// with room for one more typed character; typing alone stops at 80.
 void SetNameField(HWND dialog, const char* text) {
   const USHORT needed = static_cast<USHORT>(std::min<unsigned>(StrLength(text) + 1u, kItemSize));
-  nameLimit = std::max(kTypedNameLimit, needed);
-  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(nameLimit), nullptr);
+  const USHORT limit = std::max(kTypedNameLimit, needed);
+  WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(limit), nullptr);
   WinSetDlgItemText(dialog, ID_OPEN_NAME, text);
 }
 
@@ -33,19 +34,10 @@ void SelectDriveOf(const char* placeText) {
   DosSelectDisk(static_cast<USHORT>(static_cast<unsigned char>(placeText[0]) - 64));
 }
 
-// A failed open has closed the file shown until then: the scroll bars and
-// the client's picture follow the view that has no file now.
-void ShowViewWithoutFile(HWND dialog) {
-  UpdateScrollBars();
-  WinInvalidateRect(WinQueryWindow(dialog, QW_OWNER, FALSE), nullptr, FALSE);
-}
-
+// A name that does not open leaves the file shown as it was; the dialog
+// stays for another try.
 void Open(HWND dialog, char* name) {
-  if (OpenDumpFile(dialog, name)) {
-    WinDismissDlg(dialog, TRUE);
-    return;
-  }
-  ShowViewWithoutFile(dialog);
+  if (OpenDumpFile(dialog, name)) WinDismissDlg(dialog, TRUE);
 }
 
 void OnInitDlg(HWND dialog) {
@@ -53,7 +45,6 @@ void OnInitDlg(HWND dialog) {
   FillDirList(dialog);
   FillFileList(dialog);
   ShowCurrentPlace(dialog);
-  nameLimit = kTypedNameLimit;
   WinSendDlgItemMsg(dialog, ID_OPEN_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(kTypedNameLimit), nullptr);
 }
 
@@ -75,9 +66,8 @@ void OnDriveSelected(HWND dialog) {
 void OnDirectorySelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_DIRS, item, sizeof(item))) return;
-  SelectDriveOf(dirListBase);
-  DosChDir(dirListBase + 2, 0);
-  DosChDir(item, 0);
+  ReturnToListedPlace(dirListBase);
+  EnterListedDirectory(item);
   ShowCurrentPlace(dialog);
   SetNameField(dialog, "");
 }
@@ -86,8 +76,7 @@ void OnDirectorySelected(HWND dialog) {
 void OnFileSelected(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
-  SelectDriveOf(fileListBase);
-  DosChDir(fileListBase + 2, 0);
+  ReturnToListedPlace(fileListBase);
   ShowCurrentPlace(dialog);
   SetNameField(dialog, item);
 }
@@ -95,7 +84,8 @@ void OnFileSelected(HWND dialog) {
 void OnFileEntered(HWND dialog) {
   char item[kItemSize];
   if (!QuerySelectedText(dialog, ID_OPEN_FILES, item, sizeof(item))) return;
-  Open(dialog, item);
+  std::string name = VerbatimName(item);
+  Open(dialog, name.data());
 }
 
 void OnControl(HWND dialog, USHORT id, USHORT code) {
@@ -122,10 +112,42 @@ void OnControl(HWND dialog, USHORT id, USHORT code) {
   }
 }
 
+// The name field's whole text, however long the field lets it grow: what
+// the field shows is what is opened.
+std::string NameFieldText(HWND dialog) {
+  const HWND field = WinWindowFromID(dialog, ID_OPEN_NAME);
+  std::string text(static_cast<size_t>(std::max<SHORT>(WinQueryWindowTextLength(field), 0)) + 1, '\0');
+  const SHORT length = WinQueryWindowText(field, static_cast<SHORT>(text.size()), text.data());
+  text.resize(static_cast<size_t>(std::max<SHORT>(length, 0)));
+  return text;
+}
+
+bool ListHoldsItem(HWND dialog, USHORT list, const std::string& text) {
+  const SHORT count = SHORT1FROMMR(WinSendDlgItemMsg(dialog, list, LM_QUERYITEMCOUNT, nullptr, nullptr));
+  for (SHORT i = 0; i < count; ++i) {
+    char item[kItemSize] = {};
+    WinSendDlgItemMsg(dialog, list, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), kItemSize), item);
+    if (text == item) return true;
+  }
+  return false;
+}
+
+// A name holding "\" or ":" that the Files list shows, while the dialog
+// stands in the listed directory (as after choosing it there), is that
+// listed file, not a path.
+bool IsListedFileName(HWND dialog, const std::string& name) {
+  if (name.find_first_of("\\:") == std::string::npos) return false;
+  char place[kPlaceTextSize];
+  if (!QueryCurDirText(place, sizeof(place)) || StrLength(place) != StrLength(fileListBase) ||
+      std::memcmp(place, fileListBase, StrLength(place)) != 0)
+    return false;
+  return ListHoldsItem(dialog, ID_OPEN_FILES, name);
+}
+
 void OnOpenButton(HWND dialog) {
-  char name[kItemSize] = {};
-  WinQueryWindowText(WinWindowFromID(dialog, ID_OPEN_NAME), static_cast<SHORT>(nameLimit), name);
-  Open(dialog, name);
+  std::string name = NameFieldText(dialog);
+  if (IsListedFileName(dialog, name)) name = VerbatimName(name.c_str());
+  Open(dialog, name.data());
 }
 
 }  // namespace

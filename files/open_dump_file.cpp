@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 #include "engine/dump_layout.h"
 #include "engine/file_window.h"
@@ -9,11 +11,14 @@
 #include "files/path_check.h"
 #include "files/strings.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "support/block_heap.h"
 #include "support/shell_handles.h"
 
 namespace {
+
+constexpr char kUnableToOpen[] = "Unable to open file";
 
 // Open mode: read-only, others may read and write, media errors as codes.
 constexpr USHORT kOpenMode = OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_FAIL_ON_ERROR;
@@ -81,6 +86,40 @@ bool HasBlanksAround(const char* name) {
   return length > 0 && (name[0] == ' ' || name[length - 1] == ' ');
 }
 
+// The current drive's work area: its letter, ":" and "\".
+void StartWorkArea(char* work) {
+  USHORT drive = 0;
+  ULONG drives = 0;
+  DosQCurDisk(&drive, &drives);
+  work[0] = static_cast<char>(drive + 64);
+  work[1] = ':';
+  work[2] = '\\';
+  work[3] = '\0';
+}
+
+// bare in the root of the current drive.
+char* InCurrentRoot(const char* bare) {
+  char work[kWorkAreaSize];
+  StartWorkArea(work);
+  return CopyToBlock(work, bare);
+}
+
+// bare in the current directory of the current drive.
+char* InCurrentDirectory(const char* bare) {
+  char work[kWorkAreaSize];
+  StartWorkArea(work);
+  const USHORT drive = static_cast<USHORT>(work[0] - 64);
+  USHORT room = kDirectoryRoom;
+  if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
+  USHORT length = StrLength(work);
+  if (!IsSeparator(work[length - 1])) {
+    if (length + 1 >= kWorkAreaSize) return nullptr;
+    work[length++] = '\\';
+    work[length] = '\0';
+  }
+  return CopyToBlock(work, bare);
+}
+
 // The full path name of name as it stands, made current on the way.  A name
 // that begins with "/" is a host path: changing into its directory makes
 // the drive that holds it current.
@@ -105,25 +144,32 @@ char* BuildFullPathName(char* name) {
     bare = separator + 1;
   }
 
-  USHORT drive = 0;
-  ULONG drives = 0;
-  DosQCurDisk(&drive, &drives);
-  char work[kWorkAreaSize];
-  work[0] = static_cast<char>(drive + 64);
-  work[1] = ':';
-  work[2] = '\\';
-  work[3] = '\0';
-  if (atRoot) return CopyToBlock(work, rest + 1);
+  if (atRoot) return InCurrentRoot(rest + 1);
+  return InCurrentDirectory(bare);
+}
 
-  USHORT room = kDirectoryRoom;
-  if (DosQCurDir(drive, reinterpret_cast<PBYTE>(work + 3), &room) != NO_ERROR) return nullptr;
-  USHORT length = StrLength(work);
-  if (!IsSeparator(work[length - 1])) {
-    if (length + 1 >= kWorkAreaSize) return nullptr;
-    work[length++] = '\\';
-    work[length] = '\0';
-  }
-  return CopyToBlock(work, bare);
+// A name in the verbatim form is a name of the current directory as it
+// stands, whatever it holds.
+bool IsVerbatim(const char* name) {
+  return std::string_view(name).starts_with(kVerbatimNamePrefix);
+}
+
+// The full path name of a name in the verbatim form: a name of the current
+// directory, or a host path ("/...", split at "/" alone), whose directory
+// becomes current with its drive.
+char* VerbatimFullPathName(const char* name) {
+  const std::string_view rest = name + StrLength(kVerbatimNamePrefix);
+  if (!rest.starts_with('/')) return InCurrentDirectory(rest.data());
+  const size_t slash = rest.rfind('/');
+  const std::string directory = kVerbatimNamePrefix + std::string(rest.substr(0, slash == 0 ? 1 : slash));
+  if (DosChDir(directory.c_str(), 0) != NO_ERROR) return nullptr;
+  return InCurrentDirectory(rest.data() + slash + 1);
+}
+
+void ShowUnableToOpen(HWND owner, const char* shownName) {
+  std::string text = kUnableToOpen;
+  if (shownName != nullptr) text += std::string("\n") + shownName;
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK);
 }
 
 }  // namespace
@@ -137,31 +183,37 @@ char* MakeFullPathName(char* name) {
 
 void CloseDumpFile() {
   if (!IsFileOpen()) return;
+  WinWatchFile(NULLHANDLE, kNoFile);
   DosClose(viewState.fileHandle);
   viewState.fileHandle = kNoFile;
 }
 
-BOOL OpenDumpFile(HWND owner, char* name) {
-  CloseDumpFile();
-
+BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   HFILE file = kNoFile;
   USHORT action = 0;
   DosError(HARDERROR_DISABLE);
   const USHORT rc = DosOpen(name, &file, &action, 0, FILE_NORMAL, FILE_OPEN, kOpenMode, 0);
   DosError(HARDERROR_ENABLE);
   if (rc != NO_ERROR) {
-    WinMessageBox(HWND_DESKTOP, owner, "Unable to open file", nullptr, 0, MB_OK);
+    ShowUnableToOpen(owner, shownName);
     return FALSE;
   }
+  // Only the file that opened replaces the one shown.
+  CloseDumpFile();
   viewState.fileHandle = file;
+  // The view shows the file as it is now, also while nothing is pressed.
+  WinWatchFile(shell.hwndClient, file);
   ResetView(FileSize(file));
 
   // The host keeps blanks around a name, so a name with blanks around it
   // opened the file named with them: the title names that file, not the
   // one the trimmed name would give.  A name whose full path cannot be
   // built is shown as it was given.
-  char* full = HasBlanksAround(name) ? BuildFullPathName(name) : MakeFullPathName(name);
-  SetTitle(full != nullptr ? full : name);
+  const bool verbatim = IsVerbatim(name);
+  char* full = verbatim                  ? VerbatimFullPathName(name)
+               : HasBlanksAround(name) ? BuildFullPathName(name)
+                                       : MakeFullPathName(name);
+  SetTitle(full != nullptr ? full : verbatim ? name + StrLength(kVerbatimNamePrefix) : name);
   MemFree(full, 0);
   return TRUE;
 }

@@ -1,5 +1,6 @@
-// Making a file the one the window shows: OpenDumpFile closes the file shown
-// until then, opens the new one read-only without locking others out, puts
+// Making a file the one the window shows: OpenDumpFile opens the new file
+// read-only without locking others out, then closes the one shown until
+// then (a file that cannot be opened leaves it shown), puts
 // the view at the top-left of its dump and writes "Vexlor:  " and its full
 // path name into the main window's title.
 #pragma once
@@ -9,11 +10,14 @@
 inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 
 // TRUE when the file is open and the view reset.  FALSE when it could not be
-// opened: "Unable to open file" has been shown, owned by owner, and no file
-// is open any more.  The title names the file that was opened: a name with
-// blanks around it keeps them (host names may begin or end with blanks);
-// any other name is trimmed in place by MakeFullPathName.
-BOOL OpenDumpFile(HWND owner, char* name);
+// opened: "Unable to open file" has been shown, owned by owner, and the file
+// shown until then is still open, its view and the title unchanged; with
+// shownName the box names the file on a line of its own (the name the user
+// gave at start-up).  The title names the file that was opened: a name with
+// blanks around it keeps them (host names may begin or end with blanks); a
+// name in the verbatim form (pm/host.h) is taken as it stands; any other
+// name is trimmed in place by MakeFullPathName.
+BOOL OpenDumpFile(HWND owner, char* name, const char* shownName = nullptr);
 
 // Closes the file shown, if any: no file is open afterwards.
 void CloseDumpFile();

@@ -4,6 +4,7 @@
 
 #include "files/current_place.h"
 #include "files/list_routines.h"
+#include "files/place_label.h"
 #include "pm/dos.h"
 #include "pm/win.h"
 #include "resources/iddef.h"
@@ -17,7 +18,6 @@ constexpr USHORT kDriveCount = 26;
 constexpr USHORT kDirSearch = FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_DIRECTORY;
 constexpr USHORT kFileSearch = FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM;
 constexpr USHORT kVolumeTextSize = 14;
-constexpr USHORT kShownDirSize = 80;
 
 // A list refilled with its drawing off, redrawn once when the guard ends.
 class QuietRefill {
@@ -107,7 +107,8 @@ void ShowCurrentPlace(HWND dialog) {
   char volume[kVolumeTextSize];
   QueryVolumeText(volume, sizeof(volume));
   WinSetWindowText(WinWindowFromID(dialog, ID_OPEN_VOLUME), volume);
-  char directory[kShownDirSize];
+  char directory[kPlaceTextSize];
   QueryCurDirText(directory, sizeof(directory));
-  WinSetWindowText(WinWindowFromID(dialog, ID_OPEN_CURDIR), directory);
+  const HWND label = WinWindowFromID(dialog, ID_OPEN_CURDIR);
+  WinSetWindowText(label, FitPlaceText(label, directory).c_str());
 }

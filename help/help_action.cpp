@@ -23,8 +23,25 @@ void GeneralHelpUnlessShown() {
   if (helpState.currentHelpId != ID_HELP_GENERAL) ShowHelp(ID_HELP_GENERAL);
 }
 
+// The cursor and page keys scroll the text as its scroll bar does: by a
+// line, by a page, to the top and to the end.  The index's list takes
+// these keys itself.
+bool ScrollForKey(USHORT vk) {
+  if (helpState.currentHelpId == ID_HELP_INDEX) return false;
+  switch (vk) {
+    case VK_UP: ScrollHelpText(SB_LINEUP, 0); return true;
+    case VK_DOWN: ScrollHelpText(SB_LINEDOWN, 0); return true;
+    case VK_PAGEUP: ScrollHelpText(SB_PAGEUP, 0); return true;
+    case VK_PAGEDOWN: ScrollHelpText(SB_PAGEDOWN, 0); return true;
+    case VK_HOME: ScrollHelpText(SB_SLIDERPOSITION, 0); return true;
+    case VK_END: ScrollHelpText(SB_SLIDERPOSITION, helpState.maxTopLine); return true;
+    default: return false;
+  }
+}
+
 void OnKey(USHORT flags, USHORT vk) {
   if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY) || (flags & (KC_SHIFT | KC_CTRL | KC_ALT))) return;
+  if (ScrollForKey(vk)) return;
   switch (vk) {
     case VK_ESC: CloseHelp(); break;
     case VK_ENTER:

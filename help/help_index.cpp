@@ -3,11 +3,15 @@
 #include "help/help_name_table.h"
 #include "help/help_text.h"
 #include "help/help_window_state.h"
+#include "resources/edit_ids.h"
 #include "resources/iddef.h"
 
 namespace {
 
 constexpr size_t kMaxField = 99;
+
+// The entry of this viewer's keys on Linux, last in the index.
+constexpr char kLinuxKeysEntry[] = "Keys on Linux";
 
 // One pass over the text; every scan stops at its end.
 class IndexReader {
@@ -58,28 +62,44 @@ class IndexReader {
 
 }  // namespace
 
-std::vector<HelpIndexEntry> ParseHelpIndex(const BYTE* text, ULONG size) {
+std::vector<HelpIndexEntry> ParseHelpIndex(const BYTE* text, ULONG size, USHORT (*lookUp)(const char*)) {
   std::vector<HelpIndexEntry> entries;
   IndexReader reader(text, size);
   while (!reader.AtEnd()) {
-    const USHORT helpId = LookUpHelpName(reader.Name().c_str());
+    const USHORT helpId = lookUp(reader.Name().c_str());
     if (reader.SkipToQuote()) entries.push_back({reader.Description(), helpId});
     reader.NextLine();
   }
   return entries;
 }
 
+namespace {
+
+void AddEntries(HWND list, const std::vector<HelpIndexEntry>& entries) {
+  for (const HelpIndexEntry& entry : entries) {
+    const MRESULT at =
+        WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(entry.description.c_str()));
+    WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(SHORT1FROMMR(at)), MPFROMLONG(entry.helpId));
+  }
+}
+
+// The additions' index, read first, since text 5 stays in the text slot.
+std::vector<HelpIndexEntry> MoreEntries() {
+  if (!ReadHelpText(ID_HELP_MOREINDEX)) return {};
+  return ParseHelpIndex(helpState.helpText, helpState.helpTextSize, LookUpAnyHelpName);
+}
+
+}  // namespace
+
 void FillHelpIndex() {
   const HWND list = helpState.hwndHelpList;
   WinSendMsg(list, LM_DELETEALL, nullptr, nullptr);
+  const std::vector<HelpIndexEntry> more = MoreEntries();
   if (!ReadHelpText(ID_HELP_INDEX)) {
     ReportMissingHelp(helpState.hwndHelpClient);
     return;
   }
-  SHORT item = 0;
-  for (const HelpIndexEntry& entry : ParseHelpIndex(helpState.helpText, helpState.helpTextSize)) {
-    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(entry.description.c_str()));
-    WinSendMsg(list, LM_SETITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(item)), MPFROMLONG(entry.helpId));
-    ++item;
-  }
+  AddEntries(list, ParseHelpIndex(helpState.helpText, helpState.helpTextSize));
+  AddEntries(list, more);
+  AddEntries(list, {{kLinuxKeysEntry, ID_HELP_LINUX_KEYS}});
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "resources/edit_ids.h"
 #include "resources/iddef.h"
 
 const HelpName HelpNameTable[16] = {
@@ -23,9 +24,34 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-USHORT LookUpHelpName(const char* name) {
-  for (const HelpName* entry = HelpNameTable; entry->helpId != 0; ++entry) {
+const HelpName MoreHelpNameTable[11] = {
+    {IDM_EDIT, "IDM_EDIT"},
+    {IDM_COPYHEX, "IDM_COPYHEX"},
+    {IDM_COPYTEXT, "IDM_COPYTEXT"},
+    {IDM_FIND, "IDM_FIND"},
+    {IDM_FINDNEXT, "IDM_FINDNEXT"},
+    {IDM_FINDPREV, "IDM_FINDPREV"},
+    {IDM_GOTO, "IDM_GOTO"},
+    {IDD_FIND, "IDD_FIND"},
+    {IDD_GOTO, "IDD_GOTO"},
+    {ID_HELP_SELECTING, "ID_HELP_SELECTING"},
+    {0, ""},
+};
+
+namespace {
+
+USHORT LookUpIn(const HelpName* table, const char* name) {
+  for (const HelpName* entry = table; entry->helpId != 0; ++entry) {
     if (std::strcmp(entry->name, name) == 0) return entry->helpId;
   }
   return 0;
+}
+
+}  // namespace
+
+USHORT LookUpHelpName(const char* name) { return LookUpIn(HelpNameTable, name); }
+
+USHORT LookUpAnyHelpName(const char* name) {
+  const USHORT id = LookUpIn(HelpNameTable, name);
+  return id != 0 ? id : LookUpIn(MoreHelpNameTable, name);
 }

@@ -1,7 +1,9 @@
 #include "help/help_paint.h"
 
 #include <algorithm>
+#include <string>
 
+#include "help/help_columns.h"
 #include "help/help_flow.h"
 #include "help/help_geometry.h"
 #include "help/help_window_state.h"
@@ -18,11 +20,11 @@ struct PaintCount {
   SHORT firstDrawn = -1;
 };
 
-PaintCount DrawLines(HPS hps, const RECTL& area) {
+PaintCount DrawLines(HPS hps, const RECTL& area, const BYTE* text, ULONG size) {
   const LONG lh = helpState.helpLineHeight;
   LONG y = area.yTop - (1 - helpState.topLine) * lh;
   PaintCount count;
-  count.lines = FlowHelpText(helpState.helpText, helpState.helpTextSize, [&](const char* buffer, SHORT length) {
+  count.lines = FlowHelpText(text, size, [&](const char* buffer, SHORT length) {
     RECTL box{area.xLeft, y, area.xRight, y + lh};
     const bool measureOnly = box.yTop > area.yTop || box.yBottom < area.yBottom;
     if (!measureOnly) {
@@ -35,6 +37,16 @@ PaintCount DrawLines(HPS hps, const RECTL& area) {
                        measureOnly ? kLineFlags | DT_QUERYEXTENT : kLineFlags);
   });
   return count;
+}
+
+// A text in columns is drawn in a fixed-pitch face with its TABs expanded,
+// any other as it is stored.
+PaintCount DrawText(HPS hps, const RECTL& area) {
+  if (!AlignsWithBlanks(helpState.helpText, helpState.helpTextSize))
+    return DrawLines(hps, area, helpState.helpText, helpState.helpTextSize);
+  const std::string shown = WithTabsExpanded(helpState.helpText, helpState.helpTextSize);
+  FixedPitchHelpFont font(hps, helpState.helpLineHeight);
+  return DrawLines(hps, area, reinterpret_cast<const BYTE*>(shown.data()), static_cast<ULONG>(shown.size()));
 }
 
 void SetScrollBar(LONG lines) {
@@ -62,7 +74,7 @@ void PaintHelpText(HWND hwnd) {
     return;
   }
   const RECTL area = HelpTextArea(HelpClientRect(), CurrentHelpMetrics());
-  const PaintCount count = DrawLines(hps, area);
+  const PaintCount count = DrawText(hps, area);
   helpState.visibleLines = count.visible;
   // A text area too small for one line draws nothing: the text keeps its
   // place for when the window grows again.  A text that leaves the bottom

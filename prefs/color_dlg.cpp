@@ -40,6 +40,12 @@ void SelectColorOf(HWND dialog, const Element& e) {
                     MPFROMSHORT(TRUE));
 }
 
+// The template leaves the list out of the Tab order; Tab reaches it like
+// the dialog's other controls.
+void TakeTabStop(HWND control) {
+  WinSetWindowULong(control, QWL_STYLE, WinQueryWindowULong(control, QWL_STYLE) | WS_TABSTOP);
+}
+
 void OnInitDlg(HWND dialog) {
   savedPrefs = colorPrefs;
   WinSendDlgItemMsg(dialog, ID_PREF_BACKGROUND, BM_SETCHECK, MPFROMSHORT(1), nullptr);
@@ -50,6 +56,7 @@ void OnInitDlg(HWND dialog) {
   currentElement = kElementBackground;
   SelectColorOf(dialog, kElements[kElementBackground]);
   for (const Element& e : kElements) ShowName(dialog, e);
+  TakeTabStop(WinWindowFromID(dialog, ID_PREF_LIST));
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_PREF_BACKGROUND));
 }
 
@@ -78,6 +85,9 @@ void OnControl(HWND dialog, USHORT id, USHORT code) {
     }
   }
   if (id == ID_PREF_LIST && code == LN_SELECT) OnColorSelected(dialog);
+  // The list takes the Enter key for itself; Enter there commits all the
+  // same, as the dialog's "Enter" button says.
+  if (id == ID_PREF_LIST && code == LN_ENTER) WinDismissDlg(dialog, TRUE);
 }
 
 void OnCommand(HWND dialog, USHORT command) {

@@ -44,6 +44,7 @@ MRESULT PRINT_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       FillPrintDialog(hwnd);
+      ListTakeTabStop(hwnd, ID_PRINT_LIST);
       return nullptr;  // the dialog manager sets the focus
     case WM_CONTROL:
       if (SHORT1FROMMP(mp1) == ID_PRINT_LIST) ListNotification(hwnd, SHORT2FROMMP(mp1));

@@ -3,36 +3,13 @@
 #include "pm/templates.h"
 #include "pm/win.h"
 #include "resources/iddef.h"
-#include "resources/template_writer.h"
+#include "resources/menu_writer.h"
 
 namespace {
 
 // The stored style of "~Print File...": MIS_TEXT and a bit that is no MIS_
 // style and has no effect.
 constexpr USHORT kPrintFileStyle = 0x4001;
-
-class MenuWriter {
- public:
-  // Starts a menu template of count items; returns the position of its size word.
-  constexpr size_t Begin(unsigned count) {
-    const size_t start = w_.Placeholder();
-    w_.Word(MENU_TEMPLATE_VERSION);
-    w_.Word(TEMPLATE_CODEPAGE);
-    w_.Word(count);
-    return start;
-  }
-  constexpr void End(size_t start) { w_.PatchWord(start, static_cast<unsigned>(w_.Size() - start)); }
-  constexpr void Item(unsigned style, unsigned attribute, unsigned id, const char* text) {
-    w_.Word(style);
-    w_.Word(attribute);
-    w_.Word(id);
-    if (text != nullptr) w_.Text(text);
-  }
-  constexpr std::vector<BYTE> Bytes() const { return w_.Bytes(); }
-
- private:
-  TemplateWriter w_;
-};
 
 constexpr std::vector<BYTE> BuildActionBar() {
   MenuWriter m;

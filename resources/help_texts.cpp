@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "resources/edit_ids.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -167,6 +168,139 @@ constexpr std::string_view kText90 =
     "on the appropriate directory name.\r\n\r\n"
     "To dump a file, double-click on the name in the Files box.\r\n"sv;
 
+// ---- The additions: the Edit pull-down, its dialogs, selecting and the
+// status line, and their index (listed after text 5's entries).
+
+constexpr std::string_view kMoreIndex =
+    "IDM_EDIT          \"Edit menu\"\r\n"
+    "IDM_COPYHEX       \"  Copy as Hex\"\r\n"
+    "IDM_COPYTEXT      \"  Copy as Text\"\r\n"
+    "IDM_FIND          \"  Find\"\r\n"
+    "IDM_FINDNEXT      \"  Find Next\"\r\n"
+    "IDM_FINDPREV      \"  Find Previous\"\r\n"
+    "IDM_GOTO          \"  Go to Offset\"\r\n"
+    "IDD_FIND          \"Find dialog\"\r\n"
+    "IDD_GOTO          \"Go to Offset dialog\"\r\n"
+    "ID_HELP_SELECTING \"Selecting and the status line\"\r\n"sv;
+
+constexpr std::string_view kText1800 =
+    "Edit menu\r\n\r\n"
+    "Copies the selected bytes to the clipboard, finds bytes or text in \n"
+    "the file and moves the cursor to an offset.\r\n\r\n"
+    "     Ctrl+Ins       - Copy as Hex\r\n\r\n"
+    "     Ctrl+F         - Find\r\n\r\n"
+    "     Ctrl+G         - Find Next\r\n\r\n"
+    "     Shift+Ctrl+G   - Find Previous\r\n\r\n"
+    "     Ctrl+J         - Go to Offset\r\n"sv;
+
+constexpr std::string_view kText1801 =
+    "Copy as Hex\r\n\r\n"
+    "Puts the selected bytes on the clipboard as hex pairs separated by \n"
+    "blanks, 16 to a line, ready to paste into any other program. With \n"
+    "nothing selected it copies the byte under the cursor.\r\n\r\n"
+    "A selection larger than 16 MiB is not copied; a message says so.\r\n"sv;
+
+constexpr std::string_view kText1802 =
+    "Copy as Text\r\n\r\n"
+    "Puts the selected bytes on the clipboard as the characters the dump \n"
+    "shows: every byte the dump shows as a dot is copied as a dot. With \n"
+    "nothing selected it copies the byte under the cursor.\r\n\r\n"
+    "A selection larger than 16 MiB is not copied; a message says so.\r\n"sv;
+
+constexpr std::string_view kText1803 =
+    "Find...\r\n\r\n"
+    "Opens the Find dialog, where you type text or hex bytes to look for \n"
+    "in the file. The search starts at the byte after the cursor (before \n"
+    "it when searching backward) and wraps once around the file.\r\n\r\n"
+    "A match puts the cursor on its first byte and shows the matched \n"
+    "bytes highlighted. A long search shows its progress in the status \n"
+    "line; press Esc to cancel it.\r\n"sv;
+
+constexpr std::string_view kText1804 =
+    "Find Next\r\n\r\n"
+    "Looks for the last pattern of the Find dialog again, forward from \n"
+    "the byte after the cursor. Without a pattern it opens the Find \n"
+    "dialog.\r\n"sv;
+
+constexpr std::string_view kText1805 =
+    "Find Previous\r\n\r\n"
+    "Looks for the last pattern of the Find dialog again, backward from \n"
+    "the byte before the cursor. Without a pattern it opens the Find \n"
+    "dialog.\r\n"sv;
+
+constexpr std::string_view kText1806 =
+    "Go to Offset...\r\n\r\n"
+    "Opens the Go to Offset dialog, which moves the cursor to the byte \n"
+    "at an offset you type and scrolls it into view.\r\n"sv;
+
+constexpr std::string_view kText1807 =
+    "Selecting and the status line\r\n\r\n"
+    "Hold Shift while you move the cursor with the cursor keys, Page Up, \n"
+    "Page Down, Home, End, Ctrl+Home or Ctrl+End to select the bytes \n"
+    "from where the selection began to the cursor. Dragging with the \n"
+    "first mouse button, or a click with Shift held, selects too. Any \n"
+    "move without Shift ends the selection.\r\n\r\n"
+    "The status line below the dump shows the cursor's offset in hex and \n"
+    "decimal, the size of the file, the byte under the cursor in hex, \n"
+    "unsigned and signed decimal and as a character, and the 16-, 32- and \n"
+    "64-bit values that start there, little-endian (LE) and big-endian \n"
+    "(BE).\r\n"sv;
+
+constexpr std::string_view kText1810 =
+    "Go to Offset Dialog\r\n\r\n"
+    "Type the offset of the byte to go to and press Enter.\r\n\r\n"
+    "Offsets are hexadecimal, as the dump writes them: 1F3E0, 0x1F3E0, \n"
+    "or an address as the dump shows it, such as 0001:F3E- (the first \n"
+    "byte of that line). Put # before a decimal offset (#127968), + or - \n"
+    "before a distance from the cursor (+100, -#16), and % after a share \n"
+    "of the file (50%).\r\n\r\n"
+    "An offset past the end of the file, or one that cannot be read, \n"
+    "keeps the dialog open with a message, and nothing moves.\r\n"sv;
+
+constexpr std::string_view kText1820 =
+    "Find Dialog\r\n\r\n"
+    "Type the pattern to find and press Enter.\r\n\r\n"
+    "Text: the characters as typed. Without Match case, the letters A \n"
+    "to Z also match in the other case.\r\n\r\n"
+    "Hex bytes: pairs of hex digits, with or without blanks between them, \n"
+    "such as 4D 5A 90 00; ?? stands for any byte.\r\n\r\n"
+    "Forward searches from the byte after the cursor to the end of the \n"
+    "file, then from its start; Backward from the byte before the cursor \n"
+    "to the start, then from the end. No match shows \"Not found\" and \n"
+    "nothing moves. The dialog keeps the pattern and the choices for the \n"
+    "next time.\r\n"sv;
+
+// The keys of this viewer as they are on Linux; an addition, so its
+// columns line up in the help window's fixed-pitch face.
+constexpr std::string_view kLinuxKeys =
+    "Keys on Linux\r\n\r\n"
+    "In the dump window:\r\n\r\n"
+    "  Left, Right        - the byte before, after\r\n\r\n"
+    "  Up, Down           - the line above, below\r\n\r\n"
+    "  Page Up, Page Down - a page up, down\r\n\r\n"
+    "  Home, Ctrl+Home    - the first byte of the file\r\n\r\n"
+    "  End, Ctrl+End      - the last byte of the file\r\n\r\n"
+    "  Mouse wheel        - three lines a notch\r\n\r\n"
+    "  Shift+wheel        - sideways\r\n\r\n"
+    "  F1                 - help (in a menu: of its item)\r\n\r\n"
+    "  F3                 - exit\r\n\r\n"
+    "  Ctrl+O             - open a file\r\n\r\n"
+    "  Ctrl+P             - print the dump\r\n\r\n"
+    "  Ctrl+C             - set the colours\r\n\r\n"
+    "  F10, Alt           - the action bar\r\n\r\n"
+    "  Shift+cursor keys  - select bytes\r\n\r\n"
+    "  Ctrl+Ins           - copy as hex\r\n\r\n"
+    "  Ctrl+F             - find\r\n\r\n"
+    "  Ctrl+G             - find next\r\n\r\n"
+    "  Shift+Ctrl+G       - find previous\r\n\r\n"
+    "  Ctrl+J             - go to an offset\r\n\r\n"
+    "In the help window:\r\n\r\n"
+    "  Up, Down           - a line up, down\r\n\r\n"
+    "  Page Up, Page Down - a page up, down\r\n\r\n"
+    "  Home, End          - the top, the end\r\n\r\n"
+    "  F5, F9             - the index, the keyboard\r\n\r\n"
+    "  Esc                - close\r\n"sv;
+
 const HelpText kTexts[] = {
     {ID_HELP_INDEX, kIndex},
     {ID_HELP_KEYS, kText6},
@@ -185,6 +319,18 @@ const HelpText kTexts[] = {
     {IDD_PREFERENCES, kText52},
     {IDD_PRINTDLG, kText53},
     {IDD_OPEN, kText90},
+    {ID_HELP_MOREINDEX, kMoreIndex},
+    {IDM_EDIT, kText1800},
+    {IDM_COPYHEX, kText1801},
+    {IDM_COPYTEXT, kText1802},
+    {IDM_FIND, kText1803},
+    {IDM_FINDNEXT, kText1804},
+    {IDM_FINDPREV, kText1805},
+    {IDM_GOTO, kText1806},
+    {ID_HELP_SELECTING, kText1807},
+    {IDD_GOTO, kText1810},
+    {IDD_FIND, kText1820},
+    {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ inline constexpr USHORT ID_HELP_INDEX = 5;
 inline constexpr USHORT ID_HELP_KEYS = 6;
 inline constexpr USHORT ID_HELP_SCROLL = 8;
 inline constexpr USHORT ID_HELP_GENERAL = 43;
+// This viewer's keys on Linux, listed last in the help index (an addition).
+inline constexpr USHORT ID_HELP_LINUX_KEYS = 390;
 
 // ---- String table (bundle 1025 holds 16384 to 16399) ---------------------
 inline constexpr USHORT IDS_FIRST = 16384;

@@ -7,6 +7,8 @@
 #include "resources/action_bar.h"
 #include "resources/dialog_templates.h"
 #include "resources/dlginclude.h"
+#include "resources/edit_ids.h"
+#include "resources/edit_resources.h"
 #include "resources/help_texts.h"
 #include "resources/iddef.h"
 #include "resources/pictures.h"
@@ -32,6 +34,10 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_DIALOG, IDD_PREFERENCES, PreferencesTemplate()),
       Entry(RT_DIALOG, IDD_PRINTDLG, PrintTemplate()),
       Entry(RT_DIALOG, IDD_OPEN, OpenFileTemplate()),
+      Entry(RT_MENU, IDM_EDIT, EditMenuTemplate()),
+      Entry(RT_ACCELTABLE, ID_EDIT_ACCELS, EditAcceleratorTable()),
+      Entry(RT_DIALOG, IDD_GOTO, GoToTemplate()),
+      Entry(RT_DIALOG, IDD_FIND, FindTemplate()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,

@@ -5,12 +5,17 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev
+  libsdl2-dev libwayland-dev
+  # the title bar and borders of windows on a Wayland desktop (SDL's libdecor)
+  libdecor-0-plugin-1-cairo
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
+  # end-to-end tests: a window manager, the clipboard, a Wayland compositor
+  # nested in Xvfb and its clipboard
+  openbox xclip weston wl-clipboard
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
   # the second compiler, its sanitizer and fuzzer runtimes

@@ -6,10 +6,18 @@
 #include "engine/view_state.h"
 #include "engine/viewport.h"
 #include "help/help_window.h"
+#include "pm/host.h"
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
+#include "resources/edit_ids.h"
 #include "shell/commands.h"
+#include "shell/edit_commands.h"
+#include "shell/edit_state.h"
+#include "shell/file_drop.h"
 #include "shell/painting.h"
+#include "shell/search_runner.h"
+#include "shell/selecting.h"
+#include "shell/status_line.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -26,10 +34,12 @@ void OnCreate(HWND hwnd) {
   viewState.descender = 1;
 }
 
-// Print File is enabled only while a file is open.
+// Print File, and the items of the Edit pull-down, are enabled only while
+// a file is open.
 void OnInitMenu(HWND hwnd, USHORT menuId) {
-  if (menuId != IDM_FILE) return;
   const HWND frame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
+  if (menuId == IDM_EDIT) InitEditMenu(frame);
+  if (menuId != IDM_FILE) return;
   const HWND actionBar = WinWindowFromID(frame, FID_MENU);
   const USHORT state = IsFileOpen() ? 0 : MIA_DISABLED;
   WinSendMsg(actionBar, MM_SETITEMATTR, MPFROM2SHORT(IDM_PRINTDUMP, TRUE), MPFROM2SHORT(MIA_DISABLED, state));
@@ -42,6 +52,39 @@ void OnClose(HWND hwnd) {
 }
 
 SHORT Short(USHORT value) { return static_cast<SHORT>(value); }
+
+void OnCommand(HWND hwnd, USHORT command) {
+  if (IsEditCommand(command)) {
+    RunEditCommand(hwnd, command);
+    return;
+  }
+  CancelSearch(hwnd);
+  if (command == IDM_OPEN) ClearSelection(hwnd);
+  RunCommand(hwnd, command);
+}
+
+// While a search runs, Esc cancels it and the cursor keys wait.
+MRESULT OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+  const USHORT flags = SHORT1FROMMP(mp1);
+  const USHORT vk = SHORT2FROMMP(mp2);
+  if (SearchRunning()) {
+    if ((flags & KC_VIRTUALKEY) && vk == VK_ESC && !(flags & KC_KEYUP)) CancelSearch(hwnd);
+    return MRFROMSHORT(!(flags & KC_KEYUP));
+  }
+  return MRFROMSHORT(SelectingKey(hwnd, flags, vk));
+}
+
+MRESULT OnMouseMove(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+  if (SearchRunning()) {
+    WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE));
+    return MRFROMSHORT(TRUE);
+  }
+  if (editState.dragging) {
+    FollowFile(hwnd);
+    SelectingDrag(hwnd, Short(SHORT1FROMMP(mp1)), Short(SHORT2FROMMP(mp1)));
+  }
+  return WinDefWindowProc(hwnd, WM_MOUSEMOVE, mp1, mp2);
+}
 
 }  // namespace
 
@@ -63,11 +106,13 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_SIZE:
       ResizeView(hwnd, Short(SHORT1FROMMP(mp2)), Short(SHORT2FROMMP(mp2)));
+      UpdateStatusLine();
       return nullptr;
     case WM_CALCVALIDRECTS:
       return MRFROMSHORT(CVR_ALIGNLEFT | CVR_ALIGNTOP);
     case WM_COMMAND:
-      RunCommand(hwnd, SHORT1FROMMP(mp1));
+      OnCommand(hwnd, SHORT1FROMMP(mp1));
+      UpdateStatusLine();
       return nullptr;
     case WM_HELP:
       ShowHelp(-1);
@@ -77,6 +122,7 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // as it is now.
       FollowFile(hwnd);
       PaintClient(hwnd);
+      UpdateStatusLine();
       return nullptr;
     case WM_CLOSE:
       OnClose(hwnd);
@@ -84,23 +130,46 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_VSCROLL:
       FollowFile(hwnd);
       ScrollVert(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
+      UpdateStatusLine();
       return nullptr;
     case WM_HSCROLL:
       FollowFile(hwnd);
       ScrollHorz(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
+      UpdateStatusLine();
       return nullptr;
     case WM_INITMENU:
       OnInitMenu(hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
+      if (SearchRunning()) return nullptr;
       FollowFile(hwnd);
-      HandleClick(hwnd, Short(SHORT1FROMMP(mp1)), Short(SHORT2FROMMP(mp1)));
+      SelectingClick(hwnd, Short(SHORT1FROMMP(mp1)), Short(SHORT2FROMMP(mp1)), SHORT2FROMMP(mp2));
+      return nullptr;
+    case WM_BUTTON1UP:
+      EndDrag();
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_MOUSEMOVE:
+      return OnMouseMove(hwnd, mp1, mp2);
+    case WM_TIMER:
+      if (SHORT1FROMMP(mp1) != ID_SEARCH_TIMER) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      ContinueSearch(hwnd);
+      return nullptr;
+    case WM_FILECHANGED:
+      ShowFileAsItIsNow(hwnd);
+      UpdateStatusLine();
+      return nullptr;
+    case WM_DROPFILE:
+      // A dropped file is opened as Open File opens one.
+      CancelSearch(hwnd);
+      ClearSelection(hwnd);
+      OpenDroppedFile(hwnd);
+      UpdateStatusLine();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);
       FollowFile(hwnd);
-      return MRFROMSHORT(HandleKey(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2)));
+      return OnChar(hwnd, mp1, mp2);
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }

@@ -14,8 +14,11 @@
 #include "prefs/color_prefs.h"
 #include "resources/iddef.h"
 #include "resources/module_resources.h"
+#include "shell/command_line.h"
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
+#include "shell/edit_commands.h"
+#include "shell/edit_state.h"
 #include "shell/font_setup.h"
 #include "support/retry.h"
 #include "support/shell_handles.h"
@@ -34,6 +37,7 @@ void ResetRunState() {
   colorPrefs = ColorPrefs{};
   shell = ShellHandles{};
   helpState = HelpWindowState{};
+  editState = EditState{};
 }
 
 int NoDisplay(const char* what) {
@@ -68,10 +72,11 @@ void CreatePresentationSpace() {
   shell.hpsClient = GpiCreatePS(shell.hab, shell.hdcClient, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
 }
 
-// The file named on the command line; FALSE when it could not be opened.
+// The file named on the command line; FALSE when it could not be opened
+// (the box that says so names it).
 bool OpenArgument(const char* argument) {
   std::string name(argument);  // opening trims the name in place
-  return OpenDumpFile(HWND_DESKTOP, name.data()) != FALSE;
+  return OpenDumpFile(HWND_DESKTOP, name.data(), argument) != FALSE;
 }
 
 void ShowWhenOpened() {
@@ -96,6 +101,8 @@ void RunMessageLoop() {
 }  // namespace
 
 int VexlorMain(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (const int answered = AnswerCommandLine(line); answered >= 0) return answered;
   InstallModuleResources();
   ResetRunState();
 
@@ -116,11 +123,12 @@ int VexlorMain(int argc, char** argv) {
     WinTerminate(shell.hab);
     return NoDisplay("the main window cannot be made");
   }
+  AddEditFeatures(shell.hab, shell.hwndFrame);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   WinSetFocus(HWND_DESKTOP, shell.hwndClient);
 
-  if (argc > 1 && argv[1] != nullptr && !OpenArgument(argv[1])) shell.badArgument = TRUE;
+  if (line.argument != nullptr && !OpenArgument(line.argument)) shell.badArgument = TRUE;
   if (!shell.badArgument) {
     ShowWhenOpened();
   } else {

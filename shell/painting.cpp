@@ -11,6 +11,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "shell/selection_paint.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -71,6 +72,7 @@ void PaintClient(HWND hwnd) {
   RECTL r{};
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
   if (IsFileOpen()) {
+    PaintSelection(hps, r);
     PaintDump(hps, r);
     ToggleCursor();
   } else {

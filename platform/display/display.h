@@ -57,6 +57,8 @@ struct Event {
     FocusLost,
     Exposed,      // the host lost the window's pixels: present them again
     Quit,         // the session ends (e.g. the display server went away)
+    DropFile,     // a file dropped on the window: its host path in `text`
+    Wake,         // the descriptor given to WatchDescriptor is readable
   };
   Type type = Type::None;
   uint32_t window = 0;  // the HostWindow::Id() it belongs to; 0 = none
@@ -71,7 +73,7 @@ struct Event {
   bool keyUp = false;
   bool repeat = false;
 
-  std::string text;  // Text
+  std::string text;  // Text; DropFile
 
   // Mouse: position inside the window in surface coordinates; button 1 is
   // the first (left) button; clicks counts 2 for the second click of a
@@ -144,6 +146,10 @@ class Display {
   // WaitEvent has not returned yet; reads what the host has sent meanwhile
   // when it knows of none.
   virtual uint16_t WaitingInput() = 0;
+  // A host descriptor to wait on beside the host's events (-1: none):
+  // while it is readable, WaitEvent gives a Wake event, once for each time
+  // it becomes readable after the caller has read it empty.
+  virtual void WatchDescriptor(int fd) = 0;
   virtual bool IsHeadless() const = 0;
   // Milliseconds of a monotonic clock, for timers and double clicks.  The
   // headless display keeps a virtual clock that only moves when the window

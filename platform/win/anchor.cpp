@@ -1,6 +1,7 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
 #include "platform/win/event_source.h"
+#include "platform/win/file_watching.h"
 #include "platform/win/system_classes/system_classes.h"
 #include "platform/win/window_surface.h"
 #include "platform/win/window_system.h"
@@ -42,6 +43,8 @@ BOOL WinTerminate(HAB hab) {
   win::WindowSystem& ws = win::System();
   if (hab == NULLHANDLE || hab != ws.hab) return FALSE;
   DestroyAllWindows();
+  win::EndFileWatch();
+  ws.droppedFiles.clear();
   ws.anchors.Remove(hab);
   if (ws.hmq) ws.queues.Remove(ws.hmq);
   for (LHANDLE h : ws.switchEntries.Handles()) ws.switchEntries.Remove(h);

@@ -28,6 +28,8 @@ const char* EventName(display::Event::Type type) {
     case Type::FocusLost: return "FocusLost";
     case Type::Exposed: return "Exposed";
     case Type::Quit: return "Quit";
+    case Type::DropFile: return "DropFile";
+    case Type::Wake: return "Wake";
   }
   return "?";
 }
@@ -42,7 +44,8 @@ const char* EventName(display::Event::Type type) {
       std::snprintf(fields, sizeof fields, " vk=0x%X scan=0x%X char=0x%X mods=0x%X%s%s", e.virtualKey, e.scanCode,
                     e.character, e.modifiers, e.keyUp ? " up" : " down", e.repeat ? " repeat" : "");
       break;
-    case Type::Text: std::snprintf(fields, sizeof fields, " text=\"%s\"", e.text.c_str()); break;
+    case Type::Text:
+    case Type::DropFile: std::snprintf(fields, sizeof fields, " text=\"%s\"", e.text.c_str()); break;
     case Type::MouseButton:
       std::snprintf(fields, sizeof fields, " x=%d y=%d button=%d%s clicks=%d mods=0x%X", e.x, e.y, e.button,
                     e.buttonUp ? " up" : " down", e.clicks, e.modifiers);

@@ -1,5 +1,7 @@
 #include "platform/win/input.h"
 
+#include "platform/win/file_drops.h"
+#include "platform/win/file_watching.h"
 #include "platform/win/host_events.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/mouse.h"
@@ -20,6 +22,8 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Resized:
     case Type::Moved:
     case Type::Exposed: HandleHostEvent(event); break;
+    case Type::DropFile: HandleDroppedFile(event); break;
+    case Type::Wake: TakeFileChanges(); break;
     // The PM focus stays where the program put it, whatever host window
     // has the host's keyboard focus.
     case Type::FocusGained:

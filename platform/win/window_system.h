@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/common/handle_table.h"
+#include "platform/kernel/files/file_watch.h"
 #include "platform/win/window.h"
 #include "pm/win.h"
 
@@ -29,6 +30,12 @@ struct SwitchEntry {
 
 struct HelpHook {
   PFNHELPHOOK proc = nullptr;
+};
+
+// A file dropped on a top-level window, waiting to be asked for.
+struct DroppedFile {
+  HWND target = NULLHANDLE;
+  std::string hostPath;
 };
 
 struct Anchor {};
@@ -67,6 +74,11 @@ struct WindowSystem {
   // A display event taken for look-ahead and put back.
   std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
+  // WinWatchFile: the watch and the window told of its changes.
+  std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
+  HWND fileWatcher = NULLHANDLE;
+  // Files dropped and not yet asked for, oldest first.
+  std::deque<DroppedFile> droppedFiles;
 };
 
 WindowSystem& System();

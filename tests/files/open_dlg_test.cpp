@@ -13,6 +13,7 @@
 
 #include "drive_tree.h"
 #include "engine/file_window.h"
+#include "engine/view_state.h"
 #include "files/open_dlg.h"
 #include "files/open_dump_file.h"
 #include "files/open_file_lists.h"
@@ -284,6 +285,130 @@ TEST_F(OpenDialog, ANameWithALineBreakIsListedWhole) {
   Enter(ID_OPEN_FILES);
   EXPECT_TRUE(IsFileOpen());
   CloseDumpFile();
+}
+
+// Names that hold "\" or ":" (legal on the host) chosen from the lists are
+// names of the listed directory: never split at the "\", never a drive,
+// even where the split name or the drive exists too.
+TEST_F(OpenDialog, ListedNamesWithSeparatorsAreNamesInTheirDirectory) {
+  namespace fs = std::filesystem;
+  const struct {
+    std::string name;
+    size_t lines;
+  } files[] = {
+      {"back\\slash.txt", 2}, {"x:colon.txt", 3},  {"d:readme.txt", 4},
+      {" lead\\ing", 5},      {"trail:ing ", 6},   {"Tools\\Data", 7},
+  };
+  for (const auto& f : files) std::ofstream(root_ / "c" / f.name) << std::string(16 * f.lines, 'f');
+  std::ofstream(root_ / "d" / "readme.txt") << "on drive d";
+  fs::create_directories(root_ / "c" / "dir\\sep" / "sub");
+  fs::create_directories(root_ / "c" / "dir" / "sep");
+  fs::create_directories(root_ / "c" / "d:dir");
+  std::ofstream(root_ / "c" / "dir\\sep" / "literal.bin") << std::string(16 * 8, 'l');
+  std::ofstream(root_ / "c" / "dir" / "sep" / "parsed.bin") << "x";
+  std::ofstream(root_ / "c" / "d:dir" / "colon.bin") << "x";
+  Load();
+
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    // Double click (Enter) on the item.
+    Select(ID_OPEN_FILES, f.name);
+    EXPECT_EQ(Text(ID_OPEN_NAME), f.name);
+    Enter(ID_OPEN_FILES);
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, f.lines);
+    CloseDumpFile();
+    // The item in the name field, then Open.
+    Select(ID_OPEN_FILES, f.name);
+    WinSendMsg(dialog_, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, f.lines);
+    CloseDumpFile();
+  }
+
+  // A directory named "d:dir" is no drive.
+  Select(ID_OPEN_DIRS, "d:dir");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_EQ(Items(ID_OPEN_FILES), (std::vector<std::string>{"colon.bin"}));
+  Select(ID_OPEN_DIRS, "..");
+  Enter(ID_OPEN_DIRS);
+
+  // "dir\sep" is entered as one name, not as "dir" then "sep".
+  Select(ID_OPEN_DIRS, "dir\\sep");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_EQ(Items(ID_OPEN_FILES), (std::vector<std::string>{"literal.bin"}));
+  EXPECT_EQ(Items(ID_OPEN_DIRS), (std::vector<std::string>{"..", "sub"}));
+  // From a directory chosen below it and from its parent, a file choice
+  // goes back into "dir\sep" itself.
+  for (const char* away : {"sub", ".."}) {
+    SCOPED_TRACE(away);
+    Select(ID_OPEN_DIRS, away);
+    WinSendMsg(dialog_, WM_CONTROL, MPFROM2SHORT(ID_OPEN_FILES, LN_KILLFOCUS), nullptr);  // as a click elsewhere
+    Select(ID_OPEN_FILES, "literal.bin");
+    Enter(ID_OPEN_FILES);
+    ASSERT_TRUE(IsFileOpen());
+    EXPECT_EQ(viewState.lineCount, 8u);
+    CloseDumpFile();
+  }
+  // Sideways from "sub" to ".." and back down lists "dir\sep" again.
+  Select(ID_OPEN_DIRS, "sub");
+  Select(ID_OPEN_DIRS, "..");
+  Enter(ID_OPEN_DIRS);
+  EXPECT_TRUE(Has(Items(ID_OPEN_DIRS), "dir\\sep"));
+  EXPECT_TRUE(Has(Items(ID_OPEN_FILES), "back\\slash.txt"));
+}
+
+// The width the label's font gives text.
+LONG LabelWidth(HWND label, const std::string& text) {
+  const HPS hps = WinGetPS(label);
+  RECTL box{0, 0, 0x7FFF, 0x7FFF};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, 0, 0, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+  WinReleasePS(hps);
+  return box.xRight - box.xLeft;
+}
+
+// The current directory is shown whole when it fits its label, else as
+// "..." and its end, cut before a whole character, as long as fits.
+TEST_F(OpenDialog, LongCurrentDirectoryShowsItsEnd) {
+  const std::string accented = "r\xC3\xA9pertoire-\xC3\xA9t\xC3\xA9";  // UTF-8
+  const struct {
+    std::string below;  // below C:\, "/" between the parts
+    bool whole;
+  } cases[] = {
+      {"Tools", true},
+      {std::string(30, 'a') + "/" + std::string(30, 'b') + "/Deepest", false},
+      {std::string(60, 'x') + "/" + accented + "/" + accented + accented, false},
+      {std::string(200, 'p') + "/" + std::string(200, 'q') + "/end", false},  // past 76 characters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.below);
+    std::filesystem::create_directories(root_ / "c" / c.below);
+    std::filesystem::current_path(root_ / "c" / c.below);
+    vexlor::kernel::ReinitialiseDriveState();
+    Load();
+    std::string full = "C:\\" + c.below;
+    for (char& ch : full) if (ch == '/') ch = '\\';
+    const HWND label = WinWindowFromID(dialog_, ID_OPEN_CURDIR);
+    RECTL room{};
+    WinQueryWindowRect(label, &room);
+    const std::string shown = Text(ID_OPEN_CURDIR);
+    EXPECT_LE(LabelWidth(label, shown), room.xRight - room.xLeft);
+    if (c.whole) {
+      EXPECT_EQ(shown, full);
+    } else {
+      ASSERT_TRUE(shown.starts_with("...")) << shown;
+      const std::string end = shown.substr(3);
+      EXPECT_TRUE(full.ends_with(end)) << shown;
+      EXPECT_NE(static_cast<unsigned char>(end[0]) & 0xC0, 0x80) << "cut inside a character";
+      // One more character of the directory would not fit.
+      const size_t at = full.size() - end.size();
+      size_t earlier = at - 1;
+      while (earlier > 0 && (static_cast<unsigned char>(full[earlier]) & 0xC0) == 0x80) --earlier;
+      EXPECT_GT(LabelWidth(label, "..." + full.substr(earlier)), room.xRight - room.xLeft);
+    }
+    WinDestroyWindow(dialog_);
+    dialog_ = NULLHANDLE;
+  }
 }
 
 }  // namespace

@@ -163,12 +163,16 @@ class HelpResources : public testing::Test {
   void SetUp() override { InstallModuleResources(); }
 };
 
-TEST_F(HelpResources, SeventeenTextsOfTypeFourHundred) {
+// The seventeen texts of the help system and the keys on Linux (390).
+TEST_F(HelpResources, SeventeenTextsOfTypeFourHundredAndTheLinuxKeys) {
   std::set<USHORT> ids;
   for (const RESOURCEENTRY& e : ModuleResources()) {
     if (e.idType == RT_HELPTEXT) ids.insert(e.idName);
   }
-  EXPECT_EQ(ids, (std::set<USHORT>{5, 6, 8, 10, 11, 12, 17, 18, 20, 31, 41, 42, 43, 50, 52, 53, 90}));
+  // The seventeen, and the additions' own texts: the keys on Linux and
+  // the Edit pull-down's from 1800 on.
+  EXPECT_EQ(ids, (std::set<USHORT>{5, 6, 8, 10, 11, 12, 17, 18, 20, 31, 41, 42, 43, 50, 52, 53, 90, ID_HELP_LINUX_KEYS,
+                                   1800, 1801, 1802, 1803, 1804, 1805, 1806, 1807, 1810, 1820, 1899}));
 }
 
 TEST_F(HelpResources, ReadWithTheirExactSizeAndBytes) {

@@ -1,6 +1,8 @@
 // The help window in the running program: how requests open it, where it
 // stands, the controls each kind of text shows, its keys and buttons,
 // scrolling, and the failures and odd sequences the user can cause.
+#include <map>
+
 #include "help/help_hook.h"
 #include "help/help_geometry.h"
 #include "help/help_window.h"
@@ -295,6 +297,157 @@ TEST_F(HelpWindowTest, ScrollingByLinePageAndSlider) {
       },
       [](driver::Probe& p) {
         EXPECT_EQ(helpState.topLine, 0);
+        Nudge(p);
+      },
+  });
+}
+
+// How many pixels of the help text differ from a repaint of the whole
+// client now.
+int DiffersFromRepaint(driver::Probe& p) {
+  const display::Surface shown = p.Pixels(helpState.hwndHelpClient);
+  WinInvalidateRect(helpState.hwndHelpClient, nullptr, FALSE);
+  WinUpdateWindow(helpState.hwndHelpClient);
+  return DifferingPixels(shown, p.Pixels(helpState.hwndHelpClient));
+}
+
+// Up, Down, Page Up, Page Down, Home and End scroll the text as the scroll
+// bar does; with Shift, Ctrl or Alt they do nothing.
+TEST_F(HelpWindowTest, CursorAndPageKeysScrollTheText) {
+  struct KeyCase {
+    USHORT vk;
+    USHORT modifiers;
+    std::function<SHORT(SHORT top)> expected;
+  };
+  const std::vector<KeyCase> cases = {
+      {VK_DOWN, 0, [](SHORT top) { return static_cast<SHORT>(top + 1); }},
+      {VK_DOWN, 0, [](SHORT top) { return static_cast<SHORT>(top + 1); }},
+      {VK_UP, 0, [](SHORT top) { return static_cast<SHORT>(top - 1); }},
+      {VK_PAGEDOWN, 0, [](SHORT top) { return static_cast<SHORT>(top + helpState.visibleLines - 1); }},
+      {VK_PAGEUP, 0, [](SHORT top) { return static_cast<SHORT>(std::max(0, top - helpState.visibleLines + 1)); }},
+      {VK_END, 0, [](SHORT) { return helpState.maxTopLine; }},
+      {VK_DOWN, 0, [](SHORT top) { return top; }},  // at the end already
+      {VK_HOME, KC_CTRL, [](SHORT top) { return top; }},
+      {VK_UP, KC_SHIFT, [](SHORT top) { return top; }},
+      {VK_HOME, 0, [](SHORT) { return SHORT{0}; }},
+      {VK_UP, 0, [](SHORT) { return SHORT{0}; }},  // at the top already
+  };
+  SHORT before = 0;
+  std::vector<driver::Step> steps{Showing(ID_HELP_KEYS)};
+  for (size_t i = 0; i <= cases.size(); ++i) {
+    steps.push_back([&, i](driver::Probe& p) {
+      if (i > 0) {
+        SCOPED_TRACE(i - 1);
+        EXPECT_EQ(helpState.topLine, cases[i - 1].expected(before));
+        EXPECT_EQ(Bar(p, helpState.hwndHelpScroll).pos, helpState.topLine);
+        EXPECT_EQ(DiffersFromRepaint(p), 0);
+      }
+      ASSERT_GT(helpState.maxTopLine, helpState.visibleLines);
+      if (i == cases.size()) {
+        Nudge(p);
+        return;
+      }
+      before = helpState.topLine;
+      p.Key(cases[i].vk, cases[i].modifiers);
+    });
+  }
+  Run({}, std::move(steps));
+}
+
+// Where each shown line of the help text has ink: for line k (counted from
+// the text's first line), the x of its first ink and the x where ink
+// starts again after the first gap wider than two characters (the column
+// after the blanks); -1 where there is none.
+struct LineInk {
+  LONG first = -1;
+  LONG column = -1;
+};
+
+void MeasureShownLines(driver::Probe& p, std::map<LONG, LineInk>& lines) {
+  const RECTL area = HelpTextArea(HelpClientRect(), CurrentHelpMetrics());
+  const LONG lh = helpState.helpLineHeight;
+  const display::Pixel text = static_cast<display::Pixel>(helpState.helpTextColor);
+  const display::Pixel back = static_cast<display::Pixel>(helpState.helpBackColor);
+  const LONG wideGap = helpState.helpCharWidth * 2;
+  for (SHORT row = 0; row < helpState.visibleLines; ++row) {
+    const LONG top = area.yTop - row * lh;
+    LineInk ink;
+    LONG lastInk = -1;
+    for (LONG x = area.xLeft; x < area.xRight; ++x) {
+      bool any = false;
+      for (LONG y = top - lh; y < top && !any; ++y) any = IsInkOf(p.PixelAt(helpState.hwndHelpClient, x, y), text, back);
+      if (!any) continue;
+      if (ink.first < 0) ink.first = x;
+      if (ink.column < 0 && lastInk >= 0 && x - lastInk > wideGap) ink.column = x;
+      lastInk = x;
+    }
+    lines[helpState.topLine + row] = ink;
+  }
+}
+
+// Text 6's columns, lined up with blanks and TABs, line up when drawn: the
+// dashes after the indented key names stand at one x, and so do those of
+// "Home", "End" and "Page Up" (a TAB, then a blank, or two blanks).
+TEST_F(HelpWindowTest, TheKeyboardTextsColumnsLineUp) {
+  std::map<LONG, LineInk> lines;
+  LONG charWidth = 0;
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_KEYS);
+        p.ResizeHost(helpState.hwndHelpFrame, 900, 700);
+      },
+      [&](driver::Probe& p) {
+        charWidth = helpState.helpCharWidth;
+        MeasureShownLines(p, lines);
+        if (const char* shot = std::getenv("VEXLOR_HELP_SHOT")) p.SavePng(helpState.hwndHelpFrame, shot);
+        p.Key(VK_END);
+      },
+      [&](driver::Probe& p) {
+        MeasureShownLines(p, lines);
+        Nudge(p);
+      },
+  });
+  LONG left = -1;
+  for (const auto& [k, ink] : lines)
+    if (ink.first >= 0 && (left < 0 || ink.first < left)) left = ink.first;
+  std::vector<LONG> indented, unindented;
+  for (const auto& [k, ink] : lines) {
+    if (ink.column < 0) continue;
+    (ink.first > left + charWidth ? indented : unindented).push_back(ink.column);
+  }
+  // F1, F3, Ctrl+O, Ctrl+P, Ctrl+C, Alt+F4 ... Alt+F10 and Alt+Esc.
+  ASSERT_GE(indented.size(), 11u);
+  for (LONG x : indented) EXPECT_EQ(x, indented.front());
+  // Home, End, Page Up, then Up Arrow with its column of its own.
+  ASSERT_GE(unindented.size(), 3u);
+  EXPECT_EQ(unindented[1], unindented[0]);
+  EXPECT_EQ(unindented[2], unindented[0]);
+}
+
+// The text of this viewer's keys, chosen last in the index, shows whole
+// and scrolls by the keys like any other.
+TEST_F(HelpWindowTest, TheLinuxKeysTextIsTheIndexsLastEntry) {
+  Run({}, {
+      [](driver::Probe& p) {
+        ShowHelp(ID_HELP_INDEX);
+        Nudge(p);
+      },
+      [](driver::Probe& p) {
+        p.Key(VK_END);  // the list's own key: its last entry
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.currentHelpId, ID_HELP_LINUX_KEYS);
+        EXPECT_EQ(p.Focus(), helpState.hwndHelpClient);
+        const Controls c = Shown(p);
+        EXPECT_TRUE(c.scroll);
+        EXPECT_TRUE(c.help);
+        EXPECT_TRUE(c.keys);
+        EXPECT_EQ(c.button5, "F5=Index");
+        p.Key(VK_END);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(helpState.topLine, helpState.maxTopLine);
         Nudge(p);
       },
   });
@@ -640,7 +793,8 @@ std::string ItemText(HWND list, SHORT i) {
   return buffer;
 }
 
-TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesWithTheirHelpIds) {
+// Text 5's fifteen entries, then this viewer's keys on Linux.
+TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesThenTheLinuxKeys) {
   Run({}, {
       [](driver::Probe& p) { p.Key(VK_F1); },
       [](driver::Probe& p) { p.Key(VK_F5); },
@@ -648,14 +802,19 @@ TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesWithTheirHelpIds) {
         const HWND list = helpState.hwndHelpList;
         ASSERT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
         EXPECT_EQ(p.Focus(), list);
-        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 15);
+        // Text 5's fifteen entries, the additions' index, the keys on Linux.
+        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 26);
         const std::vector<std::pair<std::string, USHORT>> expected = {
             {"File menu", 10},      {"  Open", 11},         {"  Print File", 31},  {"  Set Preferences", 41},
             {"  About Vexlor", 12}, {"Exit menu", 17},      {"  Exit Vexlor", 18}, {"  Resume", 20},
             {"Help menu", 42},      {"Open dialog", 90},    {"About dialog", 50},  {"Preferences dialog", 52},
             {"Print dialog", 53},   {"Keyboard layout", 6}, {"Scroll", 8},
+            {"Edit menu", 1800},    {"  Copy as Hex", 1801}, {"  Copy as Text", 1802}, {"  Find", 1803},
+            {"  Find Next", 1804},  {"  Find Previous", 1805}, {"  Go to Offset", 1806}, {"Find dialog", 1820},
+            {"Go to Offset dialog", 1810}, {"Selecting and the status line", 1807},
+            {"Keys on Linux", ID_HELP_LINUX_KEYS},
         };
-        for (SHORT i = 0; i < 15; ++i) {
+        for (SHORT i = 0; i < 26; ++i) {
           EXPECT_EQ(ItemText(list, i), expected[static_cast<size_t>(i)].first) << i;
           EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(i)), nullptr)),
                     expected[static_cast<size_t>(i)].second)

@@ -24,7 +24,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" == 1.0 ]] || fail "Version is $(field Version)"
 [[ "$(field Architecture)" == "$arch" ]] || fail "Architecture is $(field Architecture)"
 [[ "$(field Section)" == utils ]] || fail "Section is $(field Section)"
-[[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+# The maintainer is the project's contact, as the README names it.
+contact=$(sed -n 's/^Questions, reports and patches: \(.*\)$/\1/p' "${2:?}/README.md" | tr -d '`')
+[[ -n "$contact" ]] || fail "the README names no contact"
+[[ "$(field Maintainer)" == "Vexlor developers <$contact>" ]] || fail "Maintainer is $(field Maintainer), not the README's contact $contact"
 [[ "$(field Description)" == "read-only hexadecimal dump viewer"* ]] || fail "Description is $(field Description)"
 
 # Dependencies: dpkg-shlibdeps's, so every library the program is linked
@@ -48,6 +51,10 @@ while read -r lib; do
   [[ -n "$pkg" ]] || fail "no package holds $lib ($path)"
   grep -qxF "$pkg" <<<"$depend_names" || fail "Depends lacks $pkg (for $lib): $depends"
 done < <(objdump -p "$binary" | awk '$1 == "NEEDED" {print $2}')
+# The decorations plugin, which no linked library names: without it a
+# window on a Wayland desktop without server-side decorations has no title
+# bar.
+grep -qxF libdecor-0-plugin-1-cairo <<<"$depend_names" || fail "Depends lacks libdecor-0-plugin-1-cairo: $depends"
 # No hand-written development packages among them.
 if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a development package: $depends"; fi
 
@@ -56,7 +63,10 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_A
 expected="usr/bin/vexlor
 usr/share/applications/vexlor.desktop
 usr/share/doc/vexlor/README.md
+usr/share/doc/vexlor/copyright
+usr/share/doc/vexlor/decisions.md
 usr/share/doc/vexlor/profile.md
+usr/share/doc/vexlor/screenshot.png
 usr/share/icons/hicolor/128x128/apps/vexlor.png
 usr/share/icons/hicolor/16x16/apps/vexlor.png
 usr/share/icons/hicolor/256x256/apps/vexlor.png
@@ -64,7 +74,7 @@ usr/share/icons/hicolor/32x32/apps/vexlor.png
 usr/share/icons/hicolor/48x48/apps/vexlor.png
 usr/share/icons/hicolor/64x64/apps/vexlor.png
 usr/share/icons/hicolor/scalable/apps/vexlor.svg
-usr/share/man/man1/vexlor.1"
+usr/share/man/man1/vexlor.1.gz"
 [[ "$files" == "$(LC_ALL=C sort <<<"$expected")" ]] ||
   fail "package files differ:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files"))"
 # The packaged program is stripped.

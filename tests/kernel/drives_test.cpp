@@ -10,6 +10,7 @@
 
 #include "platform/kernel/files/volume_label.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "tests/kernel/kernel_tree.h"
 
 namespace vexlor::kernel::testing {
@@ -66,6 +67,57 @@ TEST_F(DrivesTest, ChangeDirectoryStaysInsideTheDrive) {
     ASSERT_EQ(DosChDir("D:\\", 0), NO_ERROR);
     EXPECT_EQ(DosChDir(c.path, 0), c.rc);
     EXPECT_EQ(CurDir(kDriveD), c.dirOfD);
+  }
+}
+
+// A name behind the verbatim prefix is one host name of the current
+// directory: "\" and ":" in it are part of the name.
+TEST_F(DrivesTest, VerbatimNamesAreNamesOfTheCurrentDirectory) {
+  std::filesystem::create_directories(Host("d/sub/back\\slash"));
+  std::filesystem::create_directories(Host("d/sub/e:dir"));
+  WriteHostFile(Host("d/sub/x:file.bin"), "colon");
+  WriteHostFile(Host("d/sub/a\\b.bin"), "backslash");
+  const std::string v = kVerbatimNamePrefix;
+  struct Case {
+    std::string name;
+    USHORT rc;
+    const char* dirOfD;  // D:'s current directory afterwards, from "sub"
+  };
+  const Case dirs[] = {
+      {v + "back\\slash", NO_ERROR, "sub\\back\\slash"},
+      {v + "e:dir", NO_ERROR, "sub\\e:dir"},
+      {v + "deeper", NO_ERROR, "sub\\deeper"},
+      {v + "..", NO_ERROR, ""},
+      {v + ".", NO_ERROR, "sub"},
+      {v + "deeper/..", ERROR_INVALID_NAME, "sub"},  // "/" is in no host name
+      {v, ERROR_INVALID_NAME, "sub"},
+      {v + "x:file.bin", ERROR_PATH_NOT_FOUND, "sub"},
+      {v + std::string(300, 'n'), ERROR_FILENAME_EXCED_RANGE, "sub"},
+  };
+  for (const Case& c : dirs) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(DosChDir("D:\\sub", 0), NO_ERROR);
+    EXPECT_EQ(DosChDir(c.name.c_str(), 0), c.rc);
+    EXPECT_EQ(CurDir(kDriveD), c.dirOfD);
+  }
+  ASSERT_EQ(DosChDir("D:\\sub", 0), NO_ERROR);
+  const struct {
+    std::string name;
+    const char* bytes;
+  } files[] = {{v + "x:file.bin", "colon"}, {v + "a\\b.bin", "backslash"}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    USHORT attributes = 0xFFFF;
+    EXPECT_EQ(DosQFileMode(f.name.c_str(), &attributes, 0), NO_ERROR);
+    EXPECT_EQ(attributes & FILE_DIRECTORY, 0);
+    HFILE file = 0;
+    USHORT action = 0;
+    ASSERT_EQ(DosOpen(f.name.c_str(), &file, &action, 0, FILE_NORMAL, FILE_OPEN, OPEN_SHARE_DENYNONE, 0), NO_ERROR);
+    char bytes[16] = {};
+    USHORT count = 0;
+    EXPECT_EQ(DosRead(file, bytes, sizeof(bytes), &count), NO_ERROR);
+    EXPECT_EQ(std::string(bytes, count), f.bytes);
+    DosClose(file);
   }
 }
 

@@ -3,6 +3,7 @@
 // the Preferences dialog's picks, and Print File before printing exists.
 #include <unistd.h>
 
+#include "files/current_place.h"
 #include "platform/kernel/drives/drive_state.h"
 #include "prefs/color_dlg.h"
 #include "prefs/color_prefs.h"
@@ -10,6 +11,13 @@
 #include "resources/iddef.h"
 
 namespace {
+
+// The current drive and directory, "C:\\dir".
+std::string CurrentPlace() {
+  char place[4096] = {};
+  QueryCurDirText(place, sizeof(place));
+  return place;
+}
 
 std::string ItemText(HWND dialog, USHORT id) {
   char text[300] = {};
@@ -22,7 +30,7 @@ TEST_F(ProgramTest, BadArgumentGivesTwoBoxesThenTheDialogThenTheFile) {
   std::vector<std::string> seen;
   Run({Path("missing.bin")}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, "Unable to open file") != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"))) != NULLHANDLE) seen.push_back("Unable to open file");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
@@ -145,14 +153,29 @@ TEST_F(ProgramTest, OpenFileByTypedNameAndEnter) {
   });
 }
 
-// A failed open closes the file shown: the scroll bars and the picture
-// follow at once, and cancelling keeps them so.
-TEST_F(ProgramTest, FailedOpenInTheDialogAfterAGoodOne) {
+// A failed open keeps the file shown: its view, scroll bars, picture and
+// title stay as they were, in the dialog and after it is cancelled.
+TEST_F(ProgramTest, FailedOpenInTheDialogKeepsTheFileShown) {
   const std::string file = MakeFile("long.bin", CountingBytes(16 * 500));
+  SHORT topLine = 0;
+  display::Surface before;
+  const auto unchanged = [&](driver::Probe& p) {
+    EXPECT_NE(viewState.fileHandle, kNoFile);
+    EXPECT_EQ(viewState.lineCount, 500u);
+    EXPECT_EQ(viewState.topLine, topLine);
+    EXPECT_TRUE(Bar(p, shell.hwndVertScroll).enabled);
+    EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
+    EXPECT_EQ(DifferingPixels(p.Pixels(shell.hwndClient), before), 0);
+  };
   Run({file}, {
       [](driver::Probe& p) {
         ASSERT_TRUE(Bar(p, shell.hwndVertScroll).enabled);
         p.Key(VK_PAGEDOWN);
+      },
+      [&](driver::Probe& p) {
+        topLine = viewState.topLine;
+        ASSERT_GT(topLine, 0);
+        before = p.Pixels(shell.hwndClient);
         p.Char('o', KC_CTRL);
       },
       [&](driver::Probe& p) {
@@ -168,43 +191,92 @@ TEST_F(ProgramTest, FailedOpenInTheDialogAfterAGoodOne) {
         const HWND dialog = Dialog(p, "Open File");
         ASSERT_NE(dialog, NULLHANDLE);  // stays for another try
         EXPECT_EQ(ItemText(dialog, ID_OPEN_NAME), Path("missing.bin"));
-        EXPECT_EQ(viewState.fileHandle, kNoFile);
-        EXPECT_FALSE(Bar(p, shell.hwndVertScroll).enabled);
-        EXPECT_FALSE(Bar(p, shell.hwndHorzScroll).enabled);
+        unchanged(p);
         p.Key(VK_ESC);
       },
       [&](driver::Probe& p) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
-        EXPECT_FALSE(Bar(p, shell.hwndVertScroll).enabled);
-        // The old title stays; the dump is gone.
-        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
-        RECTL all{};
-        WinQueryWindowRect(shell.hwndClient, &all);
-        EXPECT_EQ(CountColor(p, shell.hwndClient, all, Rgb(CLR_WHITE)), Area(all));
+        unchanged(p);
+        // The file still reads: the cursor moves over its bytes.
+        p.Key(VK_DOWN);
       },
+      [&](driver::Probe&) { EXPECT_EQ(viewState.cursorLine, topLine + 1); },
   });
 }
 
-// At most 80 characters can be typed, and the Open button reads 79 of them.
-TEST_F(ProgramTest, TypingPastTheTextLimit) {
+// Whatever the name field shows is what Open opens: files whose full names
+// are 79, 80 and 81 characters long lie side by side, and each typed text
+// (cut by the field at 80) opens the file of the name the field shows.
+TEST_F(ProgramTest, OpenOpensTheWholeShownName) {
   const std::string prefix = Path("");
-  ASSERT_LT(prefix.size(), 70u);
-  const std::string name = std::string(79 - prefix.size() - 4, 'n') + ".bin";
-  const std::string file = MakeFile(name, "short file");
-  ASSERT_EQ(file.size(), 79u);
+  ASSERT_LT(prefix.size(), 60u);
+  const auto nameOfLength = [&](size_t length) { return prefix + std::string(length - prefix.size() - 4, 'n') + ".bin"; };
+  const std::string n79 = nameOfLength(79), n80 = n79 + "x", n81 = n80 + "y";
+  MakeFile(n79.substr(prefix.size()), std::string(16 * 1, 'a'));
+  MakeFile(n80.substr(prefix.size()), std::string(16 * 2, 'b'));
+  MakeFile(n81.substr(prefix.size()), std::string(16 * 3, 'c'));
+  const struct {
+    std::string typed;
+    std::string shown;
+    uint64_t lines;
+  } cases[] = {
+      {n79, n79, 1},
+      {n80, n80, 2},
+      {n81, n80, 2},  // the field takes 80 characters
+      {n81 + "zzz", n80, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    Run({}, {
+        [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+        [&](driver::Probe& p) {
+          ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
+          p.Type(c.typed);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), c.shown);
+          p.Key(VK_ENTER);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+          EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(c.shown));
+          EXPECT_EQ(viewState.lineCount, c.lines);
+        },
+    });
+  }
+}
+
+// A long name taken from the Files list and extended by one typed
+// character opens the extended name, not the listed one.
+TEST_F(ProgramTest, ListedLongNameExtendedByATypedCharacter) {
+  std::filesystem::create_directories(dir_ / "place");
+  const std::string listed(100, 'l');
+  MakeFile("place/" + listed, std::string(16, 'a'));
+  const std::string extended = MakeFile("place/" + listed + "x", std::string(16 * 4, 'b'));
+  InDirectory in(dir_ / "place");
   Run({}, {
       [](driver::Probe& p) { p.Char('o', KC_CTRL); },
       [&](driver::Probe& p) {
-        ASSERT_NE(Dialog(p, "Open File"), NULLHANDLE);
-        p.Type(file + "xyzzy-beyond");
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_NE(dialog, NULLHANDLE);
+        for (int i = 0; i < 3; ++i) p.Key(VK_TAB);  // name, Drives, Directories, Files
+        p.Key(VK_DOWN);
       },
       [&](driver::Probe& p) {
-        EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), file + "x");
+        const HWND dialog = Dialog(p, "Open File");
+        ASSERT_EQ(ItemText(dialog, ID_OPEN_NAME), listed);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_OPEN_NAME));
+        p.Key(VK_END);
+        p.Type("x");
+      },
+      [&](driver::Probe& p) {
+        EXPECT_EQ(ItemText(Dialog(p, "Open File"), ID_OPEN_NAME), listed + "x");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
         EXPECT_EQ(p.TopLevelWindows().size(), 1u);
-        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(file));
+        EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(extended));
+        EXPECT_EQ(viewState.lineCount, 4u);
       },
   });
 }
@@ -265,13 +337,14 @@ TEST_F(ProgramTest, NextOpenStartsWhereTheLastStopped) {
   InDirectory in(dir_ / "top");
   Run({}, {
       [](driver::Probe& p) { p.Char('o', KC_CTRL); },
-      [](driver::Probe& p) {
+      [&](driver::Probe& p) {
         const HWND dialog = Dialog(p, "Open File");
         ASSERT_NE(dialog, NULLHANDLE);
-        const std::string before = ItemText(dialog, ID_OPEN_CURDIR);
+        EXPECT_EQ(CurrentPlace(), DriveForm(Path("top")));
         // "..", then "inner": select the second item.
         WinSendDlgItemMsg(dialog, ID_OPEN_DIRS, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
-        EXPECT_EQ(ItemText(dialog, ID_OPEN_CURDIR), before + "\\inner");
+        EXPECT_EQ(CurrentPlace(), DriveForm(Path("top/inner")));
+        EXPECT_TRUE(ItemText(dialog, ID_OPEN_CURDIR).ends_with("\\top\\inner"));
         p.Char('v', KC_CTRL);  // the focus is in the empty name field
       },
       [](driver::Probe& p) {
@@ -438,6 +511,72 @@ TEST_F(ProgramTest, PreferencesEnterKeepsThePicksAndRepaints) {
   ColorPrefs stored{};
   ASSERT_TRUE(WinQueryProfileData(NULLHANDLE, "Tarnix", "Preferences", &stored, &size));
   EXPECT_EQ(stored.background, 1);
+}
+
+// Enter after clicking a colour commits the picks, as the "Enter" button
+// does, although the list takes the Enter key for itself.
+TEST_F(ProgramTest, PreferencesEnterInTheColourListCommits) {
+  const std::string file = MakeFile("data.bin", "abc");
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('c', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Preferred Colors");
+        ASSERT_NE(dialog, NULLHANDLE);
+        WinSendDlgItemMsg(dialog, ID_PREF_PRINTABLE, BM_CLICK, nullptr, nullptr);
+        const HWND list = WinWindowFromID(dialog, ID_PREF_LIST);
+        const RECTL r = p.Rect(list);
+        p.Click(list, 6, r.yTop - r.yBottom - 4);  // the first colour, White
+      },
+      [](driver::Probe& p) {
+        const HWND dialog = Dialog(p, "Preferred Colors");
+        ASSERT_NE(dialog, NULLHANDLE);
+        EXPECT_EQ(p.Focus(), WinWindowFromID(dialog, ID_PREF_LIST));
+        EXPECT_EQ(colorPrefs.printable, 0);
+        p.Key(VK_ENTER);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(p.TopLevelWindows().size(), 1u);
+        EXPECT_EQ(colorPrefs.printable, 0);  // kept, not put back
+        colorPrefs = kDefaultColorPrefs;
+      },
+  });
+}
+
+// The colour list and the printer list are stops of the Tab key like the
+// dialogs' other controls.
+TEST_F(ProgramTest, TabReachesTheColourListAndThePrinterList) {
+  const struct {
+    const char* title;
+    char key;
+    USHORT list;
+    USHORT cancel;
+  } cases[] = {{"Preferred Colors", 'c', ID_PREF_LIST, ID_PREF_CANCEL}, {"Print", 'p', ID_PRINT_LIST, ID_PRINT_CANCEL}};
+  const std::string file = MakeFile("data.bin", "abc");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    HWND list = NULLHANDLE;
+    std::vector<HWND> seen;
+    const std::string title = c.title;
+    std::vector<driver::Step> steps{[&](driver::Probe& p) { p.Char(c.key, KC_CTRL); }};
+    for (int i = 0; i < 8; ++i) {
+      steps.push_back([&](driver::Probe& p) {
+        const HWND dialog = p.FindWindow({.text = title, .parent = HWND_DESKTOP, .visibleOnly = true});
+        ASSERT_NE(dialog, NULLHANDLE);
+        list = WinWindowFromID(dialog, c.list);
+        seen.push_back(p.Focus());
+        p.Key(VK_TAB);
+      });
+    }
+    steps.push_back([&](driver::Probe& p) {
+      const HWND dialog = p.FindWindow({.text = title, .parent = HWND_DESKTOP, .visibleOnly = true});
+      ASSERT_NE(dialog, NULLHANDLE);
+      p.Click(WinWindowFromID(dialog, c.cancel), 5, 5);
+    });
+    steps.push_back([](driver::Probe& p) { EXPECT_EQ(p.TopLevelWindows().size(), 1u); });
+    Run({file}, std::move(steps));
+    EXPECT_NE(list, NULLHANDLE);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), list), seen.end());
+  }
 }
 
 }  // namespace

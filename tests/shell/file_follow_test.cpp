@@ -1,6 +1,7 @@
 // The view follows the file as it is now: a file that shrinks, grows or is
 // deleted while it is shown, noticed when the window repaints, scrolls or
 // moves the cursor.
+#include "pm/host.h"
 #include "program_fixture.h"
 
 namespace {
@@ -21,6 +22,10 @@ int64_t Visible() { return viewState.areaHeight / viewState.lineHeight; }
 // All 76 cells of the dump line at window row `row`.
 RECTL Cells(int row) { return Row(row); }
 
+// These tests look at what a repaint, a scroll or a key notices by itself:
+// the live view, which would show each change before them, is off.
+void WithoutLiveView() { WinWatchFile(NULLHANDLE, kNoFile); }
+
 void ExpectSameAsFullRepaint(driver::Probe& p) {
   std::string where;
   EXPECT_EQ(DiffersFromFullRepaint(p, &where), 0) << where;
@@ -33,6 +38,7 @@ TEST_F(ProgramTest, FileThatShrinksWhileShownRefitsTheViewOnARepaint) {
       [&](driver::Probe& p) {
         ASSERT_EQ(viewState.cursorLine, 499);
         ASSERT_GT(viewState.topLine, 400);
+        WithoutLiveView();
         MakeFile("shrink.bin", CountingBytes(16 * 3 + 5));  // 4 lines
         // A repaint of one small corner is enough to notice.
         RECTL corner{0, 0, 4, 4};
@@ -71,6 +77,7 @@ TEST_F(ProgramTest, FileThatShrinksToNothingKeepsTheCursorOnTheFirstByte) {
         p.Key(VK_RIGHT);
       },
       [&](driver::Probe& p) {
+        WithoutLiveView();
         MakeFile("empty.bin", "");
         p.Key(VK_LEFT);  // a cursor move notices it
       },
@@ -89,6 +96,7 @@ TEST_F(ProgramTest, FileThatGrowsWhileShownShowsItsNewLinesAndScrolls) {
   Run({file}, {
       [&](driver::Probe& p) {
         EXPECT_FALSE(Bar(p, shell.hwndVertScroll).enabled);
+        WithoutLiveView();
         std::ofstream(file, std::ios::binary | std::ios::app) << CountingBytes(16 * 197);
         for (int i = 0; i < 5; ++i) p.Key(VK_DOWN);  // past the old last line
       },
@@ -153,6 +161,7 @@ TEST_F(ProgramTest, FileTruncatedAndGrownBetweenTwoRepaints) {
   Run({file}, {
       [&](driver::Probe& p) {
         lineOfA = charArea(p, 6);
+        WithoutLiveView();
         std::filesystem::resize_file(file, 16 * 3);
         WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
         Nudge(p);

@@ -1,5 +1,5 @@
 // OpenDumpFile on the running program: a second file replaces the first, a
-// failed open leaves no file open and the old title.
+// failed open leaves the first shown under its title.
 #include <optional>
 
 #include "files/open_dump_file.h"
@@ -40,14 +40,20 @@ TEST_F(ProgramTest, SecondFileReplacesTheFirstAndResetsTheView) {
   });
 }
 
-TEST_F(ProgramTest, FailedOpenAfterAGoodOneLeavesNoFileAndTheOldTitle) {
+TEST_F(ProgramTest, FailedOpenAfterAGoodOneKeepsTheFileAndTheTitle) {
   const std::string first = MakeFile("first.bin", CountingBytes(64));
   Run({first}, {[&](driver::Probe& p) {
+    const HFILE shown = viewState.fileHandle;
+    ASSERT_NE(shown, kNoFile);
     std::string name = Path("missing.bin");
     // The box "Unable to open file" comes up inside this step; with no
     // input to answer it the driver ends the run, which closes the box.
     EXPECT_FALSE(OpenDumpFile(HWND_DESKTOP, name.data()));
-    EXPECT_EQ(viewState.fileHandle, kNoFile);
+    EXPECT_EQ(viewState.fileHandle, shown);
+    EXPECT_EQ(viewState.lineCount, 4u);
+    BYTE buffer[16];
+    USHORT count = 0;
+    EXPECT_EQ(DosRead(shown, buffer, sizeof(buffer), &count), NO_ERROR);  // still open
     EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(first));
   }});
 }
@@ -97,7 +103,7 @@ TEST_F(StartedInDirectory, HostPathThatNoDriveHoldsGivesTheBoxes) {
   std::vector<std::string> seen;
   Run({outside}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, "Unable to open file") != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(outside)) != NULLHANDLE) seen.push_back("Unable to open file");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {

@@ -1,6 +1,7 @@
 // The pixels of the painted dump: colour runs, the column-number line with
 // its half-cell shift, the cursor's inversion, and scrolls that repaint only
 // what they uncover.
+#include "pm/host.h"
 #include "program_fixture.h"
 
 namespace {
@@ -117,6 +118,9 @@ TEST_F(ProgramTest, OneLineScrollRepaintsOnlyTheUncoveredStrip) {
       [&](driver::Probe& p) { for (int i = 0; i < 5; ++i) p.Key(VK_DOWN); },
       [&](driver::Probe& p) {
         before = p.Pixels(shell.hwndClient);
+        // Only what the scroll repaints shows the new bytes: the live view,
+        // which would repaint the whole dump for the change, is off.
+        WinWatchFile(NULLHANDLE, kNoFile);
         MakeFile("scroll.bin", std::string(16 * 500, 'B'));
         WinSendMsg(shell.hwndClient, WM_VSCROLL, nullptr, MPFROM2SHORT(0, SB_LINEDOWN));
         Nudge(p);
@@ -156,6 +160,9 @@ TEST_F(ProgramTest, ResizeKeepsTheTopLeftAndPaintsOnlyTheNewStrips) {
   Run({file}, {
       [&](driver::Probe& p) {
         before = p.Pixels(shell.hwndClient);
+        // Only what the resize repaints shows the new bytes: the live view,
+        // which would repaint the whole dump for the change, is off.
+        WinWatchFile(NULLHANDLE, kNoFile);
         MakeFile("resize.bin", std::string(16 * 500, 'B'));
         const RECTL frame = p.Rect(shell.hwndFrame);
         p.ResizeHost(shell.hwndFrame, frame.xRight - frame.xLeft, frame.yTop - frame.yBottom + 5 * viewState.lineHeight);

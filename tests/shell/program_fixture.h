@@ -209,6 +209,9 @@ inline HWND MessageBoxWith(driver::Probe& p, const std::string& text) {
   return p.FindWindow(q);
 }
 
+// The text of the box that says a file named at start-up cannot be opened.
+inline std::string UnableToOpen(const std::string& name) { return "Unable to open file\n" + name; }
+
 // Finds the dialog up on the desktop whose title is title.
 inline HWND Dialog(driver::Probe& p, const std::string& title) {
   driver::WindowQuery q;

@@ -3,6 +3,7 @@
 #include "engine/viewport.h"
 #include "program_fixture.h"
 #include "shell/font_setup.h"
+#include "resources/edit_ids.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -19,7 +20,10 @@ TEST_F(ProgramTest, NoArgumentOpensAnEmptyWindow) {
     // The frame carries the icon and the action bar of resource id 3.
     EXPECT_TRUE(p.Host(shell.hwndFrame)->HasIcon());
     const HWND bar = WinWindowFromID(shell.hwndFrame, FID_MENU);
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, nullptr, nullptr)), 3);
+    // Its three items, and the Edit pull-down put after "~File".
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, nullptr, nullptr)), 4);
+    for (USHORT id : {IDM_FILE, IDM_EXIT, IDM_HELP}) EXPECT_TRUE(SHORT1FROMMR(WinSendMsg(bar, MM_ISITEMVALID, MPFROM2SHORT(id, FALSE), nullptr))) << id;
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), nullptr)), IDM_EDIT);
     // Resizing keeps the pixels aligned with the top-left corner.
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(shell.hwndClient, WM_CALCVALIDRECTS, nullptr, nullptr)),
               CVR_ALIGNLEFT | CVR_ALIGNTOP);
@@ -120,13 +124,13 @@ TEST_F(ProgramTest, MissingFileShowsBothBoxesInOrder) {
   std::vector<std::string> seen;
   Run({Path("missing.bin")}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, "Unable to open file") != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"))) != NULLHANDLE) seen.push_back("Unable to open file");
         EXPECT_EQ(MessageBoxWith(p, "Invalid file name parameter"), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
         if (MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE) seen.push_back("Invalid file name parameter");
-        EXPECT_EQ(MessageBoxWith(p, "Unable to open file"), NULLHANDLE);
+        EXPECT_EQ(MessageBoxWith(p, UnableToOpen(Path("missing.bin"))), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
@@ -172,7 +176,7 @@ TEST_F(ProgramTest, BadInputNeitherCrashesNorHangs) {
     Run({c.path}, {
         [&](driver::Probe& p) {
           if (!c.opens) {
-            boxes += MessageBoxWith(p, "Unable to open file") != NULLHANDLE;
+            boxes += MessageBoxWith(p, UnableToOpen(c.path)) != NULLHANDLE;
             p.Key(VK_ENTER);
             return;
           }
@@ -202,7 +206,7 @@ TEST_F(ProgramTest, UnreadableFileGivesTheBoxes) {
   std::filesystem::permissions(file, std::filesystem::perms::none);
   int boxes = 0;
   Run({file}, {
-      [&](driver::Probe& p) { boxes += MessageBoxWith(p, "Unable to open file") != NULLHANDLE; p.Key(VK_ENTER); },
+      [&](driver::Probe& p) { boxes += MessageBoxWith(p, UnableToOpen(file)) != NULLHANDLE; p.Key(VK_ENTER); },
       [&](driver::Probe& p) { boxes += MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE; p.Key(VK_ENTER); },
   });
   EXPECT_EQ(boxes, 2);

@@ -1,5 +1,7 @@
 #include "platform/display/headless/headless_display.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 namespace display {
@@ -90,8 +92,25 @@ void HeadlessDisplay::TakeDelays() {
   }
 }
 
+namespace {
+
+bool Readable(int fd) {
+  if (fd < 0) return false;
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
+}  // namespace
+
 bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
   TakeDelays();
+  // What the watched descriptor has comes before the next step of a test
+  // (the idle handler), as it would come while the program waits.
+  if (events_.empty() && Readable(watched_)) {
+    event = Event{};
+    event.type = Event::Type::Wake;
+    return true;
+  }
   // An endless wait asks the idle handler until it gives something; a
   // wait with a timeout asks once and then lets the time pass.
   while (events_.empty() && timeoutMs != 0 && idle_) {
@@ -158,6 +177,14 @@ void HeadlessDisplay::UserClose(uint32_t id) {
   Event e;
   e.type = Event::Type::Close;
   e.window = id;
+  PushEvent(e);
+}
+
+void HeadlessDisplay::UserDropFile(uint32_t id, const std::string& hostPath) {
+  Event e;
+  e.type = Event::Type::DropFile;
+  e.window = id;
+  e.text = hostPath;
   PushEvent(e);
 }
 

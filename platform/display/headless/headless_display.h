@@ -84,6 +84,10 @@ class HeadlessDisplay : public Display {
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
+  // Looked at without waiting whenever no event is queued.
+  void WatchDescriptor(int fd) override { watched_ = fd; }
+  // As the user would: a file dropped on the window.
+  void UserDropFile(uint32_t id, const std::string& hostPath);
 
   void PushEvent(const Event& event) { events_.push_back({event, 0, false}); }
   bool HasPendingEvents() const { return !events_.empty(); }
@@ -139,6 +143,7 @@ class HeadlessDisplay : public Display {
   Cursor cursor_ = Cursor::Arrow;
   bool deferPresents_ = false;
   std::string clipboard_;
+  int watched_ = -1;
 };
 
 }  // namespace display

@@ -7,6 +7,7 @@
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
+#include "platform/display/sdl/wayland_desktop.h"
 #include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/xft_dpi.h"
 
@@ -19,6 +20,8 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
 namespace sdl {
 
 namespace {
+
+constexpr int kWaylandDpiPerScale = 96;
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -43,6 +46,12 @@ int PmButton(Uint8 sdlButton) {
     case SDL_BUTTON_MIDDLE: return 3;
     default: return 0;
   }
+}
+
+// Surface pixels per SDL coordinate of the window with this id.
+int ScaleOf(uint32_t windowId) {
+  const SdlWindow* window = SdlWindow::FromId(windowId);
+  return window != nullptr ? window->Scale() : 1;
 }
 
 SDL_SystemCursor SystemCursorFor(Cursor cursor) {
@@ -89,9 +98,13 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string(driver) == "x11")
-    OutliveStaleWindowErrors();
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "x11") OutliveStaleWindowErrors();
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  if (driver == "wayland" && !(display->wayland_ = WaylandDesktop::Open())) {
+    error = "the Wayland compositor offers no shared memory for windows";
+    return nullptr;
+  }
   display->xftDpi_ = QueryXftDpi();
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm, from an audio device opened at
@@ -102,9 +115,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
 }
 
 SdlDisplay::~SdlDisplay() {
+  waker_.reset();  // its thread ends before SDL does
   if (installedSound_) vexlor::kernel::SetSoundOutput(nullptr);
   if (buttonsHeld_ > 0) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
+  wayland_.reset();  // its objects live on SDL's connection
   SDL_Quit();
 }
 
@@ -115,6 +130,15 @@ ScreenInfo SdlDisplay::Screen() const {
     info.width = bounds.w;
     info.height = bounds.h;
   }
+  if (wayland_) {
+    // A Wayland desktop sizes everything through the output's scale: the
+    // screen in pixels, and text at 96 dpi for each unit of it.
+    const int scale = wayland_->Scale();
+    info.width *= scale;
+    info.height *= scale;
+    info.dpiX = info.dpiY = kWaylandDpiPerScale * scale;
+    return info;
+  }
   float ddpi = 0, hdpi = 0, vdpi = 0;
   if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
   info.dpiX = ChooseDpi(xftDpi_, hdpi);
@@ -124,7 +148,7 @@ ScreenInfo SdlDisplay::Screen() const {
 
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
-  return SdlWindow::Create(spec, error);
+  return SdlWindow::Create(spec, wayland_.get(), error);
 }
 
 void SdlDisplay::SetCursor(Cursor cursor) {
@@ -179,7 +203,16 @@ std::string SdlDisplay::ClipboardText() const {
 
 void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
+void SdlDisplay::WatchDescriptor(int fd) {
+  waker_.reset();
+  wakeTaken_ = false;
+  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd);
+}
+
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
+  // The caller has read the descriptor since the last wake-up it took.
+  if (wakeTaken_ && waker_) waker_->Rearm();
+  wakeTaken_ = false;
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {
     SDL_Event in;
@@ -193,6 +226,11 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
     }
     if (!got) return false;
     event = Event{};
+    if (waker_ && waker_->IsWake(in)) {
+      event.type = Event::Type::Wake;
+      wakeTaken_ = true;
+      return true;
+    }
     if (Translate(in, event)) return true;
   }
 }
@@ -233,8 +271,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.type = Event::Type::MouseButton;
       out.window = in.button.windowID;
       out.buttonUp = in.type == SDL_MOUSEBUTTONUP;
-      out.x = in.button.x;
-      out.y = in.button.y;
+      out.x = in.button.x * ScaleOf(out.window);
+      out.y = in.button.y * ScaleOf(out.window);
       out.clicks = in.button.clicks;
       TrackCapture(!out.buttonUp);
       return true;
@@ -242,8 +280,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
     case SDL_MOUSEMOTION:
       out.type = Event::Type::MouseMove;
       out.window = in.motion.windowID;
-      out.x = in.motion.x;
-      out.y = in.motion.y;
+      out.x = in.motion.x * ScaleOf(out.window);
+      out.y = in.motion.y * ScaleOf(out.window);
       return true;
     case SDL_MOUSEWHEEL: {
       const int sign = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
@@ -251,8 +289,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.window = in.wheel.windowID;
       out.wheelX = sign * in.wheel.x;
       out.wheelY = sign * in.wheel.y;
-      out.x = in.wheel.mouseX;
-      out.y = in.wheel.mouseY;
+      out.x = in.wheel.mouseX * ScaleOf(out.window);
+      out.y = in.wheel.mouseY * ScaleOf(out.window);
       out.modifiers = ModifiersHeld();
       return out.wheelX != 0 || out.wheelY != 0;
     }
@@ -261,6 +299,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
     case SDL_QUIT:
       out.type = Event::Type::Quit;
       return true;
+    case SDL_DROPFILE:
+      return TranslateDrop(in.drop, out);
     default:
       return false;
   }
@@ -268,22 +308,23 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
 
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
+  if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
   switch (in.event) {
     case SDL_WINDOWEVENT_CLOSE:
       out.type = Event::Type::Close;
       return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      SdlWindow* window = SdlWindow::FromId(in.windowID);
-      if (window && !window->HostResized(in.data1, in.data2)) return false;
-      out.type = Event::Type::Resized;
       out.width = in.data1;
       out.height = in.data2;
+      SdlWindow* window = SdlWindow::FromId(in.windowID);
+      if (window && !window->HostResized(out.width, out.height)) return false;
+      out.type = Event::Type::Resized;
       return true;
     }
     case SDL_WINDOWEVENT_MOVED:
       out.type = Event::Type::Moved;
-      out.x = in.data1;
-      out.y = in.data2;
+      out.x = in.data1 * ScaleOf(in.windowID);
+      out.y = in.data2 * ScaleOf(in.windowID);
       return true;
     case SDL_WINDOWEVENT_EXPOSED:
       // The surface still holds the pixels: show them again at once.

@@ -6,11 +6,15 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/display/display.h"
+#include "platform/display/sdl/sdl_wake.h"
 
 namespace display::sdl {
+
+class WaylandDesktop;
 
 class SdlDisplay : public Display {
  public:
@@ -30,6 +34,7 @@ class SdlDisplay : public Display {
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& utf8) override;
   bool IsHeadless() const override { return false; }
+  void WatchDescriptor(int fd) override;
 
  private:
   SdlDisplay() = default;
@@ -37,6 +42,8 @@ class SdlDisplay : public Display {
   bool Translate(const SDL_Event& in, Event& out);
   bool TranslateWindowEvent(const SDL_WindowEvent& in, Event& out);
   void TrackCapture(bool buttonDown);
+  // A file dropped on a window.
+  static bool TranslateDrop(const SDL_DropEvent& in, Event& out);
 
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
@@ -44,6 +51,9 @@ class SdlDisplay : public Display {
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
+  std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  std::unique_ptr<DescriptorWaker> waker_;  // WatchDescriptor's
+  bool wakeTaken_ = false;  // a wake-up was given out by the last WaitEvent
 };
 
 }  // namespace display::sdl

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/display/sdl/wayland_desktop.h"
+#include "platform/display/sdl/wayland_surface.h"
+
 namespace display::sdl {
 
 namespace {
@@ -18,7 +21,13 @@ SdlSurface Wrap(Surface& pixels) {
                                                        SDL_PIXELFORMAT_RGB888));
 }
 
-Uint32 FlagsFor(const WindowSpec& spec) {
+// SDL's window coordinates for `pixels` surface pixels, rounded up.
+int HostUnits(int pixels, int scale) { return (std::max(pixels, 1) + scale - 1) / scale; }
+
+// On Wayland a pull-down is a toplevel without decorations: SDL 2.26 gives
+// the popup of a frame that libdecor decorates no valid parent, and the
+// compositor ends the connection for it.
+Uint32 FlagsFor(const WindowSpec& spec, bool wayland) {
   Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   switch (spec.kind) {
     case WindowKind::Frame:
@@ -27,7 +36,8 @@ Uint32 FlagsFor(const WindowSpec& spec) {
     case WindowKind::Dialog:
       break;
     case WindowKind::Popup:
-      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+      if (!wayland) flags |= SDL_WINDOW_POPUP_MENU;
       break;
   }
   return flags;
@@ -35,21 +45,26 @@ Uint32 FlagsFor(const WindowSpec& spec) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, std::string& error) {
-  const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x;
-  const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y;
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesktop* wayland,
+                                             std::string& error) {
+  const int scale = wayland != nullptr ? wayland->Scale() : 1;
+  const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x / scale;
+  const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y / scale;
   // On X11 a dialog is typed as one, so that the window manager gives it no
   // minimise or maximise button.
   const bool dialog = spec.kind == WindowKind::Dialog;
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, std::max(spec.width, 1),
-                                        std::max(spec.height, 1), FlagsFor(spec));
+  const Uint32 flags =
+      FlagsFor(spec, wayland != nullptr) | (wayland != nullptr ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, HostUnits(spec.width, scale),
+                                        HostUnits(spec.height, scale), flags);
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
   if (!window) {
     error = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlWindow> created(new SdlWindow(window));
+  std::unique_ptr<SdlWindow> created(new SdlWindow(window, scale));
+  if (wayland != nullptr) created->wayland_ = WaylandSurface::For(window, *wayland);
   created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
                           Rgb(255, 255, 255));
   return created;
@@ -57,7 +72,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, std::string
 
 constexpr const char* kWindowDataKey = "vexlor.window";
 
-SdlWindow::SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) {
+SdlWindow::SdlWindow(SDL_Window* window, int scale)
+    : window_(window), scale_(scale), id_(SDL_GetWindowID(window)) {
   SDL_SetWindowData(window_, kWindowDataKey, this);
 }
 
@@ -66,7 +82,10 @@ SdlWindow* SdlWindow::FromId(uint32_t id) {
   return window ? static_cast<SdlWindow*>(SDL_GetWindowData(window, kWindowDataKey)) : nullptr;
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+SdlWindow::~SdlWindow() {
+  wayland_.reset();  // its buffers before the surface they are attached to
+  SDL_DestroyWindow(window_);
+}
 
 namespace {
 
@@ -81,9 +100,25 @@ void SdlWindow::Present(const Box& changed) {
 
 void SdlWindow::Flush() {
   if (pending_.Empty()) return;
+  // A hidden Wayland window has no configured surface to take a buffer;
+  // showing it presents everything anyway.
+  if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) return;
   const Box changed = pending_;
   pending_ = {};
   lastShown_ = SDL_GetTicks();
+  if (wayland_)
+    FlushToWayland(changed);
+  else
+    FlushToSurface(changed);
+}
+
+void SdlWindow::FlushToWayland(const Box& changed) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  wayland_->Show(pixels_, changed, width * scale_, height * scale_);
+}
+
+void SdlWindow::FlushToSurface(const Box& changed) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   Box box = changed.Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
@@ -96,38 +131,51 @@ void SdlWindow::Flush() {
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+void SdlWindow::HostStateChanged() {
+  if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) wayland_->Recommit();
+}
+
 void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
 
-void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
+void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x / scale_, y / scale_); }
 
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowSize(window_, HostUnits(width, scale_), HostUnits(height, scale_));
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
 }
 
-bool SdlWindow::HostResized(int width, int height) {
-  if (width == pixels_.Width() && height == pixels_.Height()) return false;
-  pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
+bool SdlWindow::HostResized(int& width, int& height) {
+  if (width == HostUnits(pixels_.Width(), scale_) && height == HostUnits(pixels_.Height(), scale_))
+    return false;
+  width = std::max(width * scale_, 1);
+  height = std::max(height * scale_, 1);
+  pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
   return true;
 }
 
 void SdlWindow::Show(bool visible) {
   if (visible) {
     SDL_ShowWindow(window_);
+    // SDL gives a Wayland toplevel its parent only while both are shown.
+    if (wayland_ && ownerId_ != 0)
+      if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
     PresentAll();
   } else {
     SDL_HideWindow(window_);
+    if (wayland_) wayland_->Forget();
   }
 }
 
 void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
 
-// WM_TRANSIENT_FOR and the modal state on X11; other hosts may ignore it.
+// WM_TRANSIENT_FOR and the modal state on X11, the toplevel's parent on
+// Wayland.
 void SdlWindow::SetTransientFor(HostWindow* owner) {
   auto* sdlOwner = dynamic_cast<SdlWindow*>(owner);
-  if (sdlOwner != nullptr && sdlOwner != this) SDL_SetWindowModalFor(window_, sdlOwner->window_);
+  ownerId_ = sdlOwner != nullptr && sdlOwner != this ? sdlOwner->id_ : 0;
+  if (ownerId_ != 0) SDL_SetWindowModalFor(window_, sdlOwner->window_);
 }
 
 // The icon's alpha comes from its own top byte when it has one; otherwise
@@ -152,6 +200,10 @@ void SdlWindow::SetIcon(const Surface& argbIcon, const Surface& mask) {
   if (icon) SDL_SetWindowIcon(window_, icon.get());
 }
 
-void SdlWindow::QueryPosition(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+void SdlWindow::QueryPosition(int& x, int& y) const {
+  SDL_GetWindowPosition(window_, &x, &y);
+  x *= scale_;
+  y *= scale_;
+}
 
 }  // namespace display::sdl

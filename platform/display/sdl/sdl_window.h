@@ -12,10 +12,16 @@
 
 namespace display::sdl {
 
+class WaylandDesktop;
+class WaylandSurface;
+
 class SdlWindow : public HostWindow {
  public:
-  // Null (with SDL's error text) when SDL cannot create the window.
-  static std::unique_ptr<SdlWindow> Create(const WindowSpec& spec, std::string& error);
+  // Null (with SDL's error text) when SDL cannot create the window.  On
+  // Wayland (`wayland` not null) the window is of high pixel density and
+  // presents through its own buffers.
+  static std::unique_ptr<SdlWindow> Create(const WindowSpec& spec, WaylandDesktop* wayland,
+                                           std::string& error);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -33,16 +39,30 @@ class SdlWindow : public HostWindow {
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
 
-  // The host changed the window's size: the surface follows, keeping the
-  // pixels that stay.  False when the size was already the surface's.
-  bool HostResized(int width, int height);
+  // The host changed the window's size (in SDL's window coordinates): the
+  // surface follows, keeping the pixels that stay, and `width` and
+  // `height` become its size in pixels.  False when the size was already
+  // the surface's.
+  bool HostResized(int& width, int& height);
+  // Surface pixels per SDL window coordinate: the output's scale on
+  // Wayland, 1 on X11.
+  int Scale() const { return scale_; }
   void PresentAll() { Present(pixels_.Bounds()); }
+  // SDL handled a change of the host window's state (focus, size, shown):
+  // what the decorations redrew for it is shown.
+  void HostStateChanged();
   // The live window with this SDL window id, or null.
   static SdlWindow* FromId(uint32_t id);
 
  private:
-  explicit SdlWindow(SDL_Window* window);
+  SdlWindow(SDL_Window* window, int scale);
+  void FlushToWayland(const Box& changed);
+  void FlushToSurface(const Box& changed);
+
   SDL_Window* window_;
+  int scale_;
+  std::unique_ptr<WaylandSurface> wayland_;
+  uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show
   uint32_t id_;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pm/types.h"
+#include "pm/win.h"
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).
@@ -9,3 +10,33 @@
 // message is dispatched and nothing is painted.  Cheap enough to call
 // often: the host is asked at most every few tens of milliseconds.
 void WinKeepAlive(HAB hab);
+
+// A name that begins with this prefix ("\\?\") is one host name in the
+// current directory of the current drive, taken byte for byte: a "\" or
+// ":" in it is part of the name, never a separator or a drive.  ".." and
+// "." keep their meaning; a name holding "/" (which no host name can)
+// is invalid.  Names listed by a directory search go back to the host
+// this way whatever they hold.  Behind the prefix, a name that begins with
+// "/" is a host path split at "/" alone (a file dropped on a window).
+inline constexpr char kVerbatimNamePrefix[] = "\\\\?\\";
+
+// ---- The shown file as it is now --------------------------------------
+// Posted to the window WinWatchFile names when its file has changed
+// (written, cut, rewritten, its attributes changed, moved or deleted);
+// several changes before it is taken are one message.  mp1 and mp2 are 0.
+inline constexpr USHORT WM_FILECHANGED = 0x0F80;
+// Watches the open file hf for hwnd: from now on its changes post
+// WM_FILECHANGED to hwnd.  One file is watched at a time; a new call
+// replaces the watch, and NULLHANDLE (or a handle that names no open file)
+// ends it.  Nothing wakes the program while the file does not change.
+BOOL WinWatchFile(HWND hwnd, HFILE hf);
+
+// ---- Files dropped on a window ----------------------------------------
+// Posted to the client of a frame (the frame itself when it has none) for
+// a file the user dropped on it; WinQueryDroppedFile gives its name.  A
+// frame that is disabled (under a modal dialog) takes no drops.
+inline constexpr USHORT WM_DROPFILE = 0x0F81;
+// The host path of the oldest file dropped on hwnd and not yet asked for,
+// NUL-terminated in buf (cut to size - 1 bytes); its length, or 0 when
+// none is waiting.  Each WM_DROPFILE has one such name.
+USHORT WinQueryDroppedFile(HWND hwnd, PSZ buf, USHORT size);

@@ -13,6 +13,7 @@
 // pixels through a presentation space.
 #pragma once
 
+#include "pm/templates.h"
 #include "pm/types.h"
 
 using HRGN = LHANDLE;
@@ -51,6 +52,7 @@ inline constexpr USHORT WM_INITMENU = 0x0033;
 inline constexpr USHORT WM_MENUSELECT = 0x0034;
 inline constexpr USHORT WM_MENUEND = 0x0035;
 inline constexpr USHORT WM_INITDLG = 0x003B;
+inline constexpr USHORT WM_UPDATEFRAME = 0x0042;
 inline constexpr USHORT WM_MOUSEMOVE = 0x0070;
 inline constexpr USHORT WM_BUTTON1DOWN = 0x0071;
 inline constexpr USHORT WM_BUTTON1UP = 0x0072;
@@ -325,6 +327,10 @@ inline constexpr USHORT FID_MENU = 0x8005;
 inline constexpr USHORT FID_VERTSCROLL = 0x8006;
 inline constexpr USHORT FID_HORZSCROLL = 0x8007;
 inline constexpr USHORT FID_CLIENT = 0x8008;
+// A frame control of this system's own: a child of the frame with this id
+// is laid out along the frame's bottom edge, below the client and the
+// horizontal scroll bar, across the whole width, at the height it has.
+inline constexpr USHORT FID_STATUSLINE = 0x8010;
 
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
                         PCSZ pszTitle, ULONG styleClient, HMODULE hmod, USHORT idResources,
@@ -382,6 +388,12 @@ struct MENUITEM {
 };
 using PMENUITEM = MENUITEM*;
 
+// A pull-down menu from the RT_MENU template `idMenu`, owned by
+// hwndOwner, not shown; MM_INSERTITEM with MIS_SUBMENU and this window as
+// hwndSubMenu puts it on an action bar.  MM_INSERTITEM: mp1 = the item
+// (iPosition MIT_END for the end), mp2 = its text; returns the position.
+HWND WinLoadMenu(HWND hwndOwner, HMODULE hmod, USHORT idMenu);
+
 // ---- Accelerators --------------------------------------------------------
 inline constexpr USHORT AF_CHAR = 0x0001;
 inline constexpr USHORT AF_VIRTUALKEY = 0x0002;
@@ -392,6 +404,23 @@ inline constexpr USHORT AF_ALT = 0x0020;
 inline constexpr USHORT AF_LONEKEY = 0x0040;
 inline constexpr USHORT AF_SYSCOMMAND = 0x0100;
 inline constexpr USHORT AF_HELP = 0x0200;
+
+// Accelerator tables: WinLoadAccelTable reads an RT_ACCELTABLE resource,
+// WinCreateAccelTable copies a table from memory, WinCopyAccelTable
+// copies one into memory (the bytes copied, or the size needed when
+// pacctDst is null), WinQueryAccelTable gives the frame's table and
+// WinSetAccelTable replaces it.
+HACCEL WinLoadAccelTable(HAB hab, HMODULE hmod, USHORT idAccelTable);
+HACCEL WinCreateAccelTable(HAB hab, const ACCELTABLE* pAccelTable);
+USHORT WinCopyAccelTable(HACCEL haccel, PACCELTABLE pacctDst, USHORT cbCopyMax);
+HACCEL WinQueryAccelTable(HAB hab, HWND hwndFrame);
+BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame);
+BOOL WinDestroyAccelTable(HACCEL haccel);
+
+// ---- Clipboard -----------------------------------------------------------------
+// Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
+// place of what it held; the text is taken as UTF-8 bytes.
+BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
 
 // ---- Keyboard and mouse ----------------------------------------------------
 inline constexpr USHORT KC_CHAR = 0x0001;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "pm/dos.h"
+#include "pm/host.h"
 
 namespace vexlor::kernel {
 
@@ -47,12 +48,14 @@ USHORT CheckDrive(const DriveState& state, int drive) {
 
 namespace {
 
-// Appends the parts of `path` to `names`, "." and ".." resolved by name.
-USHORT AppendParts(std::string_view path, std::vector<std::string>& names) {
+// Appends the parts of `path` to `names`, "." and ".." resolved by name;
+// the parts are split at "\" and "/", or at `only` alone when it is given.
+USHORT AppendParts(std::string_view path, std::vector<std::string>& names, char only = '\0') {
+  const auto separates = [only](char c) { return only != '\0' ? c == only : IsSeparator(c); };
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = start;
-    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    while (end < path.size() && !separates(path[end])) ++end;
     const std::string_view part = path.substr(start, end - start);
     if (part == "..") {
       if (!names.empty()) names.pop_back();
@@ -67,9 +70,9 @@ USHORT AppendParts(std::string_view path, std::vector<std::string>& names) {
 
 // A host path ("/..."): its names from the host's root, then the drive
 // that holds it.
-USHORT ResolveHostPath(const DriveState& state, std::string_view name, ResolvedPath& out) {
+USHORT ResolveHostPath(const DriveState& state, std::string_view name, ResolvedPath& out, char only = '\0') {
   std::vector<std::string> fromRoot;
-  if (const USHORT rc = AppendParts(name, fromRoot); rc != NO_ERROR) return rc;
+  if (const USHORT rc = AppendParts(name, fromRoot, only); rc != NO_ERROR) return rc;
   std::string host = "/";
   for (const std::string& part : fromRoot) {
     if (host.back() != '/') host += '/';
@@ -83,6 +86,25 @@ USHORT ResolveHostPath(const DriveState& state, std::string_view name, ResolvedP
   return NO_ERROR;
 }
 
+// One host name in the current directory of the current drive, taken as
+// it stands ("." and ".." still by name); or a host path split at "/" alone.
+USHORT ResolveVerbatimName(const DriveState& state, std::string_view name, ResolvedPath& out) {
+  if (name.starts_with('/')) {
+    out.hostPath = true;
+    return ResolveHostPath(state, name, out, '/');
+  }
+  if (name.empty() || name.find('/') != std::string_view::npos) return ERROR_INVALID_NAME;
+  if (name.size() > kHostNameMax) return ERROR_FILENAME_EXCED_RANGE;
+  if (!state.map.IsMapped(out.drive)) return ERROR_INVALID_DRIVE;
+  out.names = state.directories[out.drive];
+  if (name == "..") {
+    if (!out.names.empty()) out.names.pop_back();
+  } else if (name != ".") {
+    out.names.emplace_back(name);
+  }
+  return NO_ERROR;
+}
+
 }  // namespace
 
 USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath& out) {
@@ -90,7 +112,11 @@ USHORT ResolvePath(const DriveState& state, std::string_view name, ResolvedPath&
   out = ResolvedPath{};
   out.drive = state.current;
   out.trailingSeparator = IsSeparator(name.back());
-  if (name.front() == '/') {
+  constexpr std::string_view kVerbatim = kVerbatimNamePrefix;
+  if (name.starts_with(kVerbatim)) {
+    out.trailingSeparator = false;
+    if (const USHORT rc = ResolveVerbatimName(state, name.substr(kVerbatim.size()), out); rc != NO_ERROR) return rc;
+  } else if (name.front() == '/') {
     out.hostPath = true;
     if (const USHORT rc = ResolveHostPath(state, name, out); rc != NO_ERROR) return rc;
   } else {

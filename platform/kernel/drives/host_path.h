@@ -7,7 +7,8 @@
 // mapped drive whose root is its longest prefix.
 // "." and ".." are resolved by name, inside the drive: ".." at the root
 // stays at the root.  Names keep their case and are passed to the host byte
-// for byte.
+// for byte.  A name behind the verbatim prefix (pm/host.h) is one name in
+// the current directory, never split.
 #pragma once
 
 #include <string>

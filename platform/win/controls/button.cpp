@@ -5,6 +5,7 @@
 
 #include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
+#include "platform/win/controls/check_box.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/radio_button.h"
 
@@ -82,6 +83,7 @@ void PushButton::Paint() {
 
 MRESULT ButtonWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (IsRadioButtonStyle(WindowStyle(hwnd))) return RadioButtonWndProc(hwnd, msg, mp1, mp2);
+  if (IsCheckBoxStyle(WindowStyle(hwnd))) return CheckBoxWndProc(hwnd, msg, mp1, mp2);
   return ButtonWindowProc<PushButton>(hwnd, msg, mp1, mp2);
 }
 

@@ -1,5 +1,6 @@
 // The button control (WC_BUTTON).  BS_RADIOBUTTON and BS_AUTORADIOBUTTON
-// are radio buttons (radio_button.h); every other style is a push button.
+// are radio buttons (radio_button.h), BS_CHECKBOX and BS_AUTOCHECKBOX check
+// boxes (check_box.h); every other style is a push button.
 //
 // A push button's text is centred; pressing shows it sunken.  Releasing the
 // first mouse button over it, Space released or Enter pressed while it has

@@ -24,6 +24,16 @@ void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
                   SWP_MOVE | SWP_SIZE);
 }
 
+// The height of the status line (FID_STATUSLINE), which keeps the height
+// it was given; 0 without one.
+LONG StatusLineHeight(HWND frame) {
+  const HWND status = WinWindowFromID(frame, FID_STATUSLINE);
+  if (status == NULLHANDLE) return 0;
+  RECTL r{};
+  WinQueryWindowRect(status, &r);
+  return r.yTop - r.yBottom;
+}
+
 // Only what no frame control covers: the corner between the two scroll
 // bars, and the client's place when there is no client.
 void PaintFrame(HWND frame) {
@@ -37,8 +47,9 @@ void PaintFrame(HWND frame) {
   const bool horz = WinWindowFromID(frame, FID_HORZSCROLL) != NULLHANDLE;
   const LONG top = r.yTop - (menu ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0);
   const LONG right = r.xRight - (vert ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0);
-  const LONG bottom = r.yBottom + (horz ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0);
-  RECTL uncovered[2] = {{right, r.yBottom, r.xRight, bottom}, {r.xLeft, bottom, right, top}};
+  const LONG base = r.yBottom + StatusLineHeight(frame);
+  const LONG bottom = base + (horz ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0);
+  RECTL uncovered[2] = {{right, base, r.xRight, bottom}, {r.xLeft, bottom, right, top}};
   const int count = WinWindowFromID(frame, FID_CLIENT) != NULLHANDLE ? 1 : 2;
   for (int i = 0; i < count; ++i) {
     RECTL part{};
@@ -83,6 +94,9 @@ void LayOutFrame(HWND frame) {
 
   const LONG width = r.xRight - r.xLeft;
   const LONG top = r.yTop - menuHeight;
+  const LONG statusHeight = StatusLineHeight(frame);
+  Place(WinWindowFromID(frame, FID_STATUSLINE), r.xLeft, r.yBottom, width, statusHeight);
+  r.yBottom += statusHeight;
   Place(menu, r.xLeft, top, width, menuHeight);
   Place(vert, r.xRight - vertWidth, r.yBottom + horzHeight, vertWidth, top - r.yBottom - horzHeight);
   Place(horz, r.xLeft, r.yBottom, width - vertWidth, horzHeight);
@@ -99,6 +113,7 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       DetachState<FrameRecord>(hwnd);
       return nullptr;
     case WM_SIZE:
+    case WM_UPDATEFRAME:
       LayOutFrame(hwnd);
       return nullptr;
     case WM_PAINT:

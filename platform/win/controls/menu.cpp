@@ -185,7 +185,38 @@ void FillItems(Menu& menu, const std::vector<MenuItemTemplate>& items, HWND bar)
   }
 }
 
+// MM_INSERTITEM: an item at iPosition (MIT_END or past the end: at the
+// end); a pull-down given as hwndSubMenu now opens from this action bar.
+MRESULT InsertItem(Menu& menu, MPARAM mp1, MPARAM mp2) {
+  const auto* in = static_cast<const MENUITEM*>(PVOIDFROMMP(mp1));
+  if (in == nullptr) return MRFROMSHORT(static_cast<USHORT>(MIT_ERROR));
+  MenuItem item;
+  item.style = in->afStyle;
+  item.attribute = in->afAttribute;
+  item.id = in->id;
+  if (const char* text = static_cast<const char*>(PVOIDFROMMP(mp2))) item.text = text;
+  if ((in->afStyle & MIS_SUBMENU) && menu.actionBar) {
+    if (Menu* sub = MenuOf(in->hwndSubMenu)) {
+      sub->bar = menu.hwnd;
+      WinSetOwner(in->hwndSubMenu, menu.hwnd);
+      item.submenu = in->hwndSubMenu;
+    }
+  }
+  const size_t at = in->iPosition < 0 ? menu.items.size()
+                                      : std::min(menu.items.size(), static_cast<size_t>(in->iPosition));
+  menu.items.insert(menu.items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  if (menu.selected >= static_cast<int>(at)) ++menu.selected;
+  Invalidate(menu);
+  return MRFROMSHORT(static_cast<USHORT>(at));
+}
+
 }  // namespace
+
+HWND CreatePulldownMenu(HWND owner, USHORT id, const MenuTemplate& menuTemplate) {
+  const HWND pulldown = WinCreateWindow(HWND_DESKTOP, WC_MENU, "", 0, 0, 0, 0, 0, owner, HWND_TOP, id, nullptr, nullptr);
+  if (Menu* menu = MenuOf(pulldown)) FillItems(*menu, menuTemplate.items, NULLHANDLE);
+  return pulldown;
+}
 
 Menu* MenuOf(HWND hwnd) {
   return hwnd != NULLHANDLE ? StateOf<Menu>(hwnd) : nullptr;
@@ -233,6 +264,8 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_SETFOCUS:
       if (menu->actionBar && SHORT1FROMMP(mp2) == FALSE) MenuLostFocus(*menu);
       return nullptr;
+    case MM_INSERTITEM:
+      return InsertItem(*menu, mp1, mp2);
     case MM_SETITEMATTR:
       return SetItemAttr(*menu, mp1, mp2);
     case MM_QUERYITEMATTR:

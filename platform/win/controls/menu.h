@@ -45,6 +45,9 @@ MRESULT MenuWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 
 // Creates the action bar FID_MENU of `frame` with its pull-downs.
 HWND CreateActionBar(HWND frame, const MenuTemplate& menu);
+// Creates a pull-down (not shown, owned by `owner`) with the template's
+// items, for MM_INSERTITEM to put on an action bar.
+HWND CreatePulldownMenu(HWND owner, USHORT id, const MenuTemplate& menu);
 
 // Menu mode of an action bar, for the keyboard translation.
 bool IsMenuActive(HWND bar);

@@ -9,13 +9,13 @@
 #include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/controls/mark_button.h"
 
 namespace controls {
 
 namespace {
 
 constexpr ULONG kKindMask = 0x000F;
-constexpr LONG kMarkGap = 4;
 
 bool IsRadio(HWND hwnd) { return IsRadioButtonStyle(WindowStyle(hwnd)); }
 
@@ -115,27 +115,9 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
 }
 
 void RadioButton::Paint() {
-  RECTL update{};
-  const HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, &update);
-  if (hps == NULLHANDLE) return;
-  RECTL box{};
-  WinQueryWindowRect(hwnd_, &box);
-  FillBox(hps, box, kFaceColor);
-  const bool enabled = Enabled();
-  const LineMetrics metrics = TextLineMetrics(hps);
-  const LONG yMiddle = (box.yBottom + box.yTop) / 2;
-  const LONG diameter = std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, LONG{13}}), 5);
-  DrawMark(hps, box.xLeft + 1, yMiddle, diameter, enabled);
-
-  const MnemonicText text = ParseMnemonic(ButtonText(hwnd_));
-  const LONG x = box.xLeft + 1 + diameter + kMarkGap;
-  const LONG yTop = yMiddle + metrics.height / 2;
-  DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);
-  if (WinQueryFocus(HWND_DESKTOP, FALSE) == hwnd_) {
-    const LONG width = TextWidth(hps, text.shown);
-    OutlineBox(hps, {x - 2, yTop - metrics.height - 1, std::min(x + width + 2, box.xRight), yTop + 1}, kTextColor);
-  }
-  WinEndPaint(hps);
+  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
+    DrawMark(hps, x, yMiddle, size, enabled);
+  });
 }
 
 }  // namespace

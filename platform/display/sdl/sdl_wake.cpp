@@ -1,0 +1,57 @@
+#include "platform/display/sdl/sdl_wake.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace display::sdl {
+
+DescriptorWaker::DescriptorWaker(int fd) : fd_(fd), stop_(::eventfd(0, EFD_CLOEXEC)) {
+  const Uint32 type = SDL_RegisterEvents(1);
+  if (type == static_cast<Uint32>(-1) || stop_ < 0) return;
+  eventType_ = type;
+  thread_ = std::thread([this] { Watch(); });
+}
+
+DescriptorWaker::~DescriptorWaker() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  armed_.notify_all();
+  if (stop_ >= 0) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stop_, &one, sizeof one);
+  }
+  if (thread_.joinable()) thread_.join();
+  if (stop_ >= 0) ::close(stop_);
+}
+
+void DescriptorWaker::Rearm() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_ = false;
+  }
+  armed_.notify_all();
+}
+
+void DescriptorWaker::Watch() {
+  for (;;) {
+    pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_, POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) continue;  // a signal: wait again
+    if (fds[1].revents != 0 || (fds[0].revents & POLLNVAL) != 0) return;
+    if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) == 0) continue;
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    waiting_ = true;
+    SDL_Event wake{};
+    wake.type = eventType_;
+    SDL_PushEvent(&wake);
+    armed_.wait(lock, [this] { return !waiting_ || stopping_; });
+    if (stopping_) return;
+  }
+}
+
+}  // namespace display::sdl

@@ -1,0 +1,44 @@
+// Wakes SDL's event wait when a host descriptor becomes readable: a thread
+// of its own sleeps in poll() on the descriptor and pushes one SDL user
+// event when it is readable, then sleeps until the event has been taken
+// and the descriptor read (Rearm), so a descriptor left readable never
+// spins.  Nothing runs while the descriptor stays quiet.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace display::sdl {
+
+class DescriptorWaker {
+ public:
+  // Watches fd, which must stay open while the waker lives.  Without an
+  // SDL event type to spare (or an eventfd) it wakes nothing.
+  explicit DescriptorWaker(int fd);
+  ~DescriptorWaker();
+  DescriptorWaker(const DescriptorWaker&) = delete;
+  DescriptorWaker& operator=(const DescriptorWaker&) = delete;
+
+  // True for the SDL event the thread pushes.
+  bool IsWake(const SDL_Event& event) const { return eventType_ != 0 && event.type == eventType_; }
+  // The wake-up was taken: after the descriptor has been read, the thread
+  // may wait on it again.
+  void Rearm();
+
+ private:
+  void Watch();
+
+  int fd_;
+  int stop_;  // an eventfd that ends the thread's poll
+  Uint32 eventType_ = 0;
+  std::mutex mutex_;
+  std::condition_variable armed_;
+  bool waiting_ = false;  // a wake-up is out, not yet taken
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace display::sdl

@@ -1,0 +1,139 @@
+#include "platform/display/sdl/wayland_surface.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+
+#include "platform/display/sdl/wayland_desktop.h"
+
+namespace display::sdl {
+
+// One shared-memory buffer: XRGB8888 is the 0x00RRGGBB of a Surface.
+struct WaylandSurface::Buffer {
+  int width = 0;
+  int height = 0;
+  size_t bytes = 0;
+  int fd = -1;
+  void* data = MAP_FAILED;
+  wl_buffer* buffer = nullptr;
+  bool busy = false;  // attached and not yet released by the compositor
+  Box stale;          // where it differs from the pixels last shown
+
+  Pixel* Row(int y) { return static_cast<Pixel*>(data) + static_cast<size_t>(y) * width; }
+  ~Buffer() {
+    if (buffer != nullptr) wl_buffer_destroy(buffer);
+    if (data != MAP_FAILED) munmap(data, bytes);
+    if (fd >= 0) close(fd);
+  }
+};
+
+namespace {
+
+void Released(void* data, wl_buffer*) { static_cast<WaylandSurface::Buffer*>(data)->busy = false; }
+
+const wl_buffer_listener kBufferListener = {Released};
+
+constexpr size_t kEnoughBuffers = 3;  // one shown, one on its way, one drawn
+
+std::unique_ptr<WaylandSurface::Buffer> NewBuffer(wl_shm* shm, int width, int height) {
+  auto b = std::make_unique<WaylandSurface::Buffer>();
+  b->width = width;
+  b->height = height;
+  b->bytes = static_cast<size_t>(width) * height * 4;
+  b->fd = memfd_create("vexlor-window", MFD_CLOEXEC);
+  if (b->fd < 0 || ftruncate(b->fd, static_cast<off_t>(b->bytes)) != 0) return nullptr;
+  b->data = mmap(nullptr, b->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, b->fd, 0);
+  if (b->data == MAP_FAILED) return nullptr;
+  wl_shm_pool* pool = wl_shm_create_pool(shm, b->fd, static_cast<int32_t>(b->bytes));
+  b->buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+  wl_shm_pool_destroy(pool);
+  if (b->buffer == nullptr) return nullptr;
+  wl_buffer_add_listener(b->buffer, &kBufferListener, b.get());
+  b->stale = {0, 0, width, height};
+  return b;
+}
+
+// Copies the pixels inside `box` into the buffer; white beyond them.
+void Fill(WaylandSurface::Buffer& b, const Surface& pixels, const Box& box) {
+  constexpr Pixel kWhite = Rgb(255, 255, 255);
+  const Box area = box.Intersect({0, 0, b.width, b.height});
+  if (area.Empty()) return;
+  const int copyRight = std::clamp(pixels.Width(), area.left, area.right);
+  for (int y = area.top; y < area.bottom; ++y) {
+    Pixel* row = b.Row(y);
+    int x = area.left;
+    if (y < pixels.Height()) {
+      std::copy(pixels.Row(y) + area.left, pixels.Row(y) + copyRight, row + area.left);
+      x = copyRight;
+    }
+    std::fill(row + x, row + area.right, kWhite);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WaylandSurface> WaylandSurface::For(SDL_Window* window, WaylandDesktop& desktop) {
+  wl_display* display = nullptr;
+  wl_surface* surface = nullptr;
+  if (!WaylandHandles(window, display, surface) || display != desktop.Connection()) return nullptr;
+  return std::unique_ptr<WaylandSurface>(new WaylandSurface(desktop, surface));
+}
+
+WaylandSurface::WaylandSurface(WaylandDesktop& desktop, wl_surface* surface)
+    : desktop_(desktop), surface_(surface) {}
+
+WaylandSurface::~WaylandSurface() = default;
+
+WaylandSurface::Buffer* WaylandSurface::FreeBuffer(int width, int height) {
+  desktop_.Dispatch(false);
+  // Buffers of another size are of no more use once the compositor is done
+  // with them.
+  std::erase_if(buffers_, [&](const std::unique_ptr<Buffer>& b) {
+    return !b->busy && (b->width != width || b->height != height);
+  });
+  auto free = [&]() -> Buffer* {
+    for (auto& b : buffers_)
+      if (!b->busy && b->width == width && b->height == height) return b.get();
+    return nullptr;
+  };
+  Buffer* found = free();
+  if (found == nullptr && buffers_.size() >= kEnoughBuffers) {
+    desktop_.Dispatch(true);
+    found = free();
+  }
+  if (found != nullptr) return found;
+  std::unique_ptr<Buffer> created = NewBuffer(desktop_.SharedMemory(), width, height);
+  if (!created) return nullptr;
+  buffers_.push_back(std::move(created));
+  return buffers_.back().get();
+}
+
+void WaylandSurface::Show(const Surface& pixels, const Box& changed, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const Box damage = changed.Intersect({0, 0, width, height});
+  for (auto& b : buffers_) b->stale = b->stale.Union(damage);
+  Buffer* b = FreeBuffer(width, height);
+  if (b == nullptr) return;
+  Fill(*b, pixels, b->stale);
+  b->stale = {};
+  wl_surface_attach(surface_, b->buffer, 0, 0);
+  wl_surface_set_buffer_scale(surface_, desktop_.Scale());
+  if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+    wl_surface_damage_buffer(surface_, damage.left, damage.top, damage.Width(), damage.Height());
+  else
+    wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
+  wl_surface_commit(surface_);
+  b->busy = true;
+  attached_ = true;
+  wl_display_flush(desktop_.Connection());
+}
+
+void WaylandSurface::Recommit() {
+  if (!attached_) return;
+  wl_surface_commit(surface_);
+  wl_display_flush(desktop_.Connection());
+}
+
+}  // namespace display::sdl

@@ -1,0 +1,59 @@
+// A window's pixels on a Wayland desktop.  SDL's Wayland driver gives a
+// window no software framebuffer (only a GL one), so the window's
+// wl_surface gets its buffers from here: shared-memory buffers the pixels
+// are copied into, attached with the changed part as damage and committed.
+// SDL keeps the surface's role (the toplevel or popup, its decorations,
+// configures and input); this only fills it.  A buffer holds the pixels at
+// the output's scale, one buffer pixel per surface pixel, so the compositor
+// shows them without scaling.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/surface.h"
+
+struct wl_surface;
+
+namespace display::sdl {
+
+class WaylandDesktop;
+
+class WaylandSurface {
+ public:
+  // The presenter of `window`'s surface, or null when the window is not on
+  // Wayland.  `desktop` outlives it.
+  static std::unique_ptr<WaylandSurface> For(SDL_Window* window, WaylandDesktop& desktop);
+  ~WaylandSurface();
+  WaylandSurface(const WaylandSurface&) = delete;
+  WaylandSurface& operator=(const WaylandSurface&) = delete;
+
+  // Shows `pixels` on a buffer of width x height (the window's size in
+  // surface pixels, a multiple of the scale; what lies beyond `pixels` is
+  // white), with `changed` as the part that differs from what was shown
+  // before.  Call only while the window is shown: a surface without its
+  // first configure must not get a buffer.
+  void Show(const Surface& pixels, const Box& changed, int width, int height);
+  // Commits the surface again with the buffer it has.  The decorations are
+  // subsurfaces whose new state only takes effect with the next commit of
+  // the window's surface, and their plugin redraws them when the toplevel
+  // changes state (focus, size), at no repaint of the program's.
+  void Recommit();
+  // The window was hidden: its surface has no buffer until the next Show.
+  void Forget() { attached_ = false; }
+
+  struct Buffer;
+
+ private:
+  WaylandSurface(WaylandDesktop& desktop, wl_surface* surface);
+  Buffer* FreeBuffer(int width, int height);
+
+  WaylandDesktop& desktop_;
+  wl_surface* surface_;
+  bool attached_ = false;  // the surface has a buffer of ours
+  std::vector<std::unique_ptr<Buffer>> buffers_;
+};
+
+}  // namespace display::sdl

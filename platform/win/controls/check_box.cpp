@@ -1,0 +1,106 @@
+#include "platform/win/controls/check_box.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/win/controls/button_control.h"
+#include "platform/win/controls/control_paint.h"
+#include "platform/win/controls/control_support.h"
+#include "platform/win/controls/mark_button.h"
+
+namespace controls {
+
+namespace {
+
+constexpr ULONG kKindMask = 0x000F;
+
+class CheckBox : public ButtonControl<CheckBox> {
+ public:
+  using ButtonControl::ButtonControl;
+
+  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
+  void Clicked() { Click(BN_CLICKED); }
+  void DoubleClick(POINTL pt);
+  void Paint();
+
+ private:
+  MRESULT SetCheck(USHORT state);
+  // A click: an automatic box toggles its check, then BN_CLICKED (or
+  // BN_DBLCLICKED).
+  void Click(USHORT code);
+  void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const;
+
+  bool checked_ = false;
+};
+
+std::optional<MRESULT> CheckBox::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
+  switch (msg) {
+    case BM_SETCHECK:
+      return SetCheck(SHORT1FROMMP(mp1));
+    case BM_QUERYCHECK:
+      return MRFROMSHORT(checked_ ? 1 : 0);
+    case BM_CLICK:
+      Clicked();
+      return nullptr;
+  }
+  return std::nullopt;
+}
+
+MRESULT CheckBox::SetCheck(USHORT state) {
+  const bool before = checked_;
+  checked_ = state != 0;
+  if (checked_ != before) Invalidate();
+  return MRFROMSHORT(before ? 1 : 0);
+}
+
+void CheckBox::Click(USHORT code) {
+  if ((WindowStyle(hwnd_) & kKindMask) == BS_AUTOCHECKBOX) SetCheck(checked_ ? 0 : 1);
+  NotifyOwner(hwnd_, code);
+}
+
+void CheckBox::DoubleClick(POINTL) {
+  if (!Enabled()) return;
+  // The second press of a double click reports itself at once; its
+  // release does nothing more.
+  press_.End();
+  Click(BN_DBLCLICKED);
+}
+
+// A square mark: the rim in the shadow colour, the inside white (grey while
+// pressed or disabled), a tick of two strokes while checked.
+void CheckBox::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const {
+  const LONG bottom = yMiddle - size / 2;
+  FillBox(hps, x, bottom, x + size, bottom + size, kShadowColor);
+  FillBox(hps, x + 1, bottom + 1, x + size - 1, bottom + size - 1,
+          press_.Pressed() || !enabled ? kFaceColor : kLightColor);
+  if (!checked_) return;
+  const COLOR ink = enabled ? kTextColor : kDisabledTextColor;
+  // The short stroke falls to the low point a third of the way across, the
+  // long one rises from there to the top right; each two pixels thick.
+  const LONG inner = size - 4;
+  const LONG lowX = inner / 3;
+  for (LONG i = 0; i <= inner; ++i) {
+    const LONG y = i <= lowX ? lowX - i + inner / 3 : (i - lowX) * (inner - 1) / std::max<LONG>(inner - lowX, 1);
+    const LONG row = bottom + 2 + std::min(y, inner - 1);
+    FillBox(hps, x + 2 + i, row, x + 3 + i, row + 2, ink);
+  }
+}
+
+void CheckBox::Paint() {
+  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
+    DrawMark(hps, x, yMiddle, size, enabled);
+  });
+}
+
+}  // namespace
+
+bool IsCheckBoxStyle(ULONG style) {
+  const ULONG kind = style & kKindMask;
+  return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
+}
+
+MRESULT CheckBoxWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  return ButtonWindowProc<CheckBox>(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace controls

@@ -1,0 +1,13 @@
+// The resources of the Edit pull-down: its menu template (RT_MENU 1800),
+// its keys (RT_ACCELTABLE 1800), the Go to Offset (1810) and Find (1820)
+// dialog templates.  Their help texts are in help_texts.cpp.
+#pragma once
+
+#include <span>
+
+#include "pm/types.h"
+
+std::span<const BYTE> EditMenuTemplate();
+std::span<const BYTE> EditAcceleratorTable();
+std::span<const BYTE> GoToTemplate();
+std::span<const BYTE> FindTemplate();

@@ -1,0 +1,58 @@
+#include "shell/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: vexlor [OPTION] [--] [FILE]\n"
+    "Shows FILE as a hexadecimal dump in a window; without FILE the window\n"
+    "opens empty (File > Open, Ctrl+O, chooses a file).\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "      --         end of options: the next argument is the file, even\n"
+    "                 when it begins with \"-\"\n"
+    "\n"
+    "In the window F1 shows the help; F3 ends the program.\n";
+
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") {
+      if (i + 1 < argc) line.argument = argv[i + 1];
+      return line;
+    }
+    if (!IsOption(argument)) {
+      line.argument = argv[i];
+      return line;
+    }
+    if (argument == "--help" || argument == "-h") return {CommandLine::Action::kUsage, nullptr};
+    if (argument == "--version") return {CommandLine::Action::kVersion, nullptr};
+    return {CommandLine::Action::kUnknownOption, argv[i]};
+  }
+  return line;
+}
+
+int AnswerCommandLine(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::kRun:
+      return -1;
+    case CommandLine::Action::kUsage:
+      std::fputs(kUsage, stdout);
+      return 0;
+    case CommandLine::Action::kVersion:
+      std::printf("vexlor %s\n", VEXLOR_VERSION);
+      return 0;
+    case CommandLine::Action::kUnknownOption:
+      std::fprintf(stderr, "vexlor: unknown option '%s'\nTry 'vexlor --help'.\n", line.argument);
+      return kUsageExitCode;
+  }
+  return -1;
+}

@@ -1,0 +1,25 @@
+// The command line: `vexlor [--help | --version] [--] [FILE]`.
+#pragma once
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { kRun, kUsage, kVersion, kUnknownOption };
+  Action action = Action::kRun;
+  // The file to show (kRun), or the option not understood; nullptr when
+  // none is named.
+  const char* argument = nullptr;
+};
+
+// Reads the arguments after the program's name.  Options come before the
+// file: "--help" (or "-h"), "--version", and "--", which ends the options
+// so that the next argument is the file whatever it looks like.  "-" alone
+// is a file name.  The first file named is the one shown; the arguments
+// after it are not looked at.
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// Answers --help, --version or an unknown option on the standard streams
+// and gives the process's exit code; -1 when the program is to run.
+int AnswerCommandLine(const CommandLine& line);
+
+// The exit code for an option that is not understood.
+inline constexpr int kUsageExitCode = 64;

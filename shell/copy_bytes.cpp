@@ -1,0 +1,43 @@
+#include "shell/copy_bytes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/copy_format.h"
+#include "engine/view_state.h"
+#include "pm/dos.h"
+#include "pm/win.h"
+#include "shell/edit_state.h"
+#include "support/shell_handles.h"
+
+namespace {
+
+void Refuse(HWND hwnd, uint64_t size) {
+  const std::string text = "The selection is " + std::to_string(size) +
+                           " bytes long; at most 16 MiB (16777216 bytes) can be copied. Nothing was copied.";
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
+}
+
+}  // namespace
+
+void CopySelection(HWND hwnd, bool asHex) {
+  if (viewState.fileSize == 0) return;
+  ByteRange range = SelectedBytes(editState.selection, CursorOffset(viewState));
+  range.last = std::min(range.last, viewState.fileSize - 1);
+  if (range.first > range.last) return;
+  if (range.Size() > kMaxCopyBytes) {
+    Refuse(hwnd, range.Size());
+    return;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(range.Size()));
+  ULONG got = 0;
+  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
+                static_cast<ULONG>(bytes.size()), &got) != 0) {
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    return;
+  }
+  bytes.resize(got);
+  const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
+  WinSetClipbrdText(shell.hab, text.c_str());
+}

@@ -1,0 +1,124 @@
+#include "shell/search_runner.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+
+#include "engine/view_state.h"
+#include "pm/dos.h"
+#include "pm/win.h"
+#include "resources/edit_ids.h"
+#include "shell/edit_state.h"
+#include "shell/selecting.h"
+#include "shell/status_line.h"
+#include "support/shell_handles.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The first slice may finish a search of a file of some hundred MiB
+// before anything shows; later slices leave room for the queue.
+constexpr auto kFirstSlice = std::chrono::milliseconds(80);
+constexpr auto kSlice = std::chrono::milliseconds(30);
+
+bool ReadBlock(uint64_t offset, uint8_t* out, size_t count, size_t& got) {
+  ULONG actual = 0;
+  const USHORT rc = DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(offset), out, static_cast<ULONG>(count), &actual);
+  got = actual;
+  return rc == 0;
+}
+
+void SetPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
+
+BlockSearch::State RunSlice(Clock::duration budget) {
+  BlockSearch& search = *editState.running.search;
+  const auto until = Clock::now() + budget;
+  BlockSearch::State state;
+  do state = search.Step(ReadBlock);
+  while (state == BlockSearch::State::kRunning && Clock::now() < until);
+  return state;
+}
+
+// "Searching for PATTERN: 3.1% of 64.0 GiB   (Esc cancels)".
+std::string Progress(const BlockSearch& s) {
+  const double share = s.Total() == 0 ? 100.0 : 100.0 * static_cast<double>(s.Done()) / static_cast<double>(s.Total());
+  char figures[64];
+  std::snprintf(figures, sizeof figures, ": %.1f%% of %.1f GiB   (Esc cancels)", share,
+                static_cast<double>(s.Total()) / (1 << 30));
+  return "Searching for " + editState.running.shownPattern + figures;
+}
+
+void Stop(HWND hwnd) {
+  WinStopTimer(shell.hab, hwnd, ID_SEARCH_TIMER);
+  SetPointer(SPTR_ARROW);
+}
+
+void ShowBox(HWND hwnd, const std::string& text) {
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Find", 0, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+}
+
+void Finish(HWND hwnd, BlockSearch::State state) {
+  Stop(hwnd);
+  const std::unique_ptr<BlockSearch> search = std::move(editState.running.search);
+  const std::string shown = editState.running.shownPattern;
+  switch (state) {
+    case BlockSearch::State::kFound: {
+      const uint64_t match = search->MatchOffset();
+      PlaceCursor(hwnd, match, Selection{true, match + search->PatternSize() - 1});
+      if (search->Wrapped()) editState.note = "(the search wrapped around the file)";
+      UpdateStatusLine();
+      break;
+    }
+    case BlockSearch::State::kNotFound:
+      UpdateStatusLine();
+      ShowBox(hwnd, "Not found: " + shown);
+      break;
+    case BlockSearch::State::kReadError: {
+      UpdateStatusLine();
+      char where[64];
+      std::snprintf(where, sizeof where, "%08" PRIX64 " (%" PRIu64 ")", search->ErrorOffset(), search->ErrorOffset());
+      ShowBox(hwnd, std::string("The search stopped: the file could not be read at offset ") + where + ".");
+      break;
+    }
+    case BlockSearch::State::kRunning:
+      break;
+  }
+}
+
+}  // namespace
+
+void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward) {
+  editState.running.search =
+      std::make_unique<BlockSearch>(pattern, viewState.fileSize, CursorOffset(viewState), backward);
+  editState.running.shownPattern = shown;
+  const BlockSearch::State state = RunSlice(kFirstSlice);
+  if (state != BlockSearch::State::kRunning) {
+    Finish(hwnd, state);
+    return;
+  }
+  SetPointer(SPTR_WAIT);
+  ShowSearchProgress(Progress(*editState.running.search));
+  WinStartTimer(shell.hab, hwnd, ID_SEARCH_TIMER, 0);
+}
+
+void ContinueSearch(HWND hwnd) {
+  if (!SearchRunning()) {
+    WinStopTimer(shell.hab, hwnd, ID_SEARCH_TIMER);
+    return;
+  }
+  const BlockSearch::State state = RunSlice(kSlice);
+  if (state != BlockSearch::State::kRunning) {
+    Finish(hwnd, state);
+    return;
+  }
+  ShowSearchProgress(Progress(*editState.running.search));
+}
+
+void CancelSearch(HWND hwnd) {
+  if (!SearchRunning()) return;
+  Stop(hwnd);
+  editState.running.search.reset();
+  editState.note = "(search cancelled)";
+  UpdateStatusLine();
+}

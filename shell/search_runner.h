@@ -1,0 +1,19 @@
+// Running a search in slices between messages: the first slice runs at
+// once; a search still running after it goes on in slices of a few tens of
+// milliseconds, one per WM_TIMER of a timer that is due at once, so input
+// and painting are handled between slices (timers come after both).  While
+// it runs the status line shows its progress and the pointer is the wait
+// pointer; Esc cancels it and leaves the cursor where it was.  The result:
+// a match becomes the selection with the cursor on its first byte; no
+// match gives the box "Not found"; a read error a box naming the offset.
+#pragma once
+
+#include <string>
+
+#include "engine/search_pattern.h"
+#include "pm/types.h"
+
+void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward);
+// WM_TIMER of ID_SEARCH_TIMER.
+void ContinueSearch(HWND hwnd);
+void CancelSearch(HWND hwnd);

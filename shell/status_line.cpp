@@ -1,0 +1,125 @@
+#include "shell/status_line.h"
+
+#include <cstring>
+
+#include "engine/file_window.h"
+#include "engine/selection.h"
+#include "engine/status_text.h"
+#include "engine/view_state.h"
+#include "pm/dos.h"
+#include "pm/gpi.h"
+#include "pm/win.h"
+#include "shell/edit_state.h"
+
+namespace {
+
+constexpr char kStatusClass[] = "VexlorStatus";
+constexpr LONG kMargin = 4;
+constexpr COLOR kFace = CLR_PALEGRAY;
+
+LONG SystemLineHeight(HWND hwnd) {
+  const HPS hps = WinGetPS(hwnd);
+  FONTMETRICS fm{};
+  GpiQueryFontMetrics(hps, sizeof fm, &fm);
+  WinReleasePS(hps);
+  return fm.lMaxBaselineExt > 0 ? fm.lMaxBaselineExt : 14;
+}
+
+void SetText(const std::string& text) {
+  if (editState.hwndStatus == NULLHANDLE || StatusLineText() == text) return;
+  WinSetWindowText(editState.hwndStatus, text.c_str());
+}
+
+// A shadow line along the top, then each line of the text.
+void Paint(HWND hwnd) {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
+  RECTL box{};
+  WinQueryWindowRect(hwnd, &box);
+  WinFillRect(hps, &box, kFace);
+  RECTL edge{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
+  WinFillRect(hps, &edge, CLR_DARKGRAY);
+  const std::string text = StatusLineText();
+  const LONG lineHeight = (box.yTop - box.yBottom - 2) / 2;
+  size_t start = 0;
+  for (int line = 0; line < 2 && start <= text.size(); ++line) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    RECTL r{box.xLeft + kMargin, box.yTop - 1 - (line + 1) * lineHeight, box.xRight - kMargin,
+            box.yTop - 1 - line * lineHeight};
+    if (end > start) {
+      WinDrawText(hps, static_cast<SHORT>(end - start), text.c_str() + start, &r, CLR_BLACK, kFace,
+                  DT_LEFT | DT_VCENTER);
+    }
+    start = end + 1;
+  }
+  WinEndPaint(hps);
+}
+
+MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_PAINT:
+      Paint(hwnd);
+      return nullptr;
+    case WM_SIZE:
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+      return nullptr;
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+// Up to 8 bytes from the cursor, read without moving the file pointer.
+ULONG BytesAtCursor(uint64_t cursor, uint8_t* out) {
+  ULONG got = 0;
+  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(cursor), out, 8, &got) != 0) return 0;
+  return got;
+}
+
+}  // namespace
+
+void RegisterStatusLineClass(HAB hab) { WinRegisterClass(hab, kStatusClass, STATUS_WND_PROC, 0, 0); }
+
+HWND CreateStatusLine(HWND frame) {
+  const HWND status =
+      WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_STATUSLINE, nullptr, nullptr);
+  const LONG height = 2 * SystemLineHeight(status) + 3;
+  WinSetWindowPos(status, NULLHANDLE, 0, 0, 0, static_cast<SHORT>(height), SWP_SIZE);
+  editState.hwndStatus = status;
+  // The frame grows downward by the line's height, so the client keeps the
+  // size the shell gave it.
+  SWP place{};
+  WinQueryWindowPos(frame, &place);
+  WinSetWindowPos(frame, NULLHANDLE, place.x, static_cast<SHORT>(place.y - height), place.cx,
+                  static_cast<SHORT>(place.cy + height), SWP_MOVE | SWP_SIZE);
+  WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
+  return status;
+}
+
+std::string StatusLineText() {
+  if (editState.hwndStatus == NULLHANDLE) return {};
+  const LONG length = WinQueryWindowTextLength(editState.hwndStatus);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  WinQueryWindowText(editState.hwndStatus, static_cast<SHORT>(text.size()), text.data());
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+void UpdateStatusLine() {
+  if (!IsFileOpen()) {
+    SetText("");
+    return;
+  }
+  if (SearchRunning()) return;  // the progress stays until the search ends
+  const uint64_t cursor = CursorOffset(viewState);
+  uint8_t bytes[8];
+  const ULONG got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
+  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
+  if (!editState.note.empty()) lines.first += "    " + editState.note;
+  SetText(StatusText(lines));
+}
+
+void ShowSearchProgress(const std::string& progress) {
+  const std::string text = StatusLineText();
+  SetText(text.substr(0, text.find('\n')) + "\n" + progress);
+  WinUpdateWindow(editState.hwndStatus);
+}

@@ -1,0 +1,27 @@
+// The status line: a frame control (FID_STATUSLINE) below the client and
+// the horizontal scroll bar, two lines of the system font.  The first line
+// gives the cursor's offset in hex and decimal, the file's size and the
+// byte under the cursor; the second the 16-, 32- and 64-bit values that
+// start there (or the search's progress while one runs).  A note (the
+// search wrapped) follows the first line until the cursor moves.  Empty
+// while no file is open.
+#pragma once
+
+#include <string>
+
+#include "pm/types.h"
+
+void RegisterStatusLineClass(HAB hab);
+// Makes the status line in the frame, as high as two lines of the system
+// font; the frame grows by that height (the client keeps its size) and
+// lays out its controls again.
+HWND CreateStatusLine(HWND frame);
+
+// Shows what the view and the cursor are now; sets the text only when it
+// changed, so the line repaints only then.
+void UpdateStatusLine();
+// The search's progress in place of the second line, painted at once.
+void ShowSearchProgress(const std::string& progress);
+
+// The status line's text as it stands ("first\nsecond").
+std::string StatusLineText();

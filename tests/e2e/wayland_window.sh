@@ -1,0 +1,296 @@
+#!/usr/bin/env bash
+# The real vexlor binary on a desktop with only a Wayland compositor: a
+# weston of its own, nested in a private Xvfb, and DISPLAY unset for the
+# program.  Keys and clicks go through the X server to weston's window.
+# The main window's pixels equal those the same file shows on an X server
+# of the same size and resolution (with DISPLAY and WAYLAND_DISPLAY both
+# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Ctrl+O
+# shows the Open File dialog: a typed name goes to the desktop's clipboard
+# and Enter opens it, a double click opens a listed file, a name from the
+# clipboard is pasted; F1 shows the help window; the wheel scrolls; a
+# colour chosen in Preferences repaints the dump; F3 ends with code 0.  At
+# output scale 2 the window again equals X11's, now at 192 dpi: the same
+# physical size, drawn at the finer resolution, the text twice as wide.
+set -euo pipefail
+build=${1:?usage: wayland_window.sh BUILD_DIR}
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/lib/session.sh"
+need_binary "$build"
+command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 0; }
+need_tools Xvfb xdotool xprop import convert compare weston-debug wl-copy wl-paste
+make_scratch wayland
+# In a sanitizer build: the libraries SDL's Wayland driver calls (libdecor
+# and its plugin, libwayland, libxkbcommon) keep allocations for the life
+# of the process, and the fast unwinder stops inside them, short of the SDL
+# frame that the leak suppressions name; the full unwinder reaches it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+source "$here/lib/weston.sh"
+fail() {
+  echo "FAIL: $*"
+  [[ -f "$work/app.log" ]] && cat "$work/app.log"
+  [[ -f "$work/protocol.log" ]] && tail -n 20 "$work/protocol.log"
+  exit 1
+}
+trap 'fail "a command failed at line $LINENO"' ERR
+at_exit stop_weston
+
+# Two X servers: one that weston draws into, one for the X11 reference.
+start_weston_xvfb
+weston_host=$DISPLAY
+host_pid=$xvfb_pid
+kill_host() { kill "$host_pid" 2>/dev/null || true; }
+at_exit kill_host
+
+# The program runs in a folder of its own, holding the two files.
+files="$work/files"
+mkdir "$files"
+data="$files/data.bin"
+every_byte=$(for i in $(seq 0 255); do printf '\\%03o' "$i"; done)
+for _ in $(seq 8); do printf "$every_byte"; done >"$data"
+second="$files/second.bin"
+printf 'forty bytes of text for the second file.' >"$second"
+main_title="^Vexlor:  "
+
+alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
+# Runs "COMMAND... FILE" until two pictures in a row are the same, the
+# last in FILE.
+settled() {
+  local file=$1
+  shift
+  "$@" "$file"
+  for _ in $(seq 20); do
+    sleep 0.2
+    "$@" "$work/again.png"
+    [[ $(compare -metric AE "$file" "$work/again.png" null: 2>&1) == 0 ]] && return 0
+    mv "$work/again.png" "$file"
+  done
+}
+# A screenshot of the screen once it has settled.
+shot() { settled "$1" import -window root; }
+# The same with weston's pointer over its panel, which no window covers.
+shot_without_pointer() {
+  point_at 600 8
+  shot "$1"
+}
+# Crops box "x y w h" out of a screenshot.
+crop() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$3"
+}
+# The colour most pixels of an image have.
+# (awk reads the whole list: an early end would break the pipe.)
+dominant() { convert "$1" -format %c histogram:info:- | sort -rn | awk 'NR == 1 { print $3 }'; }
+# The width of the offset column ("0000:010-", dark green) in the lower
+# half of a main window's picture, where nothing else is green.
+offsets_width() {
+  convert "$1" -gravity south -crop 100%x50%+0+0 +repage -alpha off -fx 'g-r>0.15 && g-b>0.15 ? 0 : 1' \
+    -trim -format '%w' info:
+}
+# Clicks at (dx, dy) inside the toplevel of box "x y w h".
+click_in() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  point_at $((x + $2)) $((y + $3))
+  xdotool click "${4:-1}"
+}
+
+# The program on the Wayland desktop: DISPLAY unset.  Its requests and
+# events are logged (WAYLAND_DEBUG) to $work/protocol.log.
+start_on_wayland() {
+  cd "$files"
+  env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
+    >"$work/app.log" 2>"$work/protocol.log" &
+  app_pid=$!
+  main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
+}
+
+# The same file on the reference X server, whose desktop asks for `dpi`
+# (Xft.dpi); its window's pixels.  Weston runs meanwhile: with DISPLAY and
+# WAYLAND_DISPLAY both set the program takes X11.
+x11_reference() {
+  local file=$1 dpi=$2 out=$3 pid wid
+  rm -f "$work/display"
+  start_xvfb -noreset  # the resource set below outlives xprop
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+  XDG_CONFIG_HOME="$work/config-x11-$dpi" "$binary" "$file" >"$work/x11.log" 2>&1 &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --name "$main_title" | head -n1) || fail "no main window on X11: $(cat "$work/x11.log")"
+  [[ -z "$(DISPLAY=$weston_host view_box "$main_title")" ]] || fail "with DISPLAY and WAYLAND_DISPLAY set a window showed on weston"
+  settled "$out" import -window "$wid"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  export DISPLAY=$weston_host
+}
+
+# Waits until the main window's background is other than $1; prints it.
+wait_other_background() {
+  local got=""
+  for _ in $(seq 20); do
+    shot "$work/colour.png"
+    crop "$work/colour.png" "$main" "$work/main-colour.png"
+    got=$(dominant "$work/main-colour.png")
+    [[ "$got" != "$1" ]] && break
+  done
+  printf '%s' "$got"
+}
+
+# ---- Scale 1 ----------------------------------------------------------------
+start_weston 1
+x11_reference "$data" 96 "$work/x11-96.png"
+# SDL_VIDEODRIVER chooses for the user: Wayland though DISPLAY is set.
+SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config-driver" "$binary" "$data" >"$work/driver.log" 2>&1 &
+app_pid=$!
+wait_view "$main_title" >/dev/null || fail "with SDL_VIDEODRIVER=wayland no window showed on weston: $(cat "$work/driver.log")"
+end_with_f3
+start_on_wayland "$data"
+alive
+shot_without_pointer "$work/scale1.png"
+crop "$work/scale1.png" "$main" "$work/main1.png"
+[[ $(compare -metric AE "$work/main1.png" "$work/x11-96.png" null: 2>&1) == 0 ]] ||
+  fail "the main window on Wayland differs from X11: $(identify -format '%wx%h' "$work/main1.png") against $(identify -format '%wx%h' "$work/x11-96.png")"
+text1=$(offsets_width "$work/main1.png")
+echo "scale 1: main window $(identify -format '%wx%h' "$work/main1.png") at ${main% * *}, offset column ${text1} wide, equal to X11 at 96 dpi"
+
+# Ctrl+O: the Open File dialog; a typed name is copied to the desktop's
+# clipboard (Tab and Shift+Tab select it whole, Ctrl+Insert), and Enter
+# opens that file.
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "Ctrl+O showed no Open File dialog"
+shot "$work/open.png"
+crop "$work/open.png" "$dialog" "$work/open-dialog.png"
+face=$(dominant "$work/open-dialog.png")
+[[ "$face" == "#CCCCCC" ]] || fail "the Open File dialog shows $face, not its pale grey face"
+echo "Open File dialog: $dialog, mostly $face"
+# The dialog's toplevel has the main window's (the first one made) as its
+# parent.
+main_toplevel=$(grep -o -m1 'get_toplevel(new id xdg_toplevel@[0-9]*' "$work/protocol.log" | grep -o '[0-9]*$') ||
+  fail "the protocol log names no toplevel"
+grep -q "xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@$main_toplevel)" "$work/protocol.log" ||
+  fail "the Open File dialog's toplevel was given no parent: $(grep set_parent "$work/protocol.log")"
+xdotool type --delay 15 "$second"
+xdotool key Tab shift+Tab ctrl+Insert
+sleep 0.3
+copied=$(timeout 5 wl-paste --no-newline) || fail "the desktop's clipboard holds nothing after Ctrl+Insert"
+[[ "$copied" == "$second" ]] || fail "the desktop's clipboard holds '$copied', not '$second'"
+# wl-paste took the keyboard for a moment: a click on the dialog's face
+# gives it back.
+click_in "$dialog" 20 20
+xdotool key Return
+wait_view 'second.bin$' >/dev/null ||
+  fail "Enter in the Open File dialog did not open $second"
+wait_no_view '^Open File$' || fail "the Open File dialog stayed"
+alive
+
+# The compositor gives the keys back to nobody when a dialog ends: a click
+# in the dump (the first mouse button) gives them to the main window.
+main=$(wait_view "$main_title")
+click_in "$main" 200 150
+sleep 0.3
+
+# F1: the help window; Esc closes it.
+xdotool key F1
+help=$(wait_view '^Vexlor Help$') || fail "F1 showed no help window"
+shot "$work/help.png"
+crop "$work/help.png" "$help" "$work/help-window.png"
+paper=$(dominant "$work/help-window.png")
+[[ "$paper" == "#FFFFFF" ]] || fail "the help window shows $paper, not its white page"
+echo "help window: $help, mostly $paper"
+xdotool key Escape
+wait_no_view '^Vexlor Help$' || fail "Esc did not close the help window"
+alive
+
+# A double click on the first entry of the Files list (data.bin, dialog
+# units 126-213 across, the list's top 63 down of 157) opens it.
+click_in "$main" 200 150
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "the second Ctrl+O showed no dialog"
+read -r _ _ dw dh <<<"$dialog"
+click_in "$dialog" $((dw * 160 / 223)) $((dh * 67 / 157))
+xdotool click --repeat 2 --delay 80 1
+wait_view 'data.bin$' >/dev/null || fail "a double click on data.bin did not open it"
+wait_no_view '^Open File$' || fail "the Open File dialog stayed after the double click"
+
+# A name put on the desktop's clipboard is pasted (Shift+Insert) into the
+# Open File dialog and opened.
+click_in "$(wait_view "$main_title")" 200 150
+timeout 5 wl-copy "$second" 2>>"$work/wl-copy.log" || fail "wl-copy could not set the desktop's clipboard"
+click_in "$(wait_view "$main_title")" 200 150
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "the third Ctrl+O showed no dialog"
+xdotool key shift+Insert Return
+wait_view 'second.bin$' >/dev/null || fail "the name pasted from the desktop's clipboard did not open"
+wait_no_view '^Open File$' || fail "the Open File dialog stayed after the pasted name"
+
+# The wheel over the dump scrolls it (the first file again, longer than
+# the window).
+click_in "$(wait_view "$main_title")" 200 150
+xdotool key ctrl+o
+wait_view '^Open File$' >/dev/null || fail "the fourth Ctrl+O showed no dialog"
+xdotool type --delay 15 "$data"
+xdotool key Return
+wait_no_view '^Open File$' || fail "the Open File dialog stayed"
+main=$(wait_view "$main_title")
+click_in "$main" 200 150
+shot "$work/before-wheel.png"
+crop "$work/before-wheel.png" "$main" "$work/main-before-wheel.png"
+click_in "$main" 200 150 5
+shot "$work/after-wheel.png"
+crop "$work/after-wheel.png" "$main" "$work/main-after-wheel.png"
+[[ $(compare -metric AE "$work/main-before-wheel.png" "$work/main-after-wheel.png" null: 2>&1) != 0 ]] ||
+  fail "the wheel did not scroll the dump"
+
+# Ctrl+C: a colour clicked in Preferences and Enter repaint the dump's
+# background, the colour most of the window shows.
+before=$(dominant "$work/main-after-wheel.png")
+[[ "$before" == "#FFFFFF" ]] || fail "the dump's background is $before, not white"
+xdotool key ctrl+c
+prefs=$(wait_view '^Preferred Colors$') || fail "Ctrl+C showed no Preferences dialog"
+read -r _ _ pw ph <<<"$prefs"
+click_in "$prefs" $((pw * 207 / 259)) $((ph * 48 / 119))
+sleep 0.2
+xdotool key Tab Return
+wait_no_view '^Preferred Colors$' || fail "the Preferences dialog did not end on Enter"
+after=$(wait_other_background "$before")
+[[ "$after" != "$before" ]] || fail "the dump's background stayed $before"
+echo "colour change: background $before -> $after"
+
+# F3 ends the program with exit code 0.
+click_in "$main" 200 150
+end_with_f3
+stop_weston
+
+# ---- Scale 2 ----------------------------------------------------------------
+start_weston 2
+x11_reference "$data" 192 "$work/x11-192.png"
+start_on_wayland "$data"
+alive
+shot_without_pointer "$work/scale2.png"
+crop "$work/scale2.png" "$main" "$work/main2.png"
+# A surface at scale 2 has an even size: the frame's odd width or height
+# gains a column or row beyond what it draws.
+read -r ref_w ref_h <<<"$(identify -format '%w %h' "$work/x11-192.png")"
+read -r _ _ wl_w wl_h <<<"$main"
+(( wl_w - ref_w >= 0 && wl_w - ref_w < 2 && wl_h - ref_h >= 0 && wl_h - ref_h < 2 )) ||
+  fail "the main window is ${wl_w}x${wl_h} at scale 2, ${ref_w}x${ref_h} on X11 at 192 dpi"
+crop "$work/scale2.png" "${main% * *} $ref_w $ref_h" "$work/main2.png"
+[[ $(compare -metric AE "$work/main2.png" "$work/x11-192.png" null: 2>&1) == 0 ]] ||
+  fail "the main window at scale 2 differs from X11 at 192 dpi"
+text2=$(offsets_width "$work/main2.png")
+echo "scale 2: main window ${wl_w}x${wl_h} at ${main% * *}, offset column ${text2} wide, equal to X11 at 192 dpi"
+# Twice as wide, but for the rounding of the cells to whole pixels (a
+# cell is 0.6 em rounded up: 7 pixels at 96 dpi, 13 at 192).
+(( text2 * 10 >= text1 * 18 && text2 * 10 <= text1 * 22 )) ||
+  fail "the offset column is ${text2} wide at scale 2, ${text1} at scale 1"
+
+xdotool key F1
+help=$(wait_view '^Vexlor Help$') || fail "F1 showed no help window at scale 2"
+echo "help window at scale 2: $help"
+xdotool key Escape
+wait_no_view '^Vexlor Help$' || fail "Esc did not close the help window at scale 2"
+main=$(wait_view "$main_title")
+click_in "$main" 200 150
+end_with_f3
+echo "PASS"

@@ -1,0 +1,111 @@
+// What the copies put on the clipboard and what the status line says, and
+// which lines a change of the selection repaints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/copy_format.h"
+#include "engine/selection.h"
+#include "engine/status_text.h"
+
+namespace {
+
+std::vector<uint8_t> Counting(size_t n) {
+  std::vector<uint8_t> out(n);
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(i);
+  return out;
+}
+
+TEST(CopyFormat, HexPairsSixteenToALine) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string hex;
+  };
+  const Case cases[] = {
+      {{0x7F}, "7F"},
+      {{0x00, 0xAB, 0x10, 0xFF}, "00 AB 10 FF"},
+      {Counting(16), "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"},
+      {Counting(17), "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n10"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BytesAsHex(c.bytes), c.hex);
+  EXPECT_EQ(BytesAsHex(Counting(48)).size(), 48u * 3 - 1);
+}
+
+TEST(CopyFormat, TextAsTheDumpShowsIt) {
+  const std::vector<uint8_t> bytes = {'H', 'i', 0x00, ' ', '~', 0x7F, 0x1F, 0x80, 0xFF, '.'};
+  EXPECT_EQ(BytesAsText(bytes), "Hi. ~.....");
+}
+
+struct StatusCase {
+  uint64_t cursor;
+  uint64_t size;
+  std::vector<uint8_t> bytes;
+  std::string first;
+  std::string second;
+};
+
+TEST(StatusText, TheCursorsValuesAtTheStartTheEndAndPastFourGiB) {
+  const StatusCase cases[] = {
+      {0, 256, {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48},
+       "Offset 00000000 = 0 of 256 bytes    Byte 41 = 65 = +65 'A'",
+       "LE 4241 44434241 4847464544434241    BE 4142 41424344 4142434445464748"},
+      {255, 256, {0xFF}, "Offset 000000FF = 255 of 256 bytes    Byte FF = 255 = -1 '.'",
+       "LE" + std::string(35, ' ') + "BE"},
+      {253, 256, {0x80, 0x01, 0x02}, "Offset 000000FD = 253 of 256 bytes    Byte 80 = 128 = -128 '.'",
+       "LE 0180" + std::string(30, ' ') + "BE 8001"},
+      {0x123456789A, 0x2000000000, {0, 0, 0, 0, 1, 0, 0, 0},
+       "Offset 123456789A = 78187493530 of 137438953472 bytes    Byte 00 = 0 = +0 '.'",
+       "LE 0000 00000000 0000000100000000    BE 0000 00000000 0000000001000000"},
+      {0, 0, {}, "Offset 00000000 = 0 of 0 bytes", ""},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.cursor);
+    const StatusLines got = DescribeCursor(c.cursor, c.size, c.bytes);
+    EXPECT_EQ(got.first, c.first);
+    EXPECT_EQ(got.second, c.second);
+  }
+  EXPECT_EQ(StatusText({"a", "b"}), "a\nb");
+}
+
+TEST(Selection, SelectedBytesInEitherOrder) {
+  EXPECT_EQ(SelectedBytes({false, 9}, 5).first, 5u);
+  EXPECT_EQ(SelectedBytes({false, 9}, 5).Size(), 1u);
+  EXPECT_EQ(SelectedBytes({true, 9}, 5).first, 5u);
+  EXPECT_EQ(SelectedBytes({true, 9}, 5).last, 9u);
+  EXPECT_EQ(SelectedBytes({true, 5}, 9).first, 5u);
+  EXPECT_EQ(SelectedBytes({true, 5}, 9).last, 9u);
+}
+
+TEST(Selection, ChangedLinesCoverWhatAnyRepaintShowed) {
+  struct Case {
+    const char* what;
+    Selection before;
+    uint64_t cursorBefore;
+    Selection after;
+    uint64_t cursorAfter;
+    int64_t first, last;  // first > last: nothing
+  };
+  const Case cases[] = {
+      {"no selection before or after", {false, 0}, 3, {false, 0}, 200, 0, -1},
+      {"extended by Shift: the lines between the cursors", {true, 16}, 40, {true, 16}, 100, 2, 6},
+      {"extended backward", {true, 300}, 200, {true, 300}, 20, 1, 12},
+      {"unchanged", {true, 300}, 200, {true, 300}, 200, 0, -1},
+      {"begun", {false, 0}, 40, {true, 40}, 70, 2, 4},
+      {"ended by a move: the old one stretched to the cursor too", {true, 16}, 40, {false, 0}, 500, 1, 31},
+      {"replaced by a match elsewhere", {true, 16}, 40, {true, 1000}, 990, 1, 62},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LineSpan got = ChangedLines(c.before, c.cursorBefore, c.after, c.cursorAfter);
+    if (c.first > c.last) {
+      EXPECT_GT(got.first, got.last);
+      continue;
+    }
+    EXPECT_EQ(got.first, c.first);
+    EXPECT_EQ(got.last, c.last);
+  }
+}
+
+}  // namespace
