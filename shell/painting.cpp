@@ -11,6 +11,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "shell/edit_state.h"
 #include "shell/selection_paint.h"
 #include "support/shell_handles.h"
 
@@ -72,8 +73,15 @@ void PaintClient(HWND hwnd) {
   RECTL r{};
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
   if (IsFileOpen()) {
-    PaintSelection(hps, r);
-    PaintDump(hps, r);
+    if (editState.selection.active) {
+      // The highlight lies under the text: the region is filled and
+      // highlighted first, the lines are drawn over it.
+      WinFillRect(hps, &r, BackgroundColor());
+      PaintSelection(hps, r);
+      PaintDump(hps, r, LineInk::kOverBackground);
+    } else {
+      PaintDump(hps, r, LineInk::kWithBackground);
+    }
     ToggleCursor();
   } else {
     WinFillRect(hps, &r, BackgroundColor());
@@ -81,13 +89,18 @@ void PaintClient(HWND hwnd) {
   WinEndPaint(hps);
 }
 
-// The dump lines draw their cells with the background; the background is
-// filled only where no cell covers it (beside and between the lines, below
-// the last one and over the column-number line, whose digits go on it
-// after).  Every pixel of r gets what filling r and then drawing the text
-// gives.
-void PaintDump(HPS hps, const RECTL& r) {
+// With their background, the dump lines draw their cells whole and the
+// background is filled only where no cell covers it (beside and between the
+// lines, below the last one and over the column-number line, whose digits
+// go on it after): every pixel of r gets what filling r and then drawing
+// the text gives.  Over a background already painted, only the text is
+// drawn.
+void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
   GpiSetBackColor(hps, BackgroundColor());
+  const bool fill = ink == LineInk::kWithBackground;
+  auto fillPart = [&](LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
+    if (fill) FillPart(hps, xLeft, yBottom, xRight, yTop);
+  };
   LONG filledDownTo = r.yTop;  // window y: r is done above it
   const DocRect d = DumpPartToPaint(viewState, r);
   if (d.xLeft < d.xRight && d.yTop > d.yBottom) {
@@ -95,26 +108,27 @@ void PaintDump(HPS hps, const RECTL& r) {
     uint64_t offset = SeekLine(static_cast<uint64_t>(first));
     int64_t y = -(first + 1) * viewState.lineHeight + viewState.descender;
     const LONG firstTop = static_cast<LONG>(y - viewState.descender + viewState.lineHeight - viewState.viewRect.yBottom);
-    FillPart(hps, r.xLeft, std::min(firstTop, r.yTop), r.xRight, r.yTop);
+    fillPart(r.xLeft, std::min(firstTop, r.yTop), r.xRight, r.yTop);
     filledDownTo = std::min(firstTop, r.yTop);
     BYTE buffer[kLineBytes];
     while (y >= d.yBottom - viewState.lineHeight) {
       const USHORT count = ReadLine(buffer);
       if (count == 0) break;  // the end of the file as it is now: the rest stays background
-      const LineCells cells = DrawDumpLine(hps, buffer, count, offset, d.xLeft, y);
+      const LineCells cells = DrawDumpLine(hps, buffer, count, offset, d.xLeft, y, ink);
       const LONG bottom = static_cast<LONG>(y - viewState.descender - viewState.viewRect.yBottom);
-      FillPart(hps, r.xLeft, bottom, std::min(cells.xLeft, r.xRight), filledDownTo);
-      FillPart(hps, std::max(cells.xRight, r.xLeft), bottom, r.xRight, filledDownTo);
+      fillPart(r.xLeft, bottom, std::min(cells.xLeft, r.xRight), filledDownTo);
+      fillPart(std::max(cells.xRight, r.xLeft), bottom, r.xRight, filledDownTo);
       filledDownTo = bottom;
       offset += kLineBytes;
       y -= viewState.lineHeight;
     }
   }
-  FillPart(hps, r.xLeft, r.yBottom, r.xRight, filledDownTo);
+  fillPart(r.xLeft, r.yBottom, r.xRight, filledDownTo);
   if (r.yTop > viewState.areaHeight) DrawColumnHeader(hps, r);
 }
 
-LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py) {
+LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
+                       LineInk ink) {
   ScreenLine line;
   if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
   COLOR colors[kMaxLineCells];
@@ -133,7 +147,11 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
     const ColorRun& run = runs.run[i];
     cells.xLeft = cells.xRight;
     cells.xRight += run.count * cw;
-    DrawOpaqueRun(hps, line.chars + run.first, run.count, run.color, advances.data(), cells);
+    if (ink == LineInk::kWithBackground) {
+      DrawOpaqueRun(hps, line.chars + run.first, run.count, run.color, advances.data(), cells);
+    } else {
+      DrawRun(hps, line.chars + run.first, run.count, run.color, advances.data());
+    }
   }
   return LineCells{left, cells.xRight};
 }
