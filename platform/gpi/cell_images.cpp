@@ -55,8 +55,10 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
   if (!face || !target.surface || !text || count <= 0 || !advances) return false;
   const int row = target.SurfaceRow(baseline) + 1;
   LONG pen = x;
+  // Cells of one width only: every cell's image then comes from the same
+  // set, which no look-up of this call can drop.
   for (LONG i = 0; i < count; ++i) {
-    if (!Printable(text[i]) || advances[i] <= 0) return false;
+    if (!Printable(text[i]) || advances[i] <= 0 || advances[i] != advances[0]) return false;
     const GlyphImage& glyph = face->Glyph(static_cast<unsigned char>(text[i]));
     const bool hasInk = glyph.width > 0 && glyph.rows > 0;
     if (hasInk && (row - glyph.top < box.top || row - glyph.top + glyph.rows > box.bottom)) return false;

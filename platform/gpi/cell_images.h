@@ -68,8 +68,9 @@ class CellImages {
 // coordinates): the box is filled with `back` beside the cells and the
 // cells are written from their images.  Returns false, drawing nothing,
 // when the text does not suit (a character outside printable ASCII, an
-// advance of 0 or less, cells outside the box, a glyph reaching above or
-// below it); the caller then fills and blends as usual.  `end` is the
+// advance of 0 or less, cells of different widths, cells outside the box,
+// a glyph reaching above or below it); the caller then fills and blends as
+// usual.  `end` is the
 // window x after the last cell.
 bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
                      LONG count, const LONG* advances, display::Pixel ink, display::Pixel back,
