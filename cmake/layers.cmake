@@ -7,6 +7,8 @@
 set(VEXLOR_LAYER_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/layers.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VEXLOR_LAYER_TABLE})
 file(STRINGS ${VEXLOR_LAYER_TABLE} vexlor_layer_rows REGEX "^[^# \t]")
+# The "interface" lines are for the include check alone.
+list(FILTER vexlor_layer_rows EXCLUDE REGEX "^interface[ \t]")
 set(VEXLOR_LAYER_FOLDERS "")
 foreach(row ${vexlor_layer_rows})
   string(REGEX REPLACE "[ \t]+" ";" fields "${row}")

@@ -85,11 +85,12 @@ HWND CreateStatusLine(HWND frame) {
   const LONG height = 2 * SystemLineHeight(status) + 3;
   WinSetWindowPos(status, NULLHANDLE, 0, 0, 0, static_cast<SHORT>(height), SWP_SIZE);
   editState.hwndStatus = status;
-  // The frame grows downward by the line's height, so the client keeps the
-  // size the shell gave it.
+  // The frame grows by the line's height, half of it at each end, so the
+  // client keeps the size the shell gave it and the frame stays centred
+  // where the shell put it (the window system keeps it on the work area).
   SWP place{};
   WinQueryWindowPos(frame, &place);
-  WinSetWindowPos(frame, NULLHANDLE, place.x, static_cast<SHORT>(place.y - height), place.cx,
+  WinSetWindowPos(frame, NULLHANDLE, place.x, static_cast<SHORT>(place.y - (height - height / 2)), place.cx,
                   static_cast<SHORT>(place.cy + height), SWP_MOVE | SWP_SIZE);
   WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
   return status;

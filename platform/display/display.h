@@ -20,11 +20,32 @@ enum class WindowKind {
   Popup,   // undecorated, e.g. an open pull-down menu
 };
 
+// The buttons and functions a decorated window offers beyond its title and
+// close button (on X11 through _MOTIF_WM_HINTS); a dialog never has
+// minimise or maximise.
+struct Decorations {
+  bool systemMenu = false;
+  bool minimize = false;
+  bool maximize = false;
+};
+
+// The host's decorations around a window's pixels (title bar, borders), in
+// pixels on each side; all 0 where the host adds none or does not say.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  bool operator==(const FrameExtents&) const = default;
+};
+
 struct WindowSpec {
   WindowKind kind = WindowKind::Frame;
+  Decorations decorations;
   std::string title;  // UTF-8
-  // Position on the screen in host coordinates (y down from the top of the
-  // screen); placeAnywhere lets the host choose.
+  // Position of the window's pixels on the screen in host coordinates (y
+  // down from the top of the screen), inside the host's decorations;
+  // placeAnywhere lets the host choose.
   int x = 0;
   int y = 0;
   bool placeAnywhere = false;
@@ -53,6 +74,7 @@ struct Event {
     Close,        // the host's close button
     Resized,      // the host changed the window's size (width, height)
     Moved,        // the host moved the window (x, y)
+    Minimized,    // the user minimised the window: it cannot be seen
     FocusGained,
     FocusLost,
     Exposed,      // the host lost the window's pixels: present them again
@@ -113,20 +135,32 @@ class HostWindow {
   virtual void SetPosition(int x, int y) = 0;
   virtual void SetSize(int width, int height) = 0;
   virtual void Show(bool visible) = 0;
-  virtual void Raise() = 0;  // to the front, with the keyboard focus
+  // To the front, with the keyboard focus; a minimised window is restored
+  // first.  Show(true) restores a minimised window too.
+  virtual void Raise() = 0;
+  // Whether the user has minimised the window (it cannot be seen).
+  virtual bool Minimized() const { return false; }
+  // The host's decorations around the window as the host reports them.
+  virtual FrameExtents Extents() const { return {}; }
   // Makes the window a dialog of `owner`'s (transient and modal for it: the
   // host keeps it above its owner); null for none.
   virtual void SetTransientFor(HostWindow* owner) = 0;
   virtual void SetIcon(const Surface& argbIcon, const Surface& mask) = 0;
-  // The window's position on the screen (host coordinates).
+  // The buttons and functions the host offers on a frame (not a dialog,
+  // which never has minimise or maximise, nor a popup).
+  virtual void SetDecorations(const Decorations&) {}
+  // The window's position on the screen (host coordinates of its pixels'
+  // top-left corner, inside the decorations).
   virtual void QueryPosition(int& x, int& y) const = 0;
 };
 
 struct ScreenInfo {
-  int width = 1024;   // usable bounds of the screen
+  int width = 1024;   // usable bounds of the screen (the desktop's work area)
   int height = 768;
   int dpiX = 96;
   int dpiY = 96;
+  int x = 0;          // where the usable bounds start on the screen
+  int y = 0;
 };
 
 class Display {

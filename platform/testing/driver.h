@@ -39,6 +39,8 @@ struct ScreenOptions {
   int height = 768;
   int dpiX = 96;
   int dpiY = 96;
+  // What a window manager would put around each frame and dialog.
+  display::FrameExtents decorations{};
 };
 
 // What to look for; every field that is set must match.
@@ -90,8 +92,9 @@ class Probe {
   void Key(USHORT vk, USHORT modifiers = 0);  // down, then up
   void KeyDown(USHORT vk, USHORT modifiers = 0, bool repeat = false);
   void KeyUp(USHORT vk, USHORT modifiers = 0);
-  // A character key ('a', 'O', '5', ...): down, the text it types (not with
-  // Ctrl or Alt, as hosts do), up.  Upper-case letters hold Shift.
+  // A character key ('a', 'O', '5', ...): down, the text it types (with Alt
+  // too, never with Ctrl, as X11 sends them), up.  Upper-case letters hold
+  // Shift.
   void Char(char c, USHORT modifiers = 0);
   void Type(const std::string& text);  // Char for each character
   void MouseMove(HWND hwnd, LONG x, LONG y);
@@ -104,9 +107,11 @@ class Probe {
   // so a click is never taken as the second of a double click.
   void Click(HWND hwnd, LONG x, LONG y);
   void DoubleClick(HWND hwnd, LONG x, LONG y);
-  // The host's close button; the host resizing the window (top edge kept).
+  // The host's close button; the host resizing the window (top edge kept);
+  // the user minimising it.
   void CloseHost(HWND topLevel);
   void ResizeHost(HWND topLevel, LONG cx, LONG cy);
+  void MinimizeHost(HWND topLevel);
   // Moves the virtual clock on, after the input queued so far (timers
   // fall due).
   void Wait(unsigned ms);

@@ -185,7 +185,8 @@ void Probe::Char(char c, USHORT modifiers) {
   e.character = k.character;
   e.modifiers = Modifiers(modifiers);
   display_->PushEvent(e);
-  if (!(modifiers & (KC_CTRL | KC_ALT))) {
+  // X11 types the key's text with Alt held too, never with Ctrl.
+  if (!(modifiers & KC_CTRL)) {
     display::Event t;
     t.type = display::Event::Type::Text;
     t.text = std::string(1, c);
@@ -255,6 +256,10 @@ void Probe::CloseHost(HWND topLevel) {
 void Probe::ResizeHost(HWND topLevel, LONG cx, LONG cy) {
   if (display::HostWindow* host = win::HostWindowOf(topLevel))
     display_->UserResize(host->Id(), static_cast<int>(cx), static_cast<int>(cy));
+}
+
+void Probe::MinimizeHost(HWND topLevel) {
+  if (display::HostWindow* host = win::HostWindowOf(topLevel)) display_->UserMinimize(host->Id());
 }
 
 void Probe::Wait(unsigned ms) { display_->QueueDelay(ms); }

@@ -69,6 +69,7 @@ RunResult RunMain(const MainRoutine& main, const std::vector<std::string>& args,
   std::unique_ptr<display::Display> previous = display::ReleaseDisplay();
   auto owned = std::make_unique<display::HeadlessDisplay>(
       display::ScreenInfo{screen.width, screen.height, screen.dpiX, screen.dpiY});
+  owned->SetFrameExtents(screen.decorations);
   display::HeadlessDisplay* headless = owned.get();
   display::InstallDisplay(std::move(owned));
   vexlor::kernel::ClearRecordedTones();

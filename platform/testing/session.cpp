@@ -9,6 +9,7 @@ Session::Session(const ScreenOptions& screen) {
   previous_ = display::ReleaseDisplay();
   auto headless = std::make_unique<display::HeadlessDisplay>(
       display::ScreenInfo{screen.width, screen.height, screen.dpiX, screen.dpiY});
+  headless->SetFrameExtents(screen.decorations);
   SetDisplay(headless.get());
   display::InstallDisplay(std::move(headless));
   vexlor::kernel::ClearRecordedTones();

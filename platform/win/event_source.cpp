@@ -24,6 +24,7 @@ const char* EventName(display::Event::Type type) {
     case Type::Close: return "Close";
     case Type::Resized: return "Resized";
     case Type::Moved: return "Moved";
+    case Type::Minimized: return "Minimized";
     case Type::FocusGained: return "FocusGained";
     case Type::FocusLost: return "FocusLost";
     case Type::Exposed: return "Exposed";

@@ -29,17 +29,23 @@ void Activate(Window* top) {
   WinSendMsg(next, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
 }
 
+// Whether a frame can take the keys from `leaving`: shown, not going, and
+// not minimised by the user.
+bool CanTakeOver(const Window& w, const Window& leaving) {
+  return &w != &leaving && IsFrame(w) && IsShowing(w) && !w.destroying && !(w.host && w.host->Minimized());
+}
+
 // The frame to activate when `leaving` goes: its owner's frame when shown,
 // else the front-most shown frame.
 Window* NextFrame(const Window& leaving) {
   for (Window* o = FindWindow(leaving.owner); o; o = FindWindow(o->owner)) {
     Window* top = TopLevelOf(*o);
-    if (top && top != &leaving && IsFrame(*top) && IsShowing(*top) && !top->destroying) return top;
+    if (top && CanTakeOver(*top, leaving)) return top;
     if (!top) break;
   }
   for (HWND h : System().topLevels) {
     Window* w = FindWindow(h);
-    if (w && w != &leaving && IsFrame(*w) && IsShowing(*w) && !w->destroying) return w;
+    if (w && CanTakeOver(*w, leaving)) return w;
   }
   return nullptr;
 }

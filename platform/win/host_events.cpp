@@ -1,5 +1,6 @@
 #include "platform/win/host_events.h"
 
+#include "platform/win/focus.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/layout.h"
 #include "platform/win/queue.h"
@@ -24,10 +25,22 @@ void HandleHostEvent(const display::Event& event) {
       break;
     }
     case Type::Moved: {
-      LONG newY = ScreenHeight() - event.y - top->cy;
-      SetWindowPosition(*top, NULLHANDLE, event.x, newY, top->cx, top->cy, SWP_MOVE, true);
+      const POINTL at = PositionFromHost(*top, event.x, event.y);
+      SetWindowPosition(*top, NULLHANDLE, at.x, at.y, top->cx, top->cy, SWP_MOVE, true);
       break;
     }
+    case Type::Minimized:
+      // A dialog has no minimise button, but a window manager may minimise
+      // it anyway (with its owner): it comes back at once, so that the
+      // modal loop always has a window to answer it.  Any other window
+      // gives up the keys, which never stay with a window that cannot be
+      // seen.
+      if ((top->style & FS_DLGBORDER) != 0 && top->host) {
+        top->host->Raise();
+      } else {
+        FocusLeaving(*top);
+      }
+      break;
     case Type::Exposed:
       if (top->host) top->host->Present(top->host->Pixels().Bounds());
       break;

@@ -11,11 +11,18 @@ namespace {
 
 bool IsFrameClass(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
 
+// One edge of a frame kept inside [low, high): a frame longer than the
+// room keeps its start (its top or left edge) on it.
+LONG KeptInside(LONG start, LONG length, LONG low, LONG high) {
+  if (start + length > high) start = high - length;
+  return std::max(start, low);
+}
+
 }  // namespace
 
-LONG ScreenHeight() {
+display::ScreenInfo WorkArea() {
   display::Display* d = display::CurrentDisplay();
-  return d ? d->Screen().height : 768;
+  return d ? d->Screen() : display::ScreenInfo{};
 }
 
 Window* TopLevelOfHost(uint32_t hostId) {
@@ -32,8 +39,43 @@ display::HostWindow* HostWindowOf(HWND topLevel) {
 }
 
 void HostPosition(const Window& w, int& x, int& y) {
-  x = w.x;
-  y = ScreenHeight() - (w.y + w.cy);
+  const display::ScreenInfo area = WorkArea();
+  x = area.x + w.x;
+  y = area.y + area.height - (w.y + w.cy);
+}
+
+POINTL PositionFromHost(const Window& w, int x, int y) {
+  const display::ScreenInfo area = WorkArea();
+  return {x - area.x, area.y + area.height - y - w.cy};
+}
+
+void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG& cx, LONG& cy) {
+  if (!w.TopLevel() || !IsFrameClass(w) || !w.host) return;
+  const display::ScreenInfo area = WorkArea();
+  const display::FrameExtents e = w.host->Extents();
+  if ((w.style & FS_SIZEBORDER) != 0) {
+    // A frame the user may resize is made to fit, keeping its top edge.
+    const LONG fitX = std::max<LONG>(area.width - e.left - e.right, 1);
+    const LONG fitY = std::max<LONG>(area.height - e.top - e.bottom, 1);
+    if (cy > fitY) y += cy - fitY;
+    cx = std::min(cx, fitX);
+    cy = std::min(cy, fitY);
+  }
+  x = KeptInside(x - e.left, cx + e.left + e.right, 0, area.width) + e.left;
+  // PM's y counts up from the bottom: the top edge (the title bar) is the
+  // one kept on the area when the frame is taller than it.
+  const LONG fromTop = area.height - (y + cy + e.top);
+  y = area.height - KeptInside(fromTop, cy + e.top + e.bottom, 0, area.height) - e.top - cy;
+}
+
+void SetHostDecorations(HWND frame, ULONG createFlags) {
+  Window* w = FindWindow(frame);
+  if (w == nullptr || !w->TopLevel() || !w->host) return;
+  display::Decorations d;
+  d.systemMenu = (createFlags & FCF_SYSMENU) != 0;
+  d.minimize = (createFlags & FCF_MINBUTTON) != 0;
+  d.maximize = (createFlags & FCF_MAXBUTTON) != 0;
+  w->host->SetDecorations(d);
 }
 
 std::string HostTitle(const Window& w) {

@@ -21,6 +21,7 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Close:
     case Type::Resized:
     case Type::Moved:
+    case Type::Minimized:
     case Type::Exposed: HandleHostEvent(event); break;
     case Type::DropFile: HandleDroppedFile(event); break;
     case Type::Wake: TakeFileChanges(); break;

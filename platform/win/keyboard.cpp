@@ -24,6 +24,15 @@ USHORT KeyCharacter(const display::Event& key) {
   return c;
 }
 
+// Whether text typed with Ctrl or Alt held is another character than the
+// key's own: AltGr types "@" on Q on many layouts, a plain character; X11
+// types the key's own letter for Alt+F, which stays the Alt combination.
+bool TypedAsAltGr(const display::Event& key, USHORT typed) {
+  if (typed == 0 || !IsCtrlOrAlt(key.modifiers)) return false;
+  auto fold = [](USHORT c) { return c >= 'A' && c <= 'Z' ? static_cast<USHORT>(c - 'A' + 'a') : c; };
+  return key.character == 0 || fold(typed) != fold(key.character);
+}
+
 HWND KeyboardTarget() {
   WindowSystem& ws = System();
   if (FindWindow(ws.focus)) return ws.focus;
@@ -94,9 +103,7 @@ void HandleKeyEvent(const display::Event& key) {
   }
 
   CharMessage m = CharFromKey(key, typed);
-  // Text typed with Ctrl or Alt held comes from AltGr (e.g. "@" on a
-  // German layout): it is a plain character, not a Ctrl or Alt key.
-  if (typed && IsCtrlOrAlt(key.modifiers)) m.flags &= ~(KC_CTRL | KC_ALT);
+  if (TypedAsAltGr(key, typed)) m.flags &= ~(KC_CTRL | KC_ALT);
   if (key.virtualKey == VK_ALT) {
     if (!key.keyUp && !key.repeat) ws.altAlone = true;
     if (key.keyUp && ws.altAlone) m.flags |= KC_LONEKEY;
@@ -104,7 +111,10 @@ void HandleKeyEvent(const display::Event& key) {
   } else if (!key.keyUp) {
     ws.altAlone = false;
   }
-  if (!key.keyUp && !typed && printable && !IsCtrlOrAlt(key.modifiers)) CharGivenFromKey() = m.character;
+  // A key whose text has not arrived with it gives its character now; the
+  // text that follows it later is the same character and is dropped, also
+  // for Alt+F, whose late "f" would otherwise reach the pull-down it opened.
+  if (!key.keyUp && !typed && printable) CharGivenFromKey() = m.character;
   SendToFocus(m);
   for (char16_t c : rest) {
     CharMessage extra;

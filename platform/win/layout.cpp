@@ -312,6 +312,7 @@ bool SetWindowPosition(Window& w, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
   LONG ny = (fs & SWP_MOVE) ? y : w.y;
   LONG ncx = (fs & SWP_SIZE) ? std::max<LONG>(cx, 0) : w.cx;
   LONG ncy = (fs & SWP_SIZE) ? std::max<LONG>(cy, 0) : w.cy;
+  if ((fs & (SWP_SIZE | SWP_MOVE)) && !fromHost) KeepFrameOnWorkArea(w, nx, ny, ncx, ncy);
   if (nx != w.x || ny != w.y || ncx != w.cx || ncy != w.cy) ChangeGeometry(w, nx, ny, ncx, ncy, fromHost);
   if (!FindWindow(hwnd)) return false;
   if (fs & SWP_ZORDER) Restack(w, behind);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/common/trace.h"
-#include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/files.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/input.h"

@@ -23,16 +23,22 @@ display::Cursor CursorOf(SHORT iptr) {
   }
 }
 
+// Chrome sizes are pixels at 96 dpi; they grow with the display's
+// resolution as the fonts do, so a HiDPI screen shows the same physical size.
+LONG Scaled(LONG pixelsAt96, int dpi) { return dpi > 96 ? (pixelsAt96 * dpi + 48) / 96 : pixelsAt96; }
+LONG ScaledX(LONG pixelsAt96) { return Scaled(pixelsAt96, Screen().dpiX); }
+LONG ScaledY(LONG pixelsAt96) { return Scaled(pixelsAt96, Screen().dpiY); }
+
 }  // namespace
 
 LONG WinQuerySysValue(HWND, SHORT iSysValue) {
   switch (iSysValue) {
     case SV_SWAPBUTTON: return 0;
     case SV_DBLCLKTIME: return 500;
-    case SV_CXDBLCLK:
-    case SV_CYDBLCLK: return 4;
-    case SV_CXSIZEBORDER:
-    case SV_CYSIZEBORDER: return 4;
+    case SV_CXDBLCLK: return ScaledX(4);
+    case SV_CYDBLCLK: return ScaledY(4);
+    case SV_CXSIZEBORDER: return ScaledX(4);
+    case SV_CYSIZEBORDER: return ScaledY(4);
     case SV_ALARM: return 1;
     case SV_CURSORRATE: return 500;
     case SV_FIRSTSCROLLRATE: return 300;
@@ -40,15 +46,15 @@ LONG WinQuerySysValue(HWND, SHORT iSysValue) {
     case SV_CXSCREEN: return Screen().width;
     case SV_CYSCREEN: return Screen().height;
     case SV_CXVSCROLL:
+    case SV_CXHSCROLLARROW: return ScaledX(16);
     case SV_CYHSCROLL:
-    case SV_CYVSCROLLARROW:
-    case SV_CXHSCROLLARROW: return 16;
-    case SV_CXBORDER:
-    case SV_CYBORDER: return 1;
-    case SV_CYTITLEBAR: return 20;
-    case SV_CYVSLIDER:
-    case SV_CXHSLIDER: return 12;
-    case SV_CYMENU: return 20;
+    case SV_CYVSCROLLARROW: return ScaledY(16);
+    case SV_CXBORDER: return ScaledX(1);
+    case SV_CYBORDER: return ScaledY(1);
+    case SV_CYTITLEBAR: return ScaledY(20);
+    case SV_CYVSLIDER: return ScaledY(12);
+    case SV_CXHSLIDER: return ScaledX(12);
+    case SV_CYMENU: return ScaledY(20);
     case SV_CXICON:
     case SV_CYICON:
     case SV_CXPOINTER:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/common/handle_table.h"
-#include "platform/kernel/files/file_watch.h"
+#include "platform/kernel/files/files.h"
 #include "platform/win/window.h"
 #include "pm/win.h"
 

@@ -11,6 +11,15 @@ namespace layering {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether `path` lies below `folder` (both relative to the tree's root).
+bool Below(const std::string& path, const std::string& folder) {
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+}  // namespace
+
 IncludeTable IncludeTable::Parse(const std::string& text) {
   IncludeTable table;
   std::istringstream lines(text);
@@ -20,6 +29,10 @@ IncludeTable IncludeTable::Parse(const std::string& text) {
     std::istringstream fields(line);
     std::string folder, used;
     fields >> folder;
+    if (folder == "interface") {
+      for (std::string header; fields >> header;) table.interfaces.push_back(header);
+      continue;
+    }
     std::vector<std::string>& uses = table.uses[folder];
     while (fields >> used) uses.push_back(used);
   }
@@ -29,9 +42,7 @@ IncludeTable IncludeTable::Parse(const std::string& text) {
 std::string IncludeTable::FolderOf(const std::string& path) const {
   std::string best;
   for (const auto& [folder, _] : uses) {
-    const bool holds = path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                                          path[folder.size()] == '/');
-    if (holds && folder.size() > best.size()) best = folder;
+    if ((path == folder || Below(path, folder)) && folder.size() > best.size()) best = folder;
   }
   return best;
 }
@@ -41,6 +52,19 @@ bool IncludeTable::Allows(const std::string& from, const std::string& to) const 
   auto it = uses.find(from);
   if (it == uses.end()) return false;
   return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& u) { return u == "*" || u == to; });
+}
+
+bool IncludeTable::SeesAll(const std::string& folder) const {
+  auto it = uses.find(folder);
+  return it != uses.end() && std::find(it->second.begin(), it->second.end(), "*") != it->second.end();
+}
+
+std::string IncludeTable::InterfaceBypassed(const std::string& file, const std::string& header) const {
+  for (const std::string& interface : interfaces) {
+    const std::string folder = fs::path(interface).parent_path().generic_string();
+    if (header != interface && Below(header, folder) && !Below(file, folder)) return interface;
+  }
+  return {};
 }
 
 std::vector<std::string> IncludeTable::Faults() const {
@@ -116,7 +140,13 @@ void CheckFile(const fs::path& root, const std::string& file, const IncludeTable
       continue;
     }
     const std::string to = table.FolderOf(FolderOfFile(target));
-    if (!table.Allows(from, to)) out.push_back({file, number, from + " -> " + (to.empty() ? FolderOfFile(target) : to)});
+    if (!table.Allows(from, to)) {
+      out.push_back({file, number, from + " -> " + (to.empty() ? FolderOfFile(target) : to)});
+      continue;
+    }
+    const std::string interface = table.SeesAll(from) ? std::string() : table.InterfaceBypassed(file, target);
+    if (!interface.empty())
+      out.push_back({file, number, from + " -> " + target + ", past its folder's interface " + interface});
   }
 }
 

@@ -3,6 +3,7 @@
 // the edge.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,8 +31,11 @@ std::string Describe(const Violation& v) { return v.file + ":" + std::to_string(
 TEST(IncludeTable, EveryIncludeOfTheTreeIsAnEdgeOfTheTable) {
   const IncludeTable table = IncludeTable::Parse(ReadTable());
   ASSERT_TRUE(table.uses.count("platform/win")) << "cmake/layers.txt is missing or has no rows";
+  for (const std::string& header : table.interfaces)
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VEXLOR_SOURCE_DIR) + "/" + header))
+        << "the interface " << header << " of cmake/layers.txt names no file";
   for (const Violation& v : CheckTree(VEXLOR_SOURCE_DIR, table))
-    ADD_FAILURE() << Describe(v) << " is not allowed by cmake/layers.txt";
+    ADD_FAILURE() << Describe(v) << ": not allowed by cmake/layers.txt";
 }
 
 TEST(IncludeTable, TheTableNamesOnlyItsOwnRowsAndHasNoCycle) {
@@ -59,6 +63,7 @@ TEST_P(IncludeCheck, FindsWhatBreaksTheTable) {
 }
 
 const std::string kTwoLayers = "# low, then high\nlow\nhigh      low\n";
+const std::string kSealedPart = kTwoLayers + "checks   *\ninterface low/part/part.h\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, IncludeCheck,
@@ -89,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"AStarRowMayIncludeEveryFolder", kTwoLayers + "checks   *\n",
                  {{"high/b.h", "#pragma once\n"}, {"checks/t.cpp", "#include \"high/b.h\"\n"}},
                  {}},
+        TreeCase{"FromOutsideAFolderWithAnInterfaceOnlyTheInterfaceMayBeIncluded", kSealedPart,
+                 {{"low/part/part.h", "#pragma once\n#include \"low/part/piece.h\"\n"},
+                  {"low/part/piece.h", "#pragma once\n"},
+                  {"high/b.cpp", "#include \"low/part/part.h\"\n#include \"low/part/piece.h\"\n"},
+                  {"low/c.cpp", "#include \"low/part/piece.h\"\n"}},
+                 {"high/b.cpp:2: high -> low/part/piece.h, past its folder's interface low/part/part.h",
+                  "low/c.cpp:1: low -> low/part/piece.h, past its folder's interface low/part/part.h"}},
+        TreeCase{"InsideTheFolderAndFromAStarRowEveryHeaderMayBeIncluded", kSealedPart,
+                 {{"low/part/part.h", "#pragma once\n"},
+                  {"low/part/piece.h", "#pragma once\n"},
+                  {"low/part/deep/d.cpp", "#include \"low/part/piece.h\"\n"},
+                  {"low/part/piece.cpp", "#include \"piece.h\"\n"},
+                  {"checks/t.cpp", "#include \"low/part/piece.h\"\n"}},
+                 {}},
         TreeCase{"ABuildTreeIsLeftOut", kTwoLayers,
                  {{"high/b.h", "#pragma once\n"},
                   {"build/CMakeCache.txt", ""},
@@ -113,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TableCase{"LayersWithoutACycle", "a\nb a\nc a b\nt *\n", {}},
                       TableCase{"ACycleOfTwo", "a b\nb a\n", {"cycle: a -> b -> a"}},
                       TableCase{"ACycleThroughThree", "a c\nb a\nc b\n", {"cycle: a -> c -> b -> a"}},
-                      TableCase{"ANameWithoutARow", "a\nb a z\n", {"b names z, which has no row"}}),
+                      TableCase{"ANameWithoutARow", "a\nb a z\n", {"b names z, which has no row"}},
+                      TableCase{"AnInterfaceLineIsNoRow", "a\ninterface a/b/b.h\n", {}}),
     vexlor::testing::NameOfCase());
 
 }  // namespace

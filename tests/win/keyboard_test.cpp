@@ -97,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                   p.Display().PushEvent(Text("@"));
                 },
                 {{SC | CH, 0x10, '@', 0}}},
+        KeyCase{"Alt+F whose text comes only after the key was taken",
+                [](driver::Probe& p) {
+                  display::Event key;
+                  key.type = display::Event::Type::Key;
+                  key.scanCode = 0x21;
+                  key.character = 'f';
+                  key.modifiers = display::kModAlt;
+                  p.Display().PushEvent(key);
+                  static_cast<driver::Session&>(p).PumpUntilIdle();
+                  p.Display().PushEvent(Text("f"));
+                },
+                {{SC | CH | KC_ALT, 0x21, 'f', 0}}},
         KeyCase{"text without a key, in code page 850",
                 [](driver::Probe& p) { p.Display().PushEvent(Text("\xC3\xA9x")); },
                 {{CH, 0, 0x82, 0}, {CH, 0, 'x', 0}}}),

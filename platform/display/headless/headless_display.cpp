@@ -63,10 +63,20 @@ void HeadlessWindow::SetSize(int width, int height) {
 
 void HeadlessWindow::Show(bool visible) {
   spec_.visible = visible;
-  if (visible) display_.ToFront(this);
+  if (visible) {
+    minimized_ = false;
+    display_.ToFront(this);
+  }
 }
 
-void HeadlessWindow::Raise() { display_.ToFront(this); }
+void HeadlessWindow::Raise() {
+  minimized_ = false;
+  display_.ToFront(this);
+}
+
+FrameExtents HeadlessWindow::Extents() const {
+  return spec_.kind == WindowKind::Popup ? FrameExtents{} : display_.frameExtents_;
+}
 
 void HeadlessWindow::SetIcon(const Surface&, const Surface&) { hasIcon_ = true; }
 
@@ -176,6 +186,16 @@ void HeadlessDisplay::UserResize(uint32_t id, int width, int height) {
 void HeadlessDisplay::UserClose(uint32_t id) {
   Event e;
   e.type = Event::Type::Close;
+  e.window = id;
+  PushEvent(e);
+}
+
+void HeadlessDisplay::UserMinimize(uint32_t id) {
+  HeadlessWindow* w = Find(id);
+  if (w == nullptr) return;
+  w->minimized_ = true;
+  Event e;
+  e.type = Event::Type::Minimized;
   e.window = id;
   PushEvent(e);
 }

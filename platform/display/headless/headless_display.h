@@ -34,6 +34,9 @@ class HeadlessWindow : public HostWindow {
   void SetTransientFor(HostWindow* owner) override { transientFor_ = owner != nullptr ? owner->Id() : 0; }
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
+  void SetDecorations(const Decorations& decorations) override { spec_.decorations = decorations; }
+  bool Minimized() const override { return minimized_; }
+  FrameExtents Extents() const override;
 
   // What a test reads back.
   const WindowSpec& Spec() const { return spec_; }
@@ -62,6 +65,7 @@ class HeadlessWindow : public HostWindow {
   Surface shown_;
   bool hasIcon_ = false;
   uint32_t transientFor_ = 0;
+  bool minimized_ = false;
 };
 
 class HeadlessDisplay : public Display {
@@ -117,6 +121,12 @@ class HeadlessDisplay : public Display {
   // anchored at the top-left corner) and reports it; closing asks.
   void UserResize(uint32_t id, int width, int height);
   void UserClose(uint32_t id);
+  // The user minimises the window: it cannot be seen until it is shown or
+  // raised again.
+  void UserMinimize(uint32_t id);
+  // The decorations a window manager puts around every frame and dialog
+  // (none by default); pop-ups get none.
+  void SetFrameExtents(const FrameExtents& extents) { frameExtents_ = extents; }
   // The screen as the user sees it: the shown windows composed back to
   // front over a grey desktop.
   Surface ComposeScreen() const;
@@ -127,6 +137,7 @@ class HeadlessDisplay : public Display {
   void ToFront(HeadlessWindow* w);
 
   ScreenInfo screen_;
+  FrameExtents frameExtents_;
   struct Queued {
     Event event;
     uint64_t delay = 0;

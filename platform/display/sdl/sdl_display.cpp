@@ -127,6 +127,8 @@ ScreenInfo SdlDisplay::Screen() const {
   ScreenInfo info;
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 || SDL_GetDisplayBounds(0, &bounds) == 0) {
+    info.x = bounds.x;
+    info.y = bounds.y;
     info.width = bounds.w;
     info.height = bounds.h;
   }
@@ -321,6 +323,9 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
       out.type = Event::Type::Resized;
       return true;
     }
+    case SDL_WINDOWEVENT_MINIMIZED:
+      out.type = Event::Type::Minimized;
+      return true;
     case SDL_WINDOWEVENT_MOVED:
       out.type = Event::Type::Moved;
       out.x = in.data1 * ScaleOf(in.windowID);

@@ -4,6 +4,7 @@
 
 #include "platform/display/sdl/wayland_desktop.h"
 #include "platform/display/sdl/wayland_surface.h"
+#include "platform/display/sdl/x11_window_manager.h"
 
 namespace display::sdl {
 
@@ -63,17 +64,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
     error = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlWindow> created(new SdlWindow(window, scale));
+  std::unique_ptr<SdlWindow> created(new SdlWindow(window, scale, spec));
   if (wayland != nullptr) created->wayland_ = WaylandSurface::For(window, *wayland);
   created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
                           Rgb(255, 255, 255));
+  if (spec.kind != WindowKind::Popup) {
+    // What the window manager may offer decides its decorations, so it is
+    // told first and asked afterwards; the pixels then go where asked.
+    created->SetDecorations(spec.decorations);
+    if (auto extents = x11::RequestFrameExtents(window)) created->extents_ = *extents;
+    if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
+  }
   return created;
 }
 
 constexpr const char* kWindowDataKey = "vexlor.window";
 
-SdlWindow::SdlWindow(SDL_Window* window, int scale)
-    : window_(window), scale_(scale), id_(SDL_GetWindowID(window)) {
+SdlWindow::SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec)
+    : window_(window), scale_(scale), kind_(spec.kind), resizable_(spec.resizable), id_(SDL_GetWindowID(window)) {
   SDL_SetWindowData(window_, kWindowDataKey, this);
 }
 
@@ -137,7 +145,25 @@ void SdlWindow::HostStateChanged() {
 
 void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
 
-void SdlWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x / scale_, y / scale_); }
+void SdlWindow::SetPosition(int x, int y) {
+  if (kind_ == WindowKind::Popup) {
+    SDL_SetWindowPosition(window_, x / scale_, y / scale_);
+  } else {
+    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, Extents());
+  }
+}
+
+void SdlWindow::SetDecorations(const Decorations& decorations) {
+  x11::SetWindowManagerHints(window_, kind_, resizable_, decorations);
+}
+
+bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+FrameExtents SdlWindow::Extents() const {
+  if (kind_ == WindowKind::Popup) return {};
+  if (auto reported = x11::ReadFrameExtents(window_)) extents_ = *reported;
+  return extents_;
+}
 
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
@@ -157,6 +183,7 @@ bool SdlWindow::HostResized(int& width, int& height) {
 
 void SdlWindow::Show(bool visible) {
   if (visible) {
+    if (Minimized()) SDL_RestoreWindow(window_);
     SDL_ShowWindow(window_);
     // SDL gives a Wayland toplevel its parent only while both are shown.
     if (wayland_ && ownerId_ != 0)
@@ -168,7 +195,10 @@ void SdlWindow::Show(bool visible) {
   }
 }
 
-void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
+void SdlWindow::Raise() {
+  if (Minimized()) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
 
 // WM_TRANSIENT_FOR and the modal state on X11, the toplevel's parent on
 // Wayland.

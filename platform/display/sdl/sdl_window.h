@@ -38,6 +38,9 @@ class SdlWindow : public HostWindow {
   void SetTransientFor(HostWindow* owner) override;
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
+  void SetDecorations(const Decorations& decorations) override;
+  bool Minimized() const override;
+  FrameExtents Extents() const override;
 
   // The host changed the window's size (in SDL's window coordinates): the
   // surface follows, keeping the pixels that stay, and `width` and
@@ -55,7 +58,7 @@ class SdlWindow : public HostWindow {
   static SdlWindow* FromId(uint32_t id);
 
  private:
-  SdlWindow(SDL_Window* window, int scale);
+  SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void FlushToWayland(const Box& changed);
   void FlushToSurface(const Box& changed);
 
@@ -63,6 +66,11 @@ class SdlWindow : public HostWindow {
   int scale_;
   std::unique_ptr<WaylandSurface> wayland_;
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show
+  WindowKind kind_;
+  bool resizable_;
+  // The host's decorations as last reported (cached: the window manager
+  // says them once, and again when they change).
+  mutable FrameExtents extents_;
   uint32_t id_;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kernel/profile/profile_store.h"
+#include "platform/kernel/profile/profile.h"
 #include "pm/types.h"
 
 namespace vexlor::kernel {

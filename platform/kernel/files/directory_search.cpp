@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/kernel/drives/host_path.h"
+#include "platform/kernel/drives/drives.h"
 #include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/files/name_pattern.h"
 #include "platform/kernel/host_dir.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "platform/kernel/drives/host_path.h"
+#include "platform/kernel/drives/drives.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/kernel_trace.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/devices/devices.h"
 #include "platform/kernel/files/read_ahead.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/types.h"

@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/kernel/drives/host_path.h"
+#include "platform/kernel/drives/drives.h"
 #include "platform/kernel/files/file_attributes.h"
 #include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/files/file_table.h"

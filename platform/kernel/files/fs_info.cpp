@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/kernel/drives/host_path.h"
+#include "platform/kernel/drives/drives.h"
 #include "platform/kernel/files/file_attributes.h"
 #include "platform/kernel/files/volume_label.h"
 #include "platform/kernel/host_errors.h"

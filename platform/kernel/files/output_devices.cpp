@@ -1,9 +1,8 @@
 #include "platform/kernel/files/output_devices.h"
 
-#include "platform/kernel/devices/file_output.h"
-#include "platform/kernel/drives/drive_state.h"
-#include "platform/kernel/drives/host_path.h"
-#include "platform/kernel/printers/print_server.h"
+#include "platform/kernel/devices/devices.h"
+#include "platform/kernel/drives/drives.h"
+#include "platform/kernel/printers/printers.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {

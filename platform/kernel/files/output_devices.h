@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/devices/devices.h"
 
 namespace vexlor::kernel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/devices/output_device.h"
+#include "platform/kernel/devices/devices.h"
 
 namespace vexlor::kernel {
 

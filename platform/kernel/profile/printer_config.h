@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kernel/printers/print_server.h"
+#include "platform/kernel/printers/printers.h"
 #include "platform/kernel/profile/profile_store.h"
 
 namespace vexlor::kernel {

@@ -1,5 +1,7 @@
 #include "platform/win/controls/control_paint.h"
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -17,21 +19,28 @@ void FillBox(HPS hps, const RECTL& box, COLOR color) {
   FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yTop, color);
 }
 
+SIZEL BorderSize() {
+  return {std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER), 1),
+          std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER), 1)};
+}
+
 void OutlineBox(HPS hps, const RECTL& box, COLOR color) {
-  FillBox(hps, box.xLeft, box.yTop - 1, box.xRight, box.yTop, color);
-  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + 1, color);
-  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + 1, box.yTop, color);
-  FillBox(hps, box.xRight - 1, box.yBottom, box.xRight, box.yTop, color);
+  const SIZEL b = BorderSize();
+  FillBox(hps, box.xLeft, box.yTop - b.cy, box.xRight, box.yTop, color);
+  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + b.cy, color);
+  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + b.cx, box.yTop, color);
+  FillBox(hps, box.xRight - b.cx, box.yBottom, box.xRight, box.yTop, color);
 }
 
 void DrawBevel(HPS hps, const RECTL& box, bool pressed) {
   FillBox(hps, box, kFaceColor);
   const COLOR topLeft = pressed ? kShadowColor : kLightColor;
   const COLOR bottomRight = pressed ? kLightColor : kShadowColor;
-  FillBox(hps, box.xLeft, box.yTop - 1, box.xRight, box.yTop, topLeft);
-  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + 1, box.yTop, topLeft);
-  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + 1, bottomRight);
-  FillBox(hps, box.xRight - 1, box.yBottom, box.xRight, box.yTop, bottomRight);
+  const SIZEL b = BorderSize();
+  FillBox(hps, box.xLeft, box.yTop - b.cy, box.xRight, box.yTop, topLeft);
+  FillBox(hps, box.xLeft, box.yBottom, box.xLeft + b.cx, box.yTop, topLeft);
+  FillBox(hps, box.xLeft, box.yBottom, box.xRight, box.yBottom + b.cy, bottomRight);
+  FillBox(hps, box.xRight - b.cx, box.yBottom, box.xRight, box.yTop, bottomRight);
 }
 
 LineMetrics TextLineMetrics(HPS hps) {

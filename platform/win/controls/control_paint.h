@@ -22,7 +22,10 @@ inline constexpr COLOR kHighlightTextColor = CLR_WHITE;
 
 void FillBox(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop, COLOR color);
 void FillBox(HPS hps, const RECTL& box, COLOR color);
-// A one-pixel outline just inside the box.
+// The width and height of a border line: one pixel at 96 dpi, more at
+// higher resolutions (SV_CXBORDER, SV_CYBORDER).
+SIZEL BorderSize();
+// A border-line outline just inside the box.
 void OutlineBox(HPS hps, const RECTL& box, COLOR color);
 // A raised (or, when pressed, sunken) face: light top-left edge, shadow
 // bottom-right edge, the face colour inside.

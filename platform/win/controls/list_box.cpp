@@ -91,9 +91,12 @@ void ListBox::Create() {
 void ListBox::Layout() {
   RECTL r{};
   WinQueryWindowRect(hwnd_, &r);
-  const LONG width = std::min<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), std::max<LONG>(r.xRight - 2, 0));
-  WinSetWindowPos(bar_, NULLHANDLE, static_cast<SHORT>(r.xRight - 1 - width), 1, static_cast<SHORT>(width),
-                  static_cast<SHORT>(std::max<LONG>(r.yTop - 2, 0)), SWP_MOVE | SWP_SIZE);
+  const SIZEL border = BorderSize();
+  const LONG width =
+      std::min<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL), std::max<LONG>(r.xRight - 2 * border.cx, 0));
+  WinSetWindowPos(bar_, NULLHANDLE, static_cast<SHORT>(r.xRight - border.cx - width), static_cast<SHORT>(border.cy),
+                  static_cast<SHORT>(width), static_cast<SHORT>(std::max<LONG>(r.yTop - 2 * border.cy, 0)),
+                  SWP_MOVE | SWP_SIZE);
   top_ = std::min(top_, MaxTop());
   UpdateBar();
   WinInvalidateRect(hwnd_, nullptr, FALSE);
@@ -104,7 +107,8 @@ RECTL ListBox::ItemArea() const {
   WinQueryWindowRect(hwnd_, &r);
   SWP bar{};
   WinQueryWindowPos(bar_, &bar);
-  return {1, 1, std::max<LONG>(bar.x, 1), std::max<LONG>(r.yTop - 1, 1)};
+  const SIZEL border = BorderSize();
+  return {border.cx, border.cy, std::max<LONG>(bar.x, border.cx), std::max<LONG>(r.yTop - border.cy, border.cy)};
 }
 
 LONG ListBox::Rows() const {

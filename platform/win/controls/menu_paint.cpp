@@ -35,7 +35,7 @@ void PaintActionBar(Menu& bar, HPS hps) {
   RECTL all{};
   WinQueryWindowRect(bar.hwnd, &all);
   FillBox(hps, all, kFaceColor);
-  FillBox(hps, all.xLeft, all.yBottom, all.xRight, all.yBottom + 1, kShadowColor);
+  FillBox(hps, all.xLeft, all.yBottom, all.xRight, all.yBottom + BorderSize().cy, kShadowColor);
   const MenuMetrics m = Metrics(hps);
   for (size_t i = 0; i < bar.items.size(); ++i) {
     const MenuItem& item = bar.items[i];
@@ -91,11 +91,12 @@ void PaintPulldown(Menu& pulldown, HPS hps) {
 void LayOutActionBar(Menu& bar, HPS hps) {
   const MenuMetrics m = Metrics(hps);
   const LONG height = BarHeight(bar);
-  LONG x = 2;
+  const SIZEL border = BorderSize();
+  LONG x = 2 * border.cx;
   for (MenuItem& item : bar.items) {
     if (item.style & MIS_BUTTONSEPARATOR) x += m.padX;
     const LONG width = TextWidth(hps, ParseMnemonic(item.Label()).shown) + 2 * m.padX;
-    item.box = {x, 1, x + width, height};
+    item.box = {x, border.cy, x + width, height};
     x += width;
   }
 }
@@ -104,7 +105,8 @@ SIZEL LayOutPulldown(Menu& pulldown, HPS hps) {
   const MenuMetrics m = Metrics(hps);
   LONG labels = 0;
   LONG keys = 0;
-  LONG height = 2;
+  const SIZEL border = BorderSize();
+  LONG height = 2 * border.cy;
   for (const MenuItem& item : pulldown.items) {
     if (item.Separator()) {
       height += m.separator;
@@ -114,11 +116,11 @@ SIZEL LayOutPulldown(Menu& pulldown, HPS hps) {
     keys = std::max(keys, TextWidth(hps, item.KeyText()));
     height += m.row;
   }
-  const LONG width = 2 + 2 * m.padX + labels + (keys > 0 ? 2 * m.line + keys : 0);
-  LONG top = height - 1;
+  const LONG width = 2 * border.cx + 2 * m.padX + labels + (keys > 0 ? 2 * m.line + keys : 0);
+  LONG top = height - border.cy;
   for (MenuItem& item : pulldown.items) {
     const LONG h = item.Separator() ? m.separator : m.row;
-    item.box = {1, top - h, width - 1, top};
+    item.box = {border.cx, top - h, width - border.cx, top};
     top -= h;
   }
   return {width, height};

@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "platform/display/display.h"
+#include "platform/gpi/font_catalog.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/controls/frame.h"
 #include "platform/win/controls/menu.h"
+#include "platform/win/host_windows.h"
 #include "platform/win/resources/resources.h"
 
 namespace {
@@ -51,16 +53,26 @@ void LoadAccelerators(FrameState& state, HMODULE hmod, USHORT id) {
   state.hasAccelerators = true;
 }
 
+// The cell of the 8-point fixed-pitch face at the display's resolution.
+SIZEL DumpCell(const display::ScreenInfo& screen) {
+  const auto font = gpi::Fonts().Describe(gpi::FaceRole::Courier, 8, {screen.dpiX, screen.dpiY});
+  if (font && font->lMaxCharInc > 0 && font->lMaxBaselineExt > 0) return {font->lMaxCharInc, font->lMaxBaselineExt};
+  return win::DumpCellEstimate(screen.dpiX, screen.dpiY);
+}
+
 void PlaceByShell(HWND frame) {
-  RECTL desktop{};
-  WinQueryWindowRect(HWND_DESKTOP, &desktop);
   const display::Display* host = display::CurrentDisplay();
-  const LONG dpi = host != nullptr ? host->Screen().dpiX : 96;
-  const win::FramePlacement p =
-      win::ShellPlacement(desktop.xRight - desktop.xLeft, desktop.yTop - desktop.yBottom, dpi,
-                               WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL));
-  WinSetWindowPos(frame, HWND_TOP, static_cast<SHORT>(desktop.xLeft + p.x),
-                  static_cast<SHORT>(desktop.yBottom + p.y), static_cast<SHORT>(p.cx),
+  const display::ScreenInfo screen = host != nullptr ? host->Screen() : display::ScreenInfo{};
+  win::ShellSizes sizes;
+  sizes.areaWidth = screen.width;
+  sizes.areaHeight = screen.height;
+  if (const display::HostWindow* window = win::HostWindowOf(frame)) sizes.decorations = window->Extents();
+  sizes.cell = DumpCell(screen);
+  sizes.vertScrollWidth = WinWindowFromID(frame, FID_VERTSCROLL) ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0;
+  sizes.horzScrollHeight = WinWindowFromID(frame, FID_HORZSCROLL) ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
+  sizes.menuHeight = WinWindowFromID(frame, FID_MENU) ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0;
+  const win::FramePlacement p = win::ShellPlacement(sizes);
+  WinSetWindowPos(frame, HWND_TOP, static_cast<SHORT>(p.x), static_cast<SHORT>(p.y), static_cast<SHORT>(p.cx),
                   static_cast<SHORT>(p.cy), SWP_MOVE | SWP_SIZE);
 }
 
@@ -77,6 +89,7 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
   FrameState* state = controls::FrameStateOf(frame);
   if (state == nullptr) return frame;
   state->createFlags = fcf;
+  win::SetHostDecorations(frame, fcf);
 
   if (fcf & FCF_MENU) CreateMenu(frame, hmod, idResources);
   if (fcf & FCF_VERTSCROLL) CreateScrollBar(frame, FID_VERTSCROLL, SBS_VERT);

@@ -16,7 +16,7 @@
 #                        matches the regular expression TITLE, in pixels
 #                        of the Xvfb screen, from weston's scene graph;
 #                        nothing when there is none
-#   wait_view TITLE      view_box once the toplevel is there (10 s at most)
+#   wait_view TITLE      view_box once the toplevel is there and its box settled (10 s at most)
 #   wait_no_view TITLE   until no toplevel matches (10 s at most)
 #   point_at X Y         the pointer to (X, Y) of the screen, inside
 #                        weston's window: weston's X11 backend follows the
@@ -89,11 +89,15 @@ view_box() {
     }'
 }
 
+# A window may still change its size right after it first shows (the main
+# frame grows by its status line), so the box is the same twice in a row,
+# 0.1 s apart, before it is taken.
 wait_view() {
-  local box
+  local box last=""
   for _ in $(seq 100); do
     box=$(view_box "$1")
-    [[ -n "$box" ]] && { echo "$box"; return 0; }
+    [[ -n "$box" && "$box" == "$last" ]] && { echo "$box"; return 0; }
+    last=$box
     sleep 0.1
   done
   return 1

@@ -1,0 +1,35 @@
+// What an X11 window manager is told and asked about a window, beyond what
+// SDL does: the buttons and functions it may offer (_MOTIF_WM_HINTS), the
+// decorations it puts around the window (_NET_FRAME_EXTENTS, asked for
+// before the window is first shown with _NET_REQUEST_FRAME_EXTENTS), and
+// moving the decorated frame so that the window's pixels land where asked.
+// The hints and extents do nothing (or report nothing) for a window that
+// SDL does not drive through X11; placing works on every host.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "platform/display/display.h"
+
+namespace display::sdl::x11 {
+
+// Offers the window manager only what the window's kind and decorations
+// ask for: a dialog moves and closes; a frame also minimises and maximises
+// when it has those buttons, and is resized when resizable.
+void SetWindowManagerHints(SDL_Window* window, WindowKind kind, bool resizable, const Decorations& decorations);
+
+// The decorations around the window as the window manager last reported
+// them; nothing when it has not (or none runs).
+std::optional<FrameExtents> ReadFrameExtents(SDL_Window* window);
+
+// Asks a running window manager that offers it what decorations it would
+// put around the window, and waits briefly (at most 200 ms) for the answer.
+std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window);
+
+// Places the window so that its pixels' top-left corner is at (x, y) of
+// the screen, its decorations (`extents`) around it.
+void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents);
+
+}  // namespace display::sdl::x11
