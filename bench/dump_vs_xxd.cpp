@@ -7,8 +7,9 @@
 //
 //   bench_dump_vs_xxd [MiB (1024)] [rounds (3)]
 //   bench_dump_vs_xxd --dump FILE [--seek-every-line]
-// The second form only dumps FILE to /dev/null, for timing as a whole
-// process beside `xxd FILE > /dev/null`.
+// The second form only dumps FILE to standard output, for timing as a
+// whole process beside `xxd FILE > /dev/null` and the limit program
+// (bench_dump_limit).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -66,10 +67,12 @@ void WarmCache(const fs::path& file) {
   ::close(fd);
 }
 
-// Output in 64 KiB writes to /dev/null, as a buffered device would take it.
+// Output in 64 KiB writes to /dev/null (or standard output), as a buffered
+// device would take it.
 class NullOutput {
  public:
-  NullOutput() : fd_(::open("/dev/null", O_WRONLY)) {}
+  explicit NullOutput(bool toStandardOutput = false)
+      : fd_(toStandardOutput ? ::dup(1) : ::open("/dev/null", O_WRONLY)) {}
   ~NullOutput() {
     Flush();
     ::close(fd_);
@@ -91,8 +94,8 @@ class NullOutput {
   char buffer_[65536 - 65536 % 78];
 };
 
-void DumpSequential() {
-  NullOutput out;
+void DumpSequential(bool toStandardOutput = false) {
+  NullOutput out(toStandardOutput);
   BYTE bytes[16];
   uint64_t offset = SeekLine(0);
   while (const USHORT count = ReadLine(bytes)) {
@@ -104,8 +107,8 @@ void DumpSequential() {
   }
 }
 
-void DumpSeekingEveryLine() {
-  NullOutput out;
+void DumpSeekingEveryLine(bool toStandardOutput = false) {
+  NullOutput out(toStandardOutput);
   BYTE bytes[16];
   for (uint64_t n = 0;; ++n) {
     const uint64_t offset = SeekLine(n);
@@ -154,9 +157,9 @@ int main(int argc, char** argv) {
     const fs::path config = fs::temp_directory_path() / ("vexlor-dump-" + std::to_string(::getpid()));
     if (!OpenForDump(argv[2], config)) return 1;
     if (argc > 3 && std::string(argv[3]) == "--seek-every-line") {
-      DumpSeekingEveryLine();
+      DumpSeekingEveryLine(true);
     } else {
-      DumpSequential();
+      DumpSequential(true);
     }
     DosClose(viewState.fileHandle);
     fs::remove_all(config);

@@ -1,4 +1,4 @@
-// Filling the Open File dialog on a directory of 20,000 files (and 200
+// Filling the Open File dialog on a directory of 100,000 files (and 200
 // subdirectories): from WM_INITDLG, which fills the three lists and the two
 // texts, to the dialog painted on the headless display.
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ std::string Numbered(char prefix, int n) {
   return name;
 }
 
-constexpr int kFiles = 20000;
+constexpr int kFiles = 100000;
 constexpr int kDirectories = 200;
 
 // A temporary directory of kFiles files and kDirectories subdirectories,

@@ -1,13 +1,25 @@
 // Painting costs of the dump window, headless: a full repaint of a
-// 76 x 60-cell client drawn in colour runs with GpiCharStringPos, and a
-// one-line WinScrollWindow with the repaint of the strip it uncovers.
+// 76 x 60-cell client drawn in colour runs with GpiCharStringPos over a
+// filled background, the same for a 3840 x 2160 client (the dump's lines
+// down its whole height, the background beside them), the program's own
+// client window repainted whole at 3840 x 2160 (its lines drawn cell by
+// cell with their background, the background filled only beside them), and
+// a one-line WinScrollWindow with the repaint of the strip it uncovers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 #include <memory>
 
+#include "engine/view_state.h"
 #include "platform/testing/driver.h"
+#include "shell/main_routine.h"
+#include "support/shell_handles.h"
 #include "shell/font_setup.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
@@ -25,6 +37,7 @@ struct Bench {
   LONG lineHeight = 12;
   LONG descender = 3;
   int firstLine = 0;  // the line drawn at the top, moved by scrolling
+  int lines = kLines;  // the lines the client shows
 };
 
 Bench* bench = nullptr;
@@ -53,8 +66,8 @@ MRESULT ClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   RECTL r;
   WinBeginPaint(hwnd, bench->hps, &r);
   WinFillRect(bench->hps, &r, CLR_WHITE);
-  LONG height = kLines * bench->lineHeight;
-  for (int i = 0; i < kLines; ++i) {
+  LONG height = bench->lines * bench->lineHeight;
+  for (int i = 0; i < bench->lines; ++i) {
     LONG top = height - i * bench->lineHeight;
     if (top <= r.yBottom || top - bench->lineHeight >= r.yTop) continue;
     DrawLine(bench->hps, bench->firstLine + i, top - bench->lineHeight + bench->descender);
@@ -80,9 +93,12 @@ void SetUpFont(HAB hab, HPS hps) {
   bench->descender = fm.lMaxDescender;
 }
 
-void SetUp() {
+// A client of width x height pixels; 0 for the dump's own size (76 x 60
+// cells).
+void SetUp(int width = 0, int height = 0) {
   bench = new Bench;
-  bench->session = std::make_unique<driver::Session>();
+  bench->session = std::make_unique<driver::Session>(driver::ScreenOptions{.width = std::max(width, 1024),
+                                                                           .height = std::max(height, 768)});
   HAB hab = bench->session->hab();
   WinRegisterClass(hab, "BenchClient", ClientProc, 0, 0);
   bench->client = WinCreateWindow(HWND_DESKTOP, "BenchClient", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 0,
@@ -90,8 +106,11 @@ void SetUp() {
   SIZEL size{0, 0};
   bench->hps = GpiCreatePS(hab, WinOpenWindowDC(bench->client), &size, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
   SetUpFont(hab, bench->hps);
-  WinSetWindowPos(bench->client, NULLHANDLE, 0, 0, static_cast<SHORT>(kColumns * bench->charWidth),
-                  static_cast<SHORT>(kLines * bench->lineHeight), SWP_SIZE | SWP_SHOW);
+  if (width == 0) width = kColumns * bench->charWidth;
+  if (height == 0) height = kLines * bench->lineHeight;
+  bench->lines = height / bench->lineHeight;
+  WinSetWindowPos(bench->client, NULLHANDLE, 0, 0, static_cast<SHORT>(width), static_cast<SHORT>(height),
+                  SWP_SIZE | SWP_SHOW);
   bench->session->PumpUntilIdle();
 }
 
@@ -111,6 +130,62 @@ void FullRepaint(benchmark::State& state) {
   TearDown();
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
+
+void FullRepaint3840x2160(benchmark::State& state) {
+  SetUp(3840, 2160);
+  for (auto _ : state) {
+    WinInvalidateRect(bench->client, nullptr, FALSE);
+    WinUpdateWindow(bench->client);
+  }
+  state.counters["lines"] = bench->lines;
+  TearDown();
+}
+BENCHMARK(FullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
+
+// The program on a file of random bytes, its client made 3840 x 2160.
+void ProgramFullRepaint3840x2160(benchmark::State& state) {
+  char pattern[] = "/tmp/vexlor-bench-paint-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) std::abort();
+  const std::filesystem::path dir = pattern;
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  const std::string file = (dir / "random.bin").string();
+  {
+    std::mt19937_64 random(7);
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 8192; ++i) {
+      const uint64_t v = random();
+      out.write(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+  }
+  LONG lines = 0;
+  driver::RunMain(VexlorMain, {file},
+                  {[&](driver::Probe& p) {
+                     // The frame around a client of 3840 x 2160.
+                     const RECTL frame = p.Rect(shell.hwndFrame);
+                     const RECTL client = p.Rect(shell.hwndClient);
+                     const LONG cx = 3840 + (frame.xRight - frame.xLeft) - (client.xRight - client.xLeft);
+                     const LONG cy = 2160 + (frame.yTop - frame.yBottom) - (client.yTop - client.yBottom);
+                     WinSetWindowPos(shell.hwndFrame, NULLHANDLE, 0, 0, static_cast<SHORT>(cx), static_cast<SHORT>(cy),
+                                     SWP_SIZE | SWP_MOVE);
+                     p.Key(VK_HOME);
+                   },
+                   [&](driver::Probe& p) {
+                     const RECTL r = p.Rect(shell.hwndClient);
+                     if (r.xRight - r.xLeft != 3840 || r.yTop - r.yBottom != 2160) {
+                       state.SkipWithError("the client is not 3840 x 2160");
+                       return;
+                     }
+                     for (auto _ : state) {
+                       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+                       WinUpdateWindow(shell.hwndClient);
+                     }
+                     lines = viewState.areaHeight / viewState.lineHeight;
+                   }},
+                  driver::ScreenOptions{.width = 4000, .height = 2400});
+  state.counters["lines"] = static_cast<double>(lines);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(ProgramFullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
 
 void ScrollOneLine(benchmark::State& state) {
   SetUp();

@@ -2,9 +2,11 @@
 //  - exec to first painted frame, over several runs (median and worst);
 //  - 500 Page Down keys sent at once (xdotool) until the picture stops
 //    changing, side by side with ghex on the same file when it is installed.
-// The file is a 1 GiB file of random bytes unless one is given.
+// The file is a 1 GiB file of random bytes unless one is given.  With a
+// screen size the server's screen has that size and each window is made as
+// large as the screen before the keys (paging at 3840x2160, say).
 //
-//   bench_xvfb_keys VEXLOR_BINARY [FILE] [runs (5)]
+//   bench_xvfb_keys VEXLOR_BINARY [FILE] [runs (5)] [WIDTHxHEIGHT] [keys (500)]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -193,7 +195,7 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s VEXLOR_BINARY [FILE] [runs]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s VEXLOR_BINARY [FILE] [runs] [WIDTHxHEIGHT] [keys]\n", argv[0]);
     return 2;
   }
   if (!vexlor::testing::OnPath("Xvfb") || !vexlor::testing::OnPath("xdotool")) {
@@ -205,8 +207,12 @@ int main(int argc, char** argv) {
   fs::create_directories(dir / "config");
   const fs::path file = argc > 2 && std::strlen(argv[2]) > 0 ? fs::path(argv[2]) : RandomFile(dir);
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+  const std::string screen = argc > 4 ? argv[4] : "";
+  const int keyCount = argc > 5 ? std::max(1, std::atoi(argv[5])) : 500;
+  int screenWidth = 0, screenHeight = 0;
+  if (!screen.empty() && std::sscanf(screen.c_str(), "%dx%d", &screenWidth, &screenHeight) != 2) return 2;
 
-  vexlor::testing::PrivateXvfb xvfb;
+  vexlor::testing::PrivateXvfb xvfb(screen.empty() ? "1024x768x24" : screen + "x24");
   if (xvfb.name().empty()) return 1;
   Display* dpy = nullptr;
   for (int i = 0; i < 100 && !dpy; ++i) {
@@ -233,17 +239,24 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int r = 0; r < std::min(runs, 3); ++r) {
       Launched l = Launch(dpy, args, env, minColours);
-      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name(), l.window, 500));
+      if (l.window && screenWidth > 0) {
+        // The window as large as the screen, painted, before the keys.
+        XMoveResizeWindow(dpy, l.window, 0, 0, static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight));
+        XSync(dpy, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      }
+      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount));
       vexlor::testing::StopChild(l.pid);
     }
     return Median(times);
   };
   const double ours = keys({vexlor, file.string()}, 3);
   if (!vexlor::testing::OnPath("ghex")) {
-    std::printf("  500 Page Down until still: %.3f s   (ghex not installed: no peer)\n", ours);
+    std::printf("  %d Page Down until still: %.3f s   (ghex not installed: no peer)\n", keyCount, ours);
   } else {
     const double peer = keys({"ghex", file.string()}, 3);
-    std::printf("  500 Page Down until still: %.3f s   ghex %.3f s   %.2f x ghex's time\n", ours, peer,
+    std::printf("  %d Page Down until still%s%s: %.3f s   ghex %.3f s   %.2f x ghex's time\n", keyCount,
+                screen.empty() ? "" : ", windows ", screen.c_str(), ours, peer,
                 peer > 0 ? ours / peer : -1.0);
   }
   XCloseDisplay(dpy);

@@ -27,11 +27,18 @@ void ScrollToCursor(HWND hwnd) {
   const ViewShift s = ShiftToShowCursor(viewState);
   if (s.dx == 0 && s.dy == 0) return;
   ApplyViewShift(viewState, s);
-  ShiftClient(hwnd, s.dx);
-  ShiftDumpArea(hwnd, s.dy);
+  const bool paintNow = !InputWaiting();
+  if (paintNow) {
+    ShiftClient(hwnd, s.dx);
+    ShiftDumpArea(hwnd, s.dy);
+  } else if (s.dx != 0) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+  } else {
+    MarkDumpArea(hwnd);
+  }
   WinSendMsg(shell.hwndVertScroll, SBM_SETPOS, MPFROMSHORT(static_cast<USHORT>(viewState.vertPos)), nullptr);
   WinSendMsg(shell.hwndHorzScroll, SBM_SETPOS, MPFROMSHORT(static_cast<USHORT>(viewState.horzPos)), nullptr);
-  WinUpdateWindow(hwnd);
+  if (paintNow) WinUpdateWindow(hwnd);
 }
 
 BOOL HandleKey(HWND hwnd, USHORT flags, USHORT vk) {

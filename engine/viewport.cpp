@@ -19,6 +19,17 @@ int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 
 }  // namespace
 
+bool InputWaiting() {
+  const USHORT waiting = LOUSHORT(WinQueryQueueStatus(HWND_DESKTOP));
+  return (waiting & (QS_KEY | QS_MOUSEBUTTON | QS_POSTMSG)) != 0;
+}
+
+void MarkDumpArea(HWND hwnd) {
+  RECTL area;
+  WinSetRect(shell.hab, &area, 0, 0, viewState.clientWidth, viewState.areaHeight);
+  WinInvalidateRect(hwnd, &area, FALSE);
+}
+
 void ShiftDumpArea(HWND hwnd, int64_t dy) {
   if (dy == 0 || viewState.areaHeight <= 0 || viewState.clientWidth <= 0) return;
   RECTL area;
@@ -56,9 +67,16 @@ void ScrollVert(HWND hwnd, USHORT command, SHORT sliderPos) {
   const int64_t d = VertShift(viewState, command, sliderPos);
   if (d == 0) return;
   MoveViewLines(viewState, d);
-  ShiftDumpArea(hwnd, d * viewState.lineHeight);
+  // With more input waiting, the view moves and the paint waits until the
+  // input has been taken: one paint for a burst of keys.
+  const bool paintNow = !InputWaiting();
+  if (paintNow) {
+    ShiftDumpArea(hwnd, d * viewState.lineHeight);
+  } else {
+    MarkDumpArea(hwnd);
+  }
   SetScrollPos(shell.hwndVertScroll, viewState.vertPos);
-  WinUpdateWindow(hwnd);
+  if (paintNow) WinUpdateWindow(hwnd);
   if (CursorOutsideHeight(viewState)) {
     ToggleCursor();
     viewState.cursorLine = CursorLineAfterVertScroll(viewState, d);
@@ -70,9 +88,14 @@ void ScrollHorz(HWND hwnd, USHORT command, SHORT sliderPos) {
   const int64_t d = HorzShift(viewState, command, sliderPos);
   if (d == 0) return;
   MoveViewColumns(viewState, d);
-  ShiftClient(hwnd, -d * viewState.charWidth);
+  const bool paintNow = !InputWaiting();
+  if (paintNow) {
+    ShiftClient(hwnd, -d * viewState.charWidth);
+  } else {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+  }
   SetScrollPos(shell.hwndHorzScroll, viewState.horzPos);
-  WinUpdateWindow(hwnd);
+  if (paintNow) WinUpdateWindow(hwnd);
   if (CursorOutsideWidth(viewState)) {
     ToggleCursor();
     viewState.cursorColumn = CursorColumnAfterHorzScroll(viewState);

@@ -21,3 +21,12 @@ void ToggleCursor();
 // repainting; a shift as large as the area repaints all of it.
 void ShiftDumpArea(HWND hwnd, int64_t dy);
 void ShiftClient(HWND hwnd, int64_t dx);
+
+// True when more keys, clicks or posted messages are already waiting in
+// the queue (the host's unread input included).  A scroll then moves the
+// view and only marks the client for repainting; the one paint comes when
+// the input has been taken, with the picture, scroll bars and cursor of
+// painting at once.
+bool InputWaiting();
+// Marks the whole dump area (below the column-number line) for repainting.
+void MarkDumpArea(HWND hwnd);

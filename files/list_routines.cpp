@@ -9,9 +9,9 @@ BOOL QuerySelectedText(HWND dialog, USHORT id, char* buf, USHORT length) {
   return TRUE;
 }
 
-void ListInsertSorted(HWND dialog, USHORT id, const char* text) {
-  WinSendDlgItemMsg(dialog, id, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_SORTASCENDING)),
-                    const_cast<char*>(text));
+SHORT ListInsertSorted(HWND dialog, USHORT id, const char* text) {
+  return static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(
+      dialog, id, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_SORTASCENDING)), const_cast<char*>(text))));
 }
 
 void ListDeselectAll(HWND dialog, USHORT id) {

@@ -8,8 +8,9 @@
 // NUL; FALSE when nothing is selected (buf is then left as it was).
 BOOL QuerySelectedText(HWND dialog, USHORT id, char* buf, USHORT length);
 
-// Inserts text where the list's ascending order puts it.
-void ListInsertSorted(HWND dialog, USHORT id, const char* text);
+// Inserts text where the list's ascending order puts it; returns the
+// item's index, or LIT_MEMERROR when the list is full.
+SHORT ListInsertSorted(HWND dialog, USHORT id, const char* text);
 
 // Leaves no item of the list selected.
 void ListDeselectAll(HWND dialog, USHORT id);

@@ -38,19 +38,26 @@ class QuietRefill {
 };
 
 // Calls take(entry) for each entry of the current directory that the
-// attributes let through, one entry per search call.  The whole host name
-// arrives: the search buffer has room for every name the host allows.
+// attributes let through, one entry per search call, until take returns
+// false.  The whole host name arrives: the search buffer has room for every
+// name the host allows.
 template <typename Take>
 void SearchCurrentDirectory(USHORT attributes, Take take) {
   HDIR search = HDIR_SYSTEM;
   USHORT count = 1;
   FILEFINDBUF entry{};
   USHORT rc = DosFindFirst("*.*", &search, attributes, &entry, sizeof(entry), &count, 0);
-  while (count != 0 && rc == NO_ERROR) {
-    take(entry);
-    rc = DosFindNext(search, &entry, sizeof(entry), &count);
-  }
+  while (count != 0 && rc == NO_ERROR && take(entry)) rc = DosFindNext(search, &entry, sizeof(entry), &count);
   DosFindClose(search);
+}
+
+// Inserts a listed name; when the list is full, its last line says so
+// instead, and false ends the search.
+bool InsertListed(HWND dialog, USHORT id, const char* name) {
+  if (ListInsertSorted(dialog, id, name) != static_cast<SHORT>(LIT_MEMERROR)) return true;
+  const auto last = static_cast<SHORT>(SHORT1FROMMR(WinSendDlgItemMsg(dialog, id, LM_QUERYITEMCOUNT, nullptr, nullptr)) - 1);
+  WinSendDlgItemMsg(dialog, id, LM_SETITEMTEXT, MPFROMSHORT(static_cast<USHORT>(last)), const_cast<char*>(kListCutNote));
+  return false;
 }
 
 // "C:\" names a root; "C:\DIR" does not.
@@ -81,8 +88,8 @@ void FillDirList(HWND dialog) {
   bool anything = false;
   SearchCurrentDirectory(kDirSearch, [&](const FILEFINDBUF& entry) {
     anything = true;
-    if ((entry.attrFile & FILE_DIRECTORY) == 0 || std::strcmp(entry.achName, ".") == 0) return;
-    ListInsertSorted(dialog, ID_OPEN_DIRS, entry.achName);
+    if ((entry.attrFile & FILE_DIRECTORY) == 0 || std::strcmp(entry.achName, ".") == 0) return true;
+    return InsertListed(dialog, ID_OPEN_DIRS, entry.achName);
   });
   // A directory below the root that cannot be listed (gone since, or
   // unreadable) still offers the way out.
@@ -93,7 +100,7 @@ void FillFileList(HWND dialog) {
   if (!QueryCurDirText(fileListBase, kPlaceTextSize)) return;
   QuietRefill refill(WinWindowFromID(dialog, ID_OPEN_FILES));
   SearchCurrentDirectory(kFileSearch,
-                         [&](const FILEFINDBUF& entry) { ListInsertSorted(dialog, ID_OPEN_FILES, entry.achName); });
+                         [&](const FILEFINDBUF& entry) { return InsertListed(dialog, ID_OPEN_FILES, entry.achName); });
 }
 
 void ShowCurrentPlace(HWND dialog) {

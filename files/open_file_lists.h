@@ -16,6 +16,10 @@ inline constexpr USHORT kPlaceTextSize = 3 + PATH_MAX;
 extern char dirListBase[kPlaceTextSize];
 extern char fileListBase[kPlaceTextSize];
 
+// The last line of a Directories or Files list that could not take every
+// name (a list holds at most 32767 items); the search stops there.
+inline constexpr char kListCutNote[] = "[list full: rest not shown]";
+
 // One item per mapped drive, "A:", "C:" ..., in letter order, none selected.
 void FillDriveList(HWND dialog);
 // The subdirectories of the current directory, ".." included; an empty

@@ -16,6 +16,39 @@ namespace {
 constexpr USHORT kDeviceMode = OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_WRITE_THROUGH;
 // The host hears from the program every this many lines.
 constexpr uint64_t kKeepAliveLines = 256;
+// Lines go to the device a block of this many at a time: the same bytes in
+// the same order, each line formatted in place and copied once, with the
+// block.
+constexpr size_t kBlockLines = 512;
+
+// The lines formatted since the last write, and the first write error.
+class LineBlock {
+ public:
+  LineBlock(HFILE device, USHORT lineBytes) : device_(device), lineBytes_(lineBytes) {}
+  char* NextLine() {
+    if (used_ + lineBytes_ > sizeof block_) Write();
+    char* line = block_ + used_;
+    used_ += lineBytes_;
+    return line;
+  }
+  // Writes what the block holds.
+  void Write() {
+    if (used_ == 0) return;
+    USHORT written = 0;
+    USHORT rc = DosWrite(device_, block_, static_cast<USHORT>(used_), &written);
+    if (rc == NO_ERROR && written != used_) rc = ERROR_WRITE_FAULT;
+    if (firstError_ == NO_ERROR) firstError_ = rc;
+    used_ = 0;
+  }
+  USHORT FirstError() const { return firstError_; }
+
+ private:
+  HFILE device_;
+  size_t lineBytes_;
+  size_t used_ = 0;
+  USHORT firstError_ = NO_ERROR;
+  char block_[kBlockLines * (kMaxLineCells + 2)];
+};
 
 void ShowPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
 
@@ -47,27 +80,27 @@ PrintResult PrintDump() {
   const uint64_t lines = (size + 15) >> 4;
   const DumpLayout layout = LayoutForFileSize(size);
   const USHORT lineBytes = static_cast<USHORT>(layout.lineCells + 2);
-  char out[kMaxLineCells + 2];
+  LineBlock block(device, lineBytes);
   BYTE bytes[kLineBytes];
   // Ends at the size it started with, at a file that has become shorter,
   // at the first write the device failed (nothing more would reach it) and
   // when the user stops it.
-  for (uint64_t line = 0; line < lines && result.writeError == NO_ERROR; ++line) {
+  bool stopped = false;
+  for (uint64_t line = 0; line < lines && block.FirstError() == NO_ERROR && !stopped; ++line) {
     const uint64_t offset = SeekLine(line);
     const USHORT read = ReadLine(bytes);
     if (read == 0) break;
     const USHORT count = static_cast<USHORT>(std::min<uint64_t>(read, size - std::min(offset, size)));
+    char* out = block.NextLine();
     FormatDumpLine(bytes, count, out, offset, layout);
     out[layout.lineCells] = 0x0A;
     out[layout.lineCells + 1] = 0x0D;
-    USHORT written = 0;
-    result.writeError = DosWrite(device, out, lineBytes, &written);
-    if (result.writeError == NO_ERROR && written != lineBytes) result.writeError = ERROR_WRITE_FAULT;
     // Esc stops the printout; what was written stays written.
-    if ((line + 1) % kKeepAliveLines == 0 && WinKeepAlive(shell.hab) && result.writeError == NO_ERROR) {
-      result.writeError = ERROR_INTERRUPT;
-    }
+    if ((line + 1) % kKeepAliveLines == 0) stopped = WinKeepAlive(shell.hab) != FALSE;
   }
+  block.Write();
+  result.writeError = block.FirstError();
+  if (result.writeError == NO_ERROR && stopped) result.writeError = ERROR_INTERRUPT;
   const USHORT closed = DosClose(device);
   if (result.writeError == NO_ERROR) result.writeError = closed;
   ShowPointer(SPTR_ARROW);

@@ -16,7 +16,10 @@ for bench in build-bench/bench/bench_*; do
   echo "== $name"
   case "$name" in
     bench_dump_vs_xxd) "$bench" "$mib" ;;
-    bench_xvfb_keys) "$bench" build-bench/vexlor ;;
+    bench_dump_limit) "$bench" build-bench/bench ;;
+    bench_xvfb_keys)
+      "$bench" build-bench/vexlor
+      "$bench" build-bench/vexlor "" 3 3840x2160 100 ;;
     bench_print_dump) "$bench" --vs-xxd ;;
     *) "$bench" ;;
   esac

@@ -11,6 +11,7 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "shell/edit_state.h"
 #include "shell/selection_paint.h"
 #include "support/shell_handles.h"
 
@@ -25,6 +26,20 @@ std::array<LONG, kMaxLineCells> Advances(SHORT charWidth) {
 void DrawRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances) {
   GpiSetColor(hps, color);
   GpiCharStringPos(hps, nullptr, CHS_VECTOR, count, chars, const_cast<LONG*>(advances));
+}
+
+// A run of dump cells drawn with their background: each cell is written
+// whole (background and glyph) inside `cells`, the run's cells over the
+// line's height.
+void DrawOpaqueRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances, RECTL cells) {
+  GpiSetColor(hps, color);
+  GpiCharStringPos(hps, &cells, CHS_VECTOR | CHS_OPAQUE, count, chars, const_cast<LONG*>(advances));
+}
+
+void FillPart(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
+  if (xLeft >= xRight || yBottom >= yTop) return;
+  RECTL part{xLeft, yBottom, xRight, yTop};
+  WinFillRect(hps, &part, BackgroundColor());
 }
 
 }  // namespace
@@ -57,49 +72,88 @@ CellSpan HeaderCellsToDraw(const ViewState& v, LONG windowLeft) {
 void PaintClient(HWND hwnd) {
   RECTL r{};
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
-  WinFillRect(hps, &r, BackgroundColor());
   if (IsFileOpen()) {
-    PaintSelection(hps, r);
-    PaintDump(hps, r);
+    if (editState.selection.active) {
+      // The highlight lies under the text: the region is filled and
+      // highlighted first, the lines are drawn over it.
+      WinFillRect(hps, &r, BackgroundColor());
+      PaintSelection(hps, r);
+      PaintDump(hps, r, LineInk::kOverBackground);
+    } else {
+      PaintDump(hps, r, LineInk::kWithBackground);
+    }
     ToggleCursor();
+  } else {
+    WinFillRect(hps, &r, BackgroundColor());
   }
   WinEndPaint(hps);
 }
 
-void PaintDump(HPS hps, const RECTL& r) {
-  if (r.yTop > viewState.areaHeight) DrawColumnHeader(hps, r);
+// With their background, the dump lines draw their cells whole and the
+// background is filled only where no cell covers it (beside and between the
+// lines, below the last one and over the column-number line, whose digits
+// go on it after): every pixel of r gets what filling r and then drawing
+// the text gives.  Over a background already painted, only the text is
+// drawn.
+void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
+  GpiSetBackColor(hps, BackgroundColor());
+  const bool fill = ink == LineInk::kWithBackground;
+  auto fillPart = [&](LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
+    if (fill) FillPart(hps, xLeft, yBottom, xRight, yTop);
+  };
+  LONG filledDownTo = r.yTop;  // window y: r is done above it
   const DocRect d = DumpPartToPaint(viewState, r);
-  if (d.xLeft >= d.xRight || d.yTop <= d.yBottom) return;
-  const int64_t first = FirstLineToPaint(viewState, d);
-  uint64_t offset = SeekLine(static_cast<uint64_t>(first));
-  int64_t y = -(first + 1) * viewState.lineHeight + viewState.descender;
-  BYTE buffer[kLineBytes];
-  while (y >= d.yBottom - viewState.lineHeight) {
-    const USHORT count = ReadLine(buffer);
-    if (count == 0) break;  // the end of the file as it is now: the rest stays background
-    DrawDumpLine(hps, buffer, count, offset, d.xLeft, y);
-    offset += kLineBytes;
-    y -= viewState.lineHeight;
+  if (d.xLeft < d.xRight && d.yTop > d.yBottom) {
+    const int64_t first = FirstLineToPaint(viewState, d);
+    uint64_t offset = SeekLine(static_cast<uint64_t>(first));
+    int64_t y = -(first + 1) * viewState.lineHeight + viewState.descender;
+    const LONG firstTop = static_cast<LONG>(y - viewState.descender + viewState.lineHeight - viewState.viewRect.yBottom);
+    fillPart(r.xLeft, std::min(firstTop, r.yTop), r.xRight, r.yTop);
+    filledDownTo = std::min(firstTop, r.yTop);
+    BYTE buffer[kLineBytes];
+    while (y >= d.yBottom - viewState.lineHeight) {
+      const USHORT count = ReadLine(buffer);
+      if (count == 0) break;  // the end of the file as it is now: the rest stays background
+      const LineCells cells = DrawDumpLine(hps, buffer, count, offset, d.xLeft, y, ink);
+      const LONG bottom = static_cast<LONG>(y - viewState.descender - viewState.viewRect.yBottom);
+      fillPart(r.xLeft, bottom, std::min(cells.xLeft, r.xRight), filledDownTo);
+      fillPart(std::max(cells.xRight, r.xLeft), bottom, r.xRight, filledDownTo);
+      filledDownTo = bottom;
+      offset += kLineBytes;
+      y -= viewState.lineHeight;
+    }
   }
+  fillPart(r.xLeft, r.yBottom, r.xRight, filledDownTo);
+  if (r.yTop > viewState.areaHeight) DrawColumnHeader(hps, r);
 }
 
-void DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py) {
+LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
+                       LineInk ink) {
   ScreenLine line;
-  if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return;
+  if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   const CellSpan span = DumpCellsToDraw(viewState, px);
-  if (span.count <= 0) return;
-  POINTL at{static_cast<LONG>(span.first * viewState.charWidth - viewState.viewRect.xLeft),
-            static_cast<LONG>(py - viewState.viewRect.yBottom)};
+  if (span.count <= 0) return {};
+  const SHORT cw = viewState.charWidth;
+  const LONG left = static_cast<LONG>(span.first * cw - viewState.viewRect.xLeft);
+  POINTL at{left, static_cast<LONG>(py - viewState.viewRect.yBottom)};
   GpiMove(hps, &at);
-  const auto advances = Advances(viewState.charWidth);
+  const auto advances = Advances(cw);
   const ColorRuns runs =
       CutColorRuns(std::span<const COLOR>(colors, line.cells), static_cast<int>(span.first), static_cast<int>(span.count));
+  RECTL cells{left, at.y - viewState.descender, left, at.y - viewState.descender + viewState.lineHeight};
   for (int i = 0; i < runs.count; ++i) {
     const ColorRun& run = runs.run[i];
-    DrawRun(hps, line.chars + run.first, run.count, run.color, advances.data());
+    cells.xLeft = cells.xRight;
+    cells.xRight += run.count * cw;
+    if (ink == LineInk::kWithBackground) {
+      DrawOpaqueRun(hps, line.chars + run.first, run.count, run.color, advances.data(), cells);
+    } else {
+      DrawRun(hps, line.chars + run.first, run.count, run.color, advances.data());
+    }
   }
+  return LineCells{left, cells.xRight};
 }
 
 void DrawColumnHeader(HPS hps, const RECTL& r) {

@@ -11,13 +11,27 @@
 // WM_PAINT.
 void PaintClient(HWND hwnd);
 
-// The dump lines and the column-number line inside window rectangle r.
-void PaintDump(HPS hps, const RECTL& r);
+// How dump lines are drawn: each cell whole with the background (and the
+// background filled beside them), or only their text over a background
+// already painted (the selection's highlight).
+enum class LineInk { kWithBackground, kOverBackground };
+
+// The dump lines and the column-number line inside window rectangle r, with
+// the background unless it is already painted.
+void PaintDump(HPS hps, const RECTL& r, LineInk ink);
+
+// The window x range of the cells a dump line drew (empty when none).
+struct LineCells {
+  LONG xLeft = 0;
+  LONG xRight = 0;
+};
 
 // One dump line of count bytes at offset, from the first cell that doc
 // point p.x touches to the right edge of the view, on the baseline p.y
-// (document coordinates).
-void DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py);
+// (document coordinates); with the background, each cell is drawn whole
+// over the line's height.
+LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
+                       LineInk ink);
 
 // The column-number line, half a cell to the right of the dump's cells.
 void DrawColumnHeader(HPS hps, const RECTL& r);

@@ -60,6 +60,9 @@ enum class Cursor { Arrow, Wait, Text, Move, Size };
 // Key modifiers, with the values of the KC_SHIFT, KC_CTRL and KC_ALT flags.
 enum : uint16_t { kModShift = 0x0008, kModCtrl = 0x0010, kModAlt = 0x0020 };
 
+// Kinds of input waiting (Display::WaitingInput).
+enum : uint16_t { kInputKeys = 0x1, kInputButtons = 0x2, kInputMotion = 0x4, kInputWheel = 0x8 };
+
 struct Event {
   enum class Type {
     None,
@@ -175,6 +178,10 @@ class Display {
   // Esc key, which asks to stop the operation: true when it was pressed
   // (the key is taken, so it does nothing else afterwards).
   virtual bool KeepAlive() { return false; }
+  // The kinds of user input (kInput* bits) that the host has sent and
+  // WaitEvent has not returned yet; reads what the host has sent meanwhile
+  // when it knows of none.
+  virtual uint16_t WaitingInput() = 0;
   // A host descriptor to wait on beside the host's events (-1: none):
   // while it is readable, WaitEvent gives a Wake event, once for each time
   // it becomes readable after the caller has read it empty.

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gpi/cell_images.h"
 #include "pm/types.h"
 
 namespace gpi {
@@ -79,6 +80,8 @@ class FontFace {
   const FaceMetrics& Metrics() const { return metrics_; }
   // Drawing's working tables of ready blends, kept with the face.
   BlendCache& Blends() { return blends_; }
+  // Ready cell images for opaque text in cells, kept with the face.
+  CellImages& Cells() { return cells_; }
   int PointSize() const { return pointSize_; }
   // The glyph for a Unicode character; the face's .notdef glyph when the
   // face has none for it (an empty image when even that cannot be loaded).
@@ -105,6 +108,7 @@ class FontFace {
   std::unordered_map<char32_t, GlyphImage> glyphs_;
   std::array<const GlyphImage*, kDirect> direct_{};
   BlendCache blends_;
+  CellImages cells_;
 };
 
 }  // namespace gpi

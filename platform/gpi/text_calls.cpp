@@ -2,6 +2,7 @@
 // drawn at the current position, which moves on past the last character.
 #include <cstring>
 
+#include "platform/gpi/cell_images.h"
 #include "platform/gpi/presentation_space.h"
 
 namespace {
@@ -22,15 +23,23 @@ LONG DrawAtPosition(HPS hps, gpi::PresentationSpace& ps, const PRECTL rect, ULON
     for (LONG i = 0; i < count; ++i) end += advances[i];
     return end;
   }
+  LONG end = x;
+  bool drawn = false;
   if (rect) {
     const display::Box box = target.ToSurface(*rect);
-    if (options & CHS_OPAQUE) gpi::FillTextBox(target, box, gpi::CurrentBackColor(ps));
     if (options & CHS_CLIP) {
       for (auto& clip : target.clip) clip = clip.Intersect(box);
     }
+    if (options & CHS_OPAQUE) {
+      // Text in cells is written from ready cell images; anything else is
+      // drawn over the filled box.
+      const display::Pixel back = gpi::CurrentBackColor(ps);
+      drawn = gpi::DrawOpaqueCells(target, ps.fonts, x, baseline, text, count, advances, gpi::CurrentColor(ps),
+                                   back, box, end);
+      if (!drawn) gpi::FillTextBox(target, box, back);
+    }
   }
-  LONG end = gpi::DrawString(target, ps.fonts, x, baseline, text, count, advances,
-                             gpi::CurrentColor(ps));
+  if (!drawn) end = gpi::DrawString(target, ps.fonts, x, baseline, text, count, advances, gpi::CurrentColor(ps));
   gpi::FinishDrawing(hps, target);
   return end;
 }

@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/display/fill_box.h"
+#include "platform/gpi/blend.h"
 #include "platform/gpi/font_catalog.h"
 #include "platform/gpi/font_face.h"
 
 namespace gpi {
 
 namespace {
-
-display::Pixel Blend(display::Pixel dst, display::Pixel src, unsigned coverage) {
-  if (coverage >= 255) return src;
-  const unsigned k = 255 - coverage;
-  auto mix = [&](int shift) {
-    const unsigned d = (dst >> shift) & 0xFF;
-    const unsigned s = (src >> shift) & 0xFF;
-    return ((d * k + s * coverage + 127) / 255) << shift;
-  };
-  return mix(16) | mix(8) | mix(0);
-}
 
 // Blends `color` over a row of pixels with the coverage of one mask row.
 void BlendRow(display::Pixel* row, const uint8_t* mask, int width, display::Pixel color, bool halftone,
@@ -145,8 +136,7 @@ void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel col
   for (const display::Box& clip : target.clip) {
     display::Box b = box.Intersect(clip).Intersect(bounds);
     if (b.Empty()) continue;
-    for (int y = b.top; y < b.bottom; ++y) std::fill(target.surface->Row(y) + b.left,
-                                                     target.surface->Row(y) + b.right, color);
+    display::FillBox(*target.surface, b, color);
     target.Touch(b);
   }
 }

@@ -2,6 +2,7 @@
 // presentation space may touch (the visible area, or the update region
 // while painting).
 #include "platform/gpi/presentation_space.h"
+#include "platform/gpi/text_engine.h"
 
 namespace {
 
@@ -27,9 +28,12 @@ BOOL DrawRect(HPS hps, const RECTL* prcl, F perRow) {
 
 BOOL WinFillRect(HPS hps, PRECTL prcl, COLOR clr) {
   gpi::PresentationSpace* ps = gpi::LookupPs(hps);
-  if (!ps) return FALSE;
-  display::Pixel pixel = gpi::ColorToPixel(*ps, clr, true);
-  return DrawRect(hps, prcl, [pixel](display::Pixel* row, int n) { std::fill(row, row + n, pixel); });
+  if (!ps || !prcl) return FALSE;
+  gpi::DrawTarget& target = ps->scratchTarget;
+  if (!gpi::AcquireDrawTarget(hps, target)) return FALSE;
+  gpi::FillTextBox(target, target.ToSurface(*prcl), gpi::ColorToPixel(*ps, clr, true));
+  gpi::FinishDrawing(hps, target);
+  return TRUE;
 }
 
 BOOL WinInvertRect(HPS hps, PRECTL prcl) {

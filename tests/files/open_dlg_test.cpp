@@ -255,6 +255,38 @@ TEST_F(OpenDialog, ManyEntriesAreAllListed) {
   EXPECT_EQ(Items(ID_OPEN_DIRS).size(), 301u);  // with ".."
 }
 
+TEST_F(OpenDialog, AFullListSaysSoInItsLastLine) {
+  // One file more than a list holds: the list shows the first names in
+  // order and, as its last line, that it is cut.
+  constexpr int kFiles = 32768;
+  const std::filesystem::path many = root_ / "c" / "Full";
+  std::filesystem::create_directories(many);
+  std::vector<std::string> names;
+  for (int i = 0; i < kFiles; ++i) {
+    names.push_back(Numbered('f', i));
+    std::ofstream(many / names.back());
+  }
+  std::sort(names.begin(), names.end());
+  Load();
+  Select(ID_OPEN_DIRS, "Full");
+  Enter(ID_OPEN_DIRS);
+  const auto files = Items(ID_OPEN_FILES);
+  ASSERT_EQ(files.size(), 32767u);
+  EXPECT_EQ(files.back(), kListCutNote);
+  EXPECT_TRUE(std::equal(files.begin(), files.end() - 1, names.begin()));
+  EXPECT_EQ(Items(ID_OPEN_DIRS), (std::vector<std::string>{".."}));
+}
+
+TEST_F(OpenDialog, ANameWithALineBreakIsListedWhole) {
+  File("c/two\nlines.bin");
+  Load();
+  EXPECT_TRUE(Has(Items(ID_OPEN_FILES), "two\nlines.bin"));
+  Select(ID_OPEN_FILES, "two\nlines.bin");
+  Enter(ID_OPEN_FILES);
+  EXPECT_TRUE(IsFileOpen());
+  CloseDumpFile();
+}
+
 // Names that hold "\" or ":" (legal on the host) chosen from the lists are
 // names of the listed directory: never split at the "\", never a drive,
 // even where the split name or the drive exists too.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/files/name_pattern.h"
 #include "pm/dos.h"
 #include "tests/kernel/kernel_tree.h"
@@ -165,6 +166,54 @@ TEST_F(SearchTest, SeveralEntriesPackedIntoOneBuffer) {
   ASSERT_EQ(DosFindNext(hdir, reinterpret_cast<PFILEFINDBUF>(buffer), sizeof buffer, &count), NO_ERROR);
   EXPECT_EQ(count, 2);  // fifo and sub
   DosFindClose(hdir);
+}
+
+// The size a search of D: reports for a.txt, or -1.
+long SizeOfATxt() {
+  HDIR hdir = HDIR_CREATE;
+  FILEFINDBUF buffer{};
+  USHORT count = 1;
+  long size = -1;
+  USHORT rc = DosFindFirst("D:\\a.txt", &hdir, 0, &buffer, sizeof buffer, &count, 0);
+  if (rc == NO_ERROR) size = static_cast<long>(buffer.cbFile);
+  if (rc == NO_ERROR) DosFindClose(hdir);
+  return size;
+}
+
+TEST_F(SearchTest, EntriesAreLookedUpWhenHandedOut) {
+  HDIR hdir = HDIR_CREATE;
+  FILEFINDBUF buffer{};
+  USHORT count = 1;
+  ASSERT_EQ(DosFindFirst("D:\\*.*", &hdir, 0x17, &buffer, sizeof buffer, &count, 0), NO_ERROR);
+  EXPECT_STREQ(buffer.achName, ".hdir");
+  // Changed after the search began, before the entries are handed out:
+  // a file that went is passed over, a file that grew shows its new size,
+  // also when the directory itself has moved meanwhile.
+  std::filesystem::remove(tmp_.path() / "d" / ".hidden");
+  WriteHostFile(tmp_.path() / "d" / "a.txt", "hello, world");
+  std::filesystem::rename(tmp_.path() / "d", tmp_.path() / "moved");
+  count = 1;
+  ASSERT_EQ(DosFindNext(hdir, &buffer, sizeof buffer, &count), NO_ERROR);
+  EXPECT_STREQ(buffer.achName, "a.txt");
+  EXPECT_EQ(buffer.cbFile, 12u);
+  count = 1;
+  ASSERT_EQ(DosFindNext(hdir, &buffer, sizeof buffer, &count), NO_ERROR);
+  EXPECT_STREQ(buffer.achName, "fifo");
+  EXPECT_EQ(buffer.attrFile, FILE_SYSTEM);
+  DosFindClose(hdir);
+  std::filesystem::rename(tmp_.path() / "moved", tmp_.path() / "d");
+}
+
+TEST_F(SearchTest, ASecondSearchInTheSameEpochTakesTheFirstOnesSnapshot) {
+  StartFileEpoch();
+  ASSERT_EQ(SizeOfATxt(), 5);
+  // The file changes, its directory does not: within the epoch the second
+  // search of the directory reuses what the first one looked up; the next
+  // epoch looks again.
+  WriteHostFile(tmp_.path() / "d" / "a.txt", "hello, world");
+  EXPECT_EQ(SizeOfATxt(), 5);
+  StartFileEpoch();
+  EXPECT_EQ(SizeOfATxt(), 12);
 }
 
 TEST(NamePatternTest, Wildcards) {

@@ -32,4 +32,58 @@ TEST_F(ProgramTest, BurstOfKeysIsPresentedOnceTheQueueIsIdle) {
   });
 }
 
+// What a run of `keys` Page Down keys leaves: the whole frame's pixels, the
+// view and the cursor, and how many pixels the drawing presented (each
+// drawing call presents at once, as set by default).
+struct PagedPicture {
+  display::Surface frame;
+  int64_t topLine = 0;
+  int64_t cursorLine = 0;
+  SHORT barPos = 0;
+  int64_t presented = 0;
+};
+
+class QueuedKeysTest : public ProgramTest {
+ protected:
+  // Page Down `keys` times, all queued at once or each in a step of its
+  // own.
+  PagedPicture PageDown(const std::string& file, int keys, bool queuedAtOnce);
+};
+
+PagedPicture QueuedKeysTest::PageDown(const std::string& file, int keys, bool queuedAtOnce) {
+  PagedPicture out;
+  int64_t before = 0;
+  std::vector<driver::Step> steps;
+  steps.push_back([&](driver::Probe& p) {
+    before = p.Host(shell.hwndFrame)->PresentedPixels();
+    if (queuedAtOnce)
+      for (int i = 0; i < keys; ++i) p.Key(VK_PAGEDOWN);
+    else
+      p.Key(VK_PAGEDOWN);
+  });
+  for (int i = 1; i < (queuedAtOnce ? 1 : keys); ++i) steps.push_back([](driver::Probe& p) { p.Key(VK_PAGEDOWN); });
+  steps.push_back([&](driver::Probe& p) {
+    out.presented = p.Host(shell.hwndFrame)->PresentedPixels() - before;
+    out.frame = p.Pixels(shell.hwndFrame);
+    out.topLine = viewState.topLine;
+    out.cursorLine = viewState.cursorLine;
+    out.barPos = Bar(p, shell.hwndVertScroll).pos;
+  });
+  Run({file}, std::move(steps));
+  return out;
+}
+
+TEST_F(QueuedKeysTest, PageDownKeysPaintOnceWithThePictureOfPaintingEach) {
+  const std::string file = MakeFile("queued.bin", CountingBytes(16 * 5000));
+  const PagedPicture each = PageDown(file, 20, false);
+  const PagedPicture queued = PageDown(file, 20, true);
+  EXPECT_EQ(DifferingPixels(queued.frame, each.frame), 0);
+  EXPECT_EQ(queued.topLine, each.topLine);
+  EXPECT_GT(queued.topLine, 0);
+  EXPECT_EQ(queued.cursorLine, each.cursorLine);
+  EXPECT_EQ(queued.barPos, each.barPos);
+  // Each key painted its page; the queued keys painted once, at the end.
+  EXPECT_LT(queued.presented * 5, each.presented);
+}
+
 }  // namespace

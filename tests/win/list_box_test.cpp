@@ -432,5 +432,38 @@ TEST_F(ListBoxTest, RefusesItemsPastTheLastIndex) {
   EXPECT_EQ(static_cast<USHORT>(Send(LM_QUERYITEMCOUNT)), controls::ListItems::kMaxItems);
 }
 
+// The pixels of the list's first row.
+std::vector<display::Pixel> FirstRow(const driver::Session& session, HWND list, LONG rowHeight) {
+  const display::Surface pixels = session.Pixels(list);
+  std::vector<display::Pixel> row;
+  for (int y = 1; y < 1 + rowHeight; ++y)
+    for (int x = 0; x < pixels.Width(); ++x) row.push_back(pixels.At(x, y));
+  return row;
+}
+
+TEST_F(ListBoxTest, ControlCharactersShowAsQuestionMarksOnTheItemsLine) {
+  // The item keeps its text; on the screen it stays one line, as a name
+  // with "?" in place of each control character would look.
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {{"line\nbreak.bin", "line?break.bin"},
+                        {"cr\rlf\r\n", "cr?lf??"},
+                        {"tab\tdel\x7F", "tab?del?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Send(LM_DELETEALL);
+    Insert(LIT_END, c.text.c_str());
+    Pump();
+    EXPECT_EQ(Text(0), c.text);
+    const auto drawn = FirstRow(*session_, list_, rowHeight_);
+    Send(LM_DELETEALL);
+    Insert(LIT_END, c.shown.c_str());
+    Pump();
+    EXPECT_EQ(drawn, FirstRow(*session_, list_, rowHeight_));
+  }
+}
+
 }  // namespace
 }  // namespace ctltest

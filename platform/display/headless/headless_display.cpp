@@ -19,6 +19,8 @@ void HeadlessWindow::Present(const Box& changed) {
   if (!display_.deferPresents_) {
     ++presentCount_;
     lastPresented_ = changed;
+    const Box b = changed.Intersect(pixels_.Bounds());
+    if (!b.Empty()) presentedPixels_ += static_cast<int64_t>(b.Width()) * b.Height();
     return;
   }
   const Box b = changed.Intersect(pixels_.Bounds());
@@ -30,6 +32,7 @@ void HeadlessWindow::Flush() {
   if (pending_.Empty()) return;
   ++presentCount_;
   lastPresented_ = pending_;
+  presentedPixels_ += static_cast<int64_t>(pending_.Width()) * pending_.Height();
   if (shown_.Width() != pixels_.Width() || shown_.Height() != pixels_.Height()) {
     // The size changed: the host shows the surface anew.
     shown_ = pixels_;
@@ -157,6 +160,22 @@ bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
     return true;
   }
   return false;
+}
+
+uint16_t HeadlessDisplay::WaitingInput() {
+  uint16_t kinds = 0;
+  for (const Queued& q : events_) {
+    if (q.isDelay) break;
+    switch (q.event.type) {
+      case Event::Type::Key:
+      case Event::Type::Text: kinds |= kInputKeys; break;
+      case Event::Type::MouseButton: kinds |= kInputButtons; break;
+      case Event::Type::MouseMove: kinds |= kInputMotion; break;
+      case Event::Type::Wheel: kinds |= kInputWheel; break;
+      default: break;
+    }
+  }
+  return kinds;
 }
 
 HeadlessWindow* HeadlessDisplay::Find(uint32_t id) const {

@@ -43,6 +43,9 @@ class HeadlessWindow : public HostWindow {
   const Surface& Pixels() const { return pixels_; }
   int PresentCount() const { return presentCount_; }
   const Box& LastPresented() const { return lastPresented_; }
+  // The pixels of every present added up (a pixel presented twice counts
+  // twice): how much drawing reached the screen.
+  int64_t PresentedPixels() const { return presentedPixels_; }
   bool HasIcon() const { return hasIcon_; }
   // With deferred presenting: the pixels as last presented (flushed).
   const Surface& Shown() const { return shown_; }
@@ -56,6 +59,7 @@ class HeadlessWindow : public HostWindow {
   WindowSpec spec_;
   Surface pixels_;
   int presentCount_ = 0;
+  int64_t presentedPixels_ = 0;
   Box lastPresented_;
   Box pending_;   // deferred presenting: gathered, not yet flushed
   Surface shown_;
@@ -93,6 +97,8 @@ class HeadlessDisplay : public Display {
 
   void PushEvent(const Event& event) { events_.push_back({event, 0, false}); }
   bool HasPendingEvents() const { return !events_.empty(); }
+  // The input queued before the first pause.
+  uint16_t WaitingInput() override;
   void AdvanceClock(uint64_t ms) { clock_ += ms; }
   // Queues a pause: the clock moves on by `ms` when the events queued
   // before it have been taken, so input keeps its timing (a click after a

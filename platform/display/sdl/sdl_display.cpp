@@ -186,6 +186,26 @@ bool SdlDisplay::KeepAlive() {
   return escPressed;
 }
 
+namespace {
+
+uint16_t InputInSdlQueue() {
+  auto has = [](Uint32 first, Uint32 last) { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, first, last) > 0; };
+  uint16_t kinds = 0;
+  if (has(SDL_KEYDOWN, SDL_TEXTINPUT)) kinds |= kInputKeys;
+  if (has(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP)) kinds |= kInputButtons;
+  if (has(SDL_MOUSEMOTION, SDL_MOUSEMOTION)) kinds |= kInputMotion;
+  if (has(SDL_MOUSEWHEEL, SDL_MOUSEWHEEL)) kinds |= kInputWheel;
+  return kinds;
+}
+
+}  // namespace
+
+uint16_t SdlDisplay::WaitingInput() {
+  if (const uint16_t kinds = InputInSdlQueue()) return kinds;
+  SDL_PumpEvents();
+  return InputInSdlQueue();
+}
+
 std::string SdlDisplay::ClipboardText() const {
   if (!SDL_HasClipboardText()) return {};
   char* text = SDL_GetClipboardText();

@@ -30,6 +30,7 @@ class SdlDisplay : public Display {
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override;
   bool KeepAlive() override;
+  uint16_t WaitingInput() override;
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& utf8) override;
   bool IsHeadless() const override { return false; }

@@ -93,6 +93,14 @@ struct QMSG {
 };
 using PQMSG = QMSG*;
 
+inline constexpr USHORT QS_KEY = 0x0001;
+inline constexpr USHORT QS_MOUSEBUTTON = 0x0002;
+inline constexpr USHORT QS_MOUSEMOVE = 0x0004;
+inline constexpr USHORT QS_MOUSE = 0x0006;
+inline constexpr USHORT QS_TIMER = 0x0008;
+inline constexpr USHORT QS_PAINT = 0x0010;
+inline constexpr USHORT QS_POSTMSG = 0x0020;
+
 inline constexpr USHORT PM_NOREMOVE = 0x0000;
 inline constexpr USHORT PM_REMOVE = 0x0001;
 
@@ -106,6 +114,9 @@ BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USH
 BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, USHORT msgFilterFirst, USHORT msgFilterLast,
                 USHORT fs);
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
+// The kinds of messages waiting (low word, QS_* bits), the host's input not
+// yet read included; the high word repeats them.
+ULONG WinQueryQueueStatus(HWND hwndDesktop);
 BOOL WinPostMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendMsg(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/kernel/drives/drives.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/files/name_pattern.h"
 #include "platform/kernel/host_dir.h"
 #include "platform/kernel/host_errors.h"
@@ -30,6 +31,9 @@ constexpr size_t kEntryHeader = offsetof(FILEFINDBUF, achName);
 struct SearchTable {
   std::array<std::optional<DirectorySearch>, kSearchHandles> slots;
   std::array<bool, kSearchHandles> allocated{};
+  // The search that ended last, for the next search of its directory in
+  // the same epoch; kept for one such search only.
+  std::optional<DirectorySearch> ended;
 };
 
 SearchTable& Searches() {
@@ -54,10 +58,23 @@ std::optional<HDIR> AllocateHandle() {
   return std::nullopt;
 }
 
-void ReleaseHandle(HDIR hdir) {
+// Ends the handle's search; its snapshot stays for the next search of the
+// same directory unless it was itself taken over.
+void EndSearch(HDIR hdir) {
   SearchTable& table = Searches();
-  table.slots[hdir].reset();
-  if (hdir != HDIR_SYSTEM) table.allocated[hdir] = false;
+  std::optional<DirectorySearch>& slot = table.slots[hdir];
+  if (!slot) return;
+  table.ended.reset();
+  if (!slot->takenOver) {
+    slot->dir.reset();
+    table.ended = std::move(slot);
+  }
+  slot.reset();
+}
+
+void ReleaseHandle(HDIR hdir) {
+  EndSearch(hdir);
+  if (hdir != HDIR_SYSTEM) Searches().allocated[hdir] = false;
 }
 
 // Splits a search name into the directory part and the pattern.
@@ -73,16 +90,27 @@ void SplitSpec(std::string_view spec, std::string& directory, std::string& patte
   pattern = spec.substr(cut + 1);
 }
 
-std::string JoinHost(const std::string& directory, const std::string& name) {
-  return directory.ends_with('/') ? directory + name : directory + "/" + name;
+// Looks the entry up once; false when it has gone since it was listed.
+bool Describe(DirectorySearch& search, SearchEntry& entry) {
+  if (entry.described) return true;
+  if (!search.dir) return false;
+  const int fd = dirfd(search.dir.get());
+  struct stat st {};
+  if (StatEntryAt(fd, entry.name.c_str(), st) != 0) return false;
+  entry.info = DescribeFileAt(st, fd, entry.name.c_str());
+  entry.described = true;
+  return true;
 }
 
-void AddEntry(DirectorySearch& search, const std::string& directory, const std::string& name, USHORT wanted) {
-  const std::string host = JoinHost(directory, name);
-  struct stat st {};
-  if (StatEntry(host, st) != 0) return;  // gone since it was listed
-  HostFileInfo info = DescribeFile(st, name, host);
-  if (PassesAttributeFilter(info.attributes, wanted)) search.entries.push_back({name, info});
+// Whether the entry is one to hand out; entries whose type the directory
+// reported are filtered without a look-up.
+bool Wanted(DirectorySearch& search, SearchEntry& entry) {
+  if (!entry.described) {
+    const int known = AttributesFromType(entry.type, entry.name);
+    if (known >= 0 && !PassesAttributeFilter(static_cast<USHORT>(known), search.wanted)) return false;
+    if (!Describe(search, entry)) return false;
+  }
+  return PassesAttributeFilter(entry.info.attributes, search.wanted);
 }
 
 USHORT ReadDirectory(const ResolvedPath& path, const std::string& pattern, USHORT wanted,
@@ -93,19 +121,34 @@ USHORT ReadDirectory(const ResolvedPath& path, const std::string& pattern, USHOR
     if (error == ENOENT || error == ENOTDIR) return ERROR_PATH_NOT_FOUND;
     return HostErrorToCode(error);
   }
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(dir.get())) {
+  struct stat st {};
+  if (::fstat(dirfd(dir.get()), &st) != 0) return HostErrorToCode(errno);
+  search.key = SnapshotKey{path.host, pattern, CurrentFileEpoch(), st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+  search.wanted = wanted;
+  search.dir = std::move(dir);
+  std::optional<DirectorySearch>& ended = Searches().ended;
+  if (ended && ended->key == search.key) {
+    search.entries = std::move(ended->entries);
+    search.takenOver = true;
+    ended.reset();
+    return NO_ERROR;
+  }
+  // Sorted as (name, type) pairs, which move cheaply; the entries are made
+  // after.
+  std::vector<std::pair<std::string, unsigned char>> names;
+  while (const dirent* entry = readdir(search.dir.get())) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    if (MatchesPattern(pattern, name)) names.emplace_back(name);
+    if (MatchesPattern(pattern, name)) names.emplace_back(name, entry->d_type);
   }
   std::sort(names.begin(), names.end());
+  search.entries.reserve(names.size() + 2);
   if (!path.atRoot()) {
     for (const char* dots : {".", ".."}) {
-      if (MatchesPattern(pattern, dots)) AddEntry(search, path.host, dots, wanted);
+      if (MatchesPattern(pattern, dots)) search.entries.push_back({dots, DT_UNKNOWN, false, {}});
     }
   }
-  for (const std::string& name : names) AddEntry(search, path.host, name, wanted);
+  for (auto& [name, type] : names) search.entries.push_back({std::move(name), type, false, {}});
   return NO_ERROR;
 }
 
@@ -127,14 +170,22 @@ void WriteEntry(BYTE* out, const SearchEntry& entry) {
   std::memcpy(out + kEntryHeader, entry.name.c_str(), entry.name.size() + 1);
 }
 
-// Hands out up to *pcSearch entries, packed one after the other.
-USHORT Deliver(DirectorySearch& search, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch) {
+}  // namespace
+
+bool PassesAttributeFilter(USHORT entryAttributes, USHORT wanted) {
+  return (entryAttributes & kSpecialBits & ~wanted) == 0;
+}
+
+USHORT DeliverEntries(DirectorySearch& search, BYTE* out, USHORT cbBuf, USHORT* pcSearch) {
   const USHORT wanted = *pcSearch;
   USHORT delivered = 0;
   size_t offset = 0;
-  auto* out = reinterpret_cast<BYTE*>(pfindbuf);
   while (delivered < wanted && search.next < search.entries.size()) {
-    const SearchEntry& entry = search.entries[search.next];
+    SearchEntry& entry = search.entries[search.next];
+    if (!Wanted(search, entry)) {
+      ++search.next;
+      continue;
+    }
     const size_t need = kEntryHeader + entry.name.size() + 1;
     if (offset + need > cbBuf) {
       if (delivered > 0) break;
@@ -148,12 +199,6 @@ USHORT Deliver(DirectorySearch& search, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUS
   }
   *pcSearch = delivered;
   return delivered == 0 ? ERROR_NO_MORE_FILES : NO_ERROR;
-}
-
-}  // namespace
-
-bool PassesAttributeFilter(USHORT entryAttributes, USHORT wanted) {
-  return (entryAttributes & kSpecialBits & ~wanted) == 0;
 }
 
 }  // namespace vexlor::kernel
@@ -178,7 +223,7 @@ static USHORT FindFirstCall(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, P
     return ERROR_INVALID_HANDLE;
   }
   SearchTable& table = Searches();
-  table.slots[hdir].reset();  // a new search on a handle ends its old one
+  EndSearch(hdir);  // a new search on a handle ends its old one
 
   std::string directory, pattern;
   SplitSpec(pszFileSpec, directory, pattern);
@@ -188,7 +233,7 @@ static USHORT FindFirstCall(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, P
   if (rc == NO_ERROR) rc = ReadDirectory(path, pattern, usAttribute, search);
   if (rc == NO_ERROR) {
     *pcSearch = wantedCount;
-    rc = Deliver(search, pfindbuf, cbBuf, pcSearch);
+    rc = DeliverEntries(search, reinterpret_cast<BYTE*>(pfindbuf), cbBuf, pcSearch);
   }
   if (rc != NO_ERROR && rc != ERROR_BUFFER_OVERFLOW) {
     if (created) ReleaseHandle(hdir);
@@ -211,7 +256,7 @@ static USHORT FindNextCall(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHO
   if (pfindbuf == nullptr || pcSearch == nullptr) return ERROR_INVALID_PARAMETER;
   if (!IsAllocated(hdir) || !Searches().slots[hdir]) return ERROR_INVALID_HANDLE;
   if (*pcSearch == 0) return ERROR_INVALID_PARAMETER;
-  return Deliver(*Searches().slots[hdir], pfindbuf, cbBuf, pcSearch);
+  return DeliverEntries(*Searches().slots[hdir], reinterpret_cast<BYTE*>(pfindbuf), cbBuf, pcSearch);
 }
 
 USHORT DosFindNext(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch) {

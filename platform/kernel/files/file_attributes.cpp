@@ -1,5 +1,6 @@
 #include "platform/kernel/files/file_attributes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,21 +34,24 @@ void ToDateTime(const timespec& when, FDATE& date, FTIME& time) {
   time.value = static_cast<USHORT>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
 }
 
-USHORT AttributesOf(const struct stat& st, std::string_view name, const std::string& host) {
+USHORT HiddenBit(std::string_view name) {
+  return name.starts_with('.') && name != "." && name != ".." ? FILE_HIDDEN : 0;
+}
+
+// `lookUp` is the name as the write check finds it, relative to `dirFd`.
+USHORT AttributesOf(const struct stat& st, std::string_view name, int dirFd, const char* lookUp) {
   USHORT attributes = FILE_NORMAL;
   if (S_ISDIR(st.st_mode)) {
     attributes |= FILE_DIRECTORY;
   } else if (!S_ISREG(st.st_mode)) {
     attributes |= FILE_SYSTEM;
   }
-  if (name.starts_with('.') && name != "." && name != "..") attributes |= FILE_HIDDEN;
-  if (::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0) attributes |= FILE_READONLY;
+  attributes |= HiddenBit(name);
+  if (::faccessat(dirFd, lookUp, W_OK, AT_EACCESS) != 0) attributes |= FILE_READONLY;
   return attributes;
 }
 
-}  // namespace
-
-HostFileInfo DescribeFile(const struct stat& st, std::string_view name, const std::string& host) {
+HostFileInfo Describe(const struct stat& st, std::string_view name, int dirFd, const char* lookUp) {
   HostFileInfo info;
   // The host keeps no creation time in stat; the fields stay zero, as on
   // file systems of the original platform that kept none either.
@@ -57,15 +61,37 @@ HostFileInfo DescribeFile(const struct stat& st, std::string_view name, const st
     info.size = static_cast<uint64_t>(st.st_size);
     info.allocated = static_cast<uint64_t>(st.st_blocks) * 512;
   }
-  info.attributes = AttributesOf(st, name, host);
+  info.attributes = AttributesOf(st, name, dirFd, lookUp);
   return info;
 }
 
-int StatEntry(const std::string& host, struct stat& st) {
-  if (::stat(host.c_str(), &st) == 0) return 0;
+}  // namespace
+
+HostFileInfo DescribeFile(const struct stat& st, std::string_view name, const std::string& host) {
+  return Describe(st, name, AT_FDCWD, host.c_str());
+}
+
+HostFileInfo DescribeFileAt(const struct stat& st, int dirFd, const char* name) {
+  return Describe(st, name, dirFd, name);
+}
+
+int StatEntry(const std::string& host, struct stat& st) { return StatEntryAt(AT_FDCWD, host.c_str(), st); }
+
+int StatEntryAt(int dirFd, const char* name, struct stat& st) {
+  if (::fstatat(dirFd, name, &st, 0) == 0) return 0;
   const int error = errno;
-  if (error == ENOENT && ::lstat(host.c_str(), &st) == 0) return 0;
+  if (error == ENOENT && ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) return 0;
   return error;
+}
+
+int AttributesFromType(unsigned char type, std::string_view name) {
+  switch (type) {
+    case DT_DIR: return FILE_DIRECTORY | HiddenBit(name);
+    case DT_REG: return HiddenBit(name);
+    case DT_LNK:
+    case DT_UNKNOWN: return -1;
+    default: return FILE_SYSTEM | HiddenBit(name);
+  }
 }
 
 }  // namespace vexlor::kernel

@@ -385,6 +385,16 @@ void ListBox::Enable() {
   WinInvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// An item shows as one line: a control character (a line break in a host
+// file name, say) shows as "?", as a terminal's listing shows it, instead
+// of ending or hiding part of the text.
+std::string OneLine(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return shown;
+}
+
 void ListBox::Paint() {
   RECTL update{};
   const HPS hps = WinBeginPaint(hwnd_, NULLHANDLE, &update);
@@ -411,7 +421,7 @@ void ListBox::Paint() {
     const COLOR ink = !enabled ? kDisabledTextColor : selected ? kHighlightTextColor : kTextColor;
     RECTL fill{};
     if (WinIntersectRect(NULLHANDLE, &fill, &box, &area)) FillBox(hps, fill, back);
-    const std::string& text = items_.At(static_cast<size_t>(row)).text;
+    const std::string text = OneLine(items_.At(static_cast<size_t>(row)).text);
     if (!text.empty()) {
       RECTL line{box.xLeft + kTextIndent, box.yBottom, box.xRight, box.yTop};
       WinDrawText(hps, static_cast<SHORT>(std::min<size_t>(text.size(), 0x7FFF)), text.c_str(), &line, ink, back,

@@ -1,0 +1,225 @@
+// The machine's practical limit for the dump, and the program beside it.
+//
+//   bench_dump_limit --format FILE
+//     The limit program: FILE in 64 KiB reads, each 16 bytes made into its
+//     76-cell line with SSSE3 (the address, the hex pairs, the characters,
+//     as the program lays them out for files under 4 GiB) and LF CR, the
+//     lines written to standard output in 64 KiB blocks.  Nothing else: no
+//     seeks, no handles, no checks of the file.
+//
+//   bench_dump_limit BENCH_DIR [MiB (256)] [rounds (7)]
+//     Makes a file of random bytes (cached), checks that the program's dump
+//     (bench_dump_vs_xxd --dump) writes exactly the limit program's bytes,
+//     then times whole processes in pairs, round after round: the limit
+//     program, the program's dump (one seek, then sequential lines), the
+//     dump with a seek before every line, the printout (bench_print_dump,
+//     to a file device that is /dev/null) and xxd.  Prints each one's
+//     median and its ratio to the limit program's median.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <tmmintrin.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kBlock = 64 * 1024;
+constexpr size_t kLine = 78;
+
+__attribute__((target("ssse3"))) void Digits(__m128i v, __m128i& first, __m128i& second) {
+  const __m128i table = _mm_setr_epi8('0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F');
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i high = _mm_shuffle_epi8(table, _mm_and_si128(_mm_srli_epi16(v, 4), nibble));
+  const __m128i low = _mm_shuffle_epi8(table, _mm_and_si128(v, nibble));
+  first = _mm_unpacklo_epi8(high, low);
+  second = _mm_unpackhi_epi8(high, low);
+}
+
+// "HHHH:LLL- " then 16 x "HH " then " " and 16 characters, " ", LF CR.
+__attribute__((target("ssse3"))) void FormatLine(const unsigned char* bytes, uint32_t offset, char* out) {
+  constexpr char z = -1;
+  __m128i first, second;
+  Digits(_mm_cvtsi32_si128(static_cast<int>(offset)), first, second);
+  // Digits of the offset's bytes 3, 2 (the high pairs), then 1 and 0
+  // without byte 0's low digit.
+  const __m128i address = _mm_shuffle_epi8(first, _mm_setr_epi8(6, 7, 4, 5, z, 2, 3, 0, z, z, z, z, z, z, z, z));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_or_si128(address, _mm_setr_epi8(0, 0, 0, 0, ':', 0, 0, 0, '-', ' ', 0, 0, 0, 0, 0, 0)));
+  Digits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), first, second);
+  char* hex = out + 10;
+  const __m128i p0 = _mm_shuffle_epi8(first, _mm_setr_epi8(0, 1, z, 2, 3, z, 4, 5, z, 6, 7, z, 8, 9, z, 10));
+  const __m128i p1 = _mm_or_si128(_mm_shuffle_epi8(first, _mm_setr_epi8(11, z, 12, 13, z, 14, 15, z, z, z, z, z, z, z, z, z)),
+                                  _mm_shuffle_epi8(second, _mm_setr_epi8(z, z, z, z, z, z, z, z, 0, 1, z, 2, 3, z, 4, 5)));
+  const __m128i p2 = _mm_shuffle_epi8(second, _mm_setr_epi8(z, 6, 7, z, 8, 9, z, 10, 11, z, 12, 13, z, 14, 15, z));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(hex),
+                   _mm_or_si128(p0, _mm_setr_epi8(0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 16),
+                   _mm_or_si128(p1, _mm_setr_epi8(0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 32),
+                   _mm_or_si128(p2, _mm_setr_epi8(' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ', 0, 0, ' ')));
+  out[58] = ' ';
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  // 0x20..0x7E, moved to -128..-34 for a signed compare.
+  const __m128i printable = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(0x60)), _mm_set1_epi8(-33));
+  const __m128i shown = _mm_or_si128(_mm_and_si128(printable, v), _mm_andnot_si128(printable, _mm_set1_epi8('.')));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 59), shown);
+  out[75] = ' ';
+  out[76] = '\n';
+  out[77] = '\r';
+}
+
+// The partial last line: the missing bytes' cells blank.
+void FormatShortLine(const unsigned char* bytes, size_t count, uint32_t offset, char* out) {
+  unsigned char full[16] = {};
+  std::memcpy(full, bytes, count);
+  FormatLine(full, offset, out);
+  std::memset(out + 10 + 3 * count, ' ', 3 * (16 - count));
+  std::memset(out + 59 + count, ' ', 16 - count);
+}
+
+int Format(const char* file) {
+  const int fd = ::open(file, O_RDONLY);
+  if (fd < 0) return 1;
+  std::vector<unsigned char> in(kBlock);
+  std::vector<char> out(kBlock - kBlock % kLine);
+  size_t used = 0;
+  uint32_t offset = 0;
+  auto flush = [&] {
+    if (used > 0 && ::write(1, out.data(), used) != static_cast<ssize_t>(used)) std::exit(1);
+    used = 0;
+  };
+  for (;;) {
+    const ssize_t n = ::read(fd, in.data(), in.size());
+    if (n <= 0) break;
+    for (size_t at = 0; at < static_cast<size_t>(n); at += 16, offset += 16) {
+      if (used + kLine > out.size()) flush();
+      const size_t count = std::min<size_t>(16, static_cast<size_t>(n) - at);
+      if (count == 16) {
+        FormatLine(in.data() + at, offset, out.data() + used);
+      } else {
+        FormatShortLine(in.data() + at, count, offset, out.data() + used);
+      }
+      used += kLine;
+    }
+  }
+  flush();
+  ::close(fd);
+  return 0;
+}
+
+// The seconds a whole process takes, its output to `out`; negative when it
+// fails.
+double TimeProcess(const std::vector<std::string>& args, const char* out = "/dev/null") {
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null = ::open("/dev/null", O_RDWR);
+    dup2(fd, 1);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  return std::system(("cmp -s '" + a.string() + "' '" + b.string() + "'").c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--format") return Format(argv[2]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s --format FILE | %s BENCH_DIR [MiB] [rounds]\n", argv[0], argv[0]);
+    return 2;
+  }
+  const fs::path benches = argv[1];
+  const uint64_t mib = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 256;
+  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const fs::path dir = fs::temp_directory_path() / ("vexlor-limit-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "random.bin";
+  {
+    std::mt19937_64 random(0x5eed);
+    std::vector<uint64_t> block(1 << 17);
+    const int fd = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    for (uint64_t m = 0; m < mib; ++m) {
+      for (uint64_t& v : block) v = random();
+      if (::write(fd, block.data(), block.size() * 8) < 0) return 1;
+    }
+    // A short last line, so both write one.
+    if (::write(fd, "tail", 4) < 0) return 1;
+    ::close(fd);
+  }
+  const std::string self = fs::absolute(argv[0]).string();
+  const std::string dump = (benches / "bench_dump_vs_xxd").string();
+  const std::string print = (benches / "bench_print_dump").string();
+  struct Entry {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<double> seconds;
+  };
+  std::vector<Entry> entries = {
+      {"limit program (SSSE3, 64 KiB reads)", {self, "--format", file}, {}},
+      {"dump, one seek then lines", {dump, "--dump", file}, {}},
+      {"dump, a seek before every line", {dump, "--dump", file, "--seek-every-line"}, {}},
+      {"printout to a file device", {print, file}, {}},
+      {"xxd", {"xxd", file}, {}},
+  };
+  // The same bytes, line for line.
+  const fs::path ours = dir / "ours.txt", limit = dir / "limit.txt";
+  TimeProcess(entries[0].args, limit.c_str());
+  TimeProcess(entries[1].args, ours.c_str());
+  const bool same = SameBytes(ours, limit);
+  TimeProcess(entries[2].args, ours.c_str());
+  const bool sameSeeking = SameBytes(ours, limit);
+  fs::remove(ours);
+  fs::remove(limit);
+  std::printf("dump of %llu MiB of random bytes (cached), whole processes, median of %d rounds\n",
+              static_cast<unsigned long long>(mib), rounds);
+  std::printf("  the dump writes the limit program's bytes: %s; with a seek before every line: %s\n",
+              same ? "yes" : "NO", sameSeeking ? "yes" : "NO");
+  for (int r = 0; r < rounds + 1; ++r) {  // the first round warms up
+    for (Entry& e : entries) {
+      const double s = TimeProcess(e.args);
+      if (r > 0 && s >= 0) e.seconds.push_back(s);
+    }
+  }
+  const double base = Median(entries[0].seconds);
+  for (const Entry& e : entries) {
+    const double m = Median(e.seconds);
+    if (m < 0) {
+      std::printf("  %-38s (could not be run)\n", e.name);
+    } else {
+      std::printf("  %-38s %8.3f s   %5.2f x the limit program\n", e.name, m, m / base);
+    }
+  }
+  fs::remove_all(dir);
+  return same && sameSeeking ? 0 : 1;
+}

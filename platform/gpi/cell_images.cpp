@@ -1,0 +1,107 @@
+#include "platform/gpi/cell_images.h"
+
+#include <algorithm>
+
+#include "platform/gpi/blend.h"
+#include "platform/gpi/font_face.h"
+#include "platform/gpi/text_engine.h"
+
+namespace gpi {
+
+namespace {
+
+// The background with the glyph blended in where its mask falls inside the
+// cell, as DrawString blends it over a filled box.
+std::vector<display::Pixel> MakeImage(const CellKey& key, const GlyphImage& glyph) {
+  std::vector<display::Pixel> image(static_cast<size_t>(key.width) * key.height, key.back);
+  const int top = key.baselineRow - glyph.top;
+  for (int my = 0; my < glyph.rows; ++my) {
+    const int y = top + my;
+    if (y < 0 || y >= key.height) continue;
+    for (int mx = 0; mx < glyph.width; ++mx) {
+      const int x = glyph.left + mx;
+      const unsigned coverage = glyph.coverage[static_cast<size_t>(my) * glyph.width + mx];
+      if (x < 0 || x >= key.width || coverage == 0) continue;
+      image[static_cast<size_t>(y) * key.width + x] = Blend(key.back, key.ink, coverage);
+    }
+  }
+  return image;
+}
+
+bool Printable(char c) { return c >= CellImages::kFirst && c <= CellImages::kLast; }
+
+}  // namespace
+
+const display::Pixel* CellImages::Image(const CellKey& key, char c, const GlyphImage& glyph) {
+  if (last_ == nullptr || !(last_->key == key)) {
+    auto found = std::find_if(sets_.begin(), sets_.end(), [&](const auto& s) { return s->key == key; });
+    if (found == sets_.end()) {
+      if (sets_.size() >= kMaxSets) sets_.erase(sets_.begin());
+      sets_.push_back(std::make_unique<Set>());
+      sets_.back()->key = key;
+      found = sets_.end() - 1;
+    }
+    last_ = found->get();
+  }
+  std::vector<display::Pixel>& image = last_->images[static_cast<size_t>(c - kFirst)];
+  if (image.empty()) image = MakeImage(key, glyph);
+  return image.data();
+}
+
+bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
+                     LONG count, const LONG* advances, display::Pixel ink, display::Pixel back,
+                     const display::Box& box, LONG& end) {
+  FontFace* face = CurrentFaceOf(fonts);
+  if (!face || !target.surface || !text || count <= 0 || !advances) return false;
+  const int row = target.SurfaceRow(baseline) + 1;
+  LONG pen = x;
+  // Cells of one width only: every cell's image then comes from the same
+  // set, which no look-up of this call can drop.
+  for (LONG i = 0; i < count; ++i) {
+    if (!Printable(text[i]) || advances[i] <= 0 || advances[i] != advances[0]) return false;
+    const GlyphImage& glyph = face->Glyph(static_cast<unsigned char>(text[i]));
+    const bool hasInk = glyph.width > 0 && glyph.rows > 0;
+    if (hasInk && (row - glyph.top < box.top || row - glyph.top + glyph.rows > box.bottom)) return false;
+    pen += advances[i];
+  }
+  const int cellsLeft = target.SurfaceX(x);
+  const int cellsRight = target.SurfaceX(pen);
+  if (cellsLeft < box.left || cellsRight > box.right) return false;
+  FillTextBox(target, {box.left, box.top, cellsLeft, box.bottom}, back);
+  FillTextBox(target, {cellsRight, box.top, box.right, box.bottom}, back);
+
+  CellKey key{ink, back, 0, box.Height(), row - box.top};
+  const display::Box cells = display::Box{cellsLeft, box.top, cellsRight, box.bottom}.Intersect(target.surface->Bounds());
+  std::vector<CellCopy>& copies = face->Cells().Scratch();
+  for (const display::Box& clip : target.clip) {
+    const display::Box part = cells.Intersect(clip);
+    if (part.Empty()) continue;
+    // The visible part of each cell, then whole rows across the cells.
+    copies.clear();
+    int left = cellsLeft;
+    for (LONG i = 0; i < count && left < part.right; ++i) {
+      const int right = left + static_cast<int>(advances[i]);
+      const int from = std::max(left, part.left);
+      const int to = std::min(right, part.right);
+      if (from < to) {
+        key.width = right - left;
+        const display::Pixel* image =
+            face->Cells().Image(key, text[i], face->Glyph(static_cast<unsigned char>(text[i])));
+        copies.push_back({image + (from - left), key.width, from, to - from});
+      }
+      left = right;
+    }
+    for (int y = part.top; y < part.bottom; ++y) {
+      display::Pixel* out = target.surface->Row(y);
+      for (const CellCopy& c : copies) {
+        const display::Pixel* source = c.image + static_cast<ptrdiff_t>(y - box.top) * c.stride;
+        for (int k = 0; k < c.width; ++k) out[c.x + k] = source[k];
+      }
+    }
+    target.Touch(part);
+  }
+  end = pen;
+  return true;
+}
+
+}  // namespace gpi
