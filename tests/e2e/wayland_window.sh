@@ -112,6 +112,10 @@ start_on_wayland() {
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
+  # The frame grows by its status line once it has shown, later on a slow
+  # (sanitizer) build than the settling of wait_view allows for.
+  sleep 1
+  main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
 }
 
 # The same file on the reference X server, whose desktop asks for `dpi`
