@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,11 +143,7 @@ double TimeProcess(const std::vector<std::string>& args, const char* out = "/dev
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return -1;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench_files::Median;
 
 bool SameBytes(const fs::path& a, const fs::path& b) {
   return std::system(("cmp -s '" + a.string() + "' '" + b.string() + "'").c_str()) == 0;

@@ -27,6 +27,7 @@
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
+#include "bench/bench_files.h"
 #include "platform/kernel/drives/drive_state.h"
 #include "pm/dos.h"
 
@@ -39,33 +40,9 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// Random bytes from a 64-bit generator: no pattern for the branch
-// predictor to learn.
-void WriteRandomFile(const fs::path& file, uint64_t bytes) {
-  std::mt19937_64 random(0x5eed);
-  std::vector<uint64_t> block(1 << 17);  // 1 MiB
-  const int fd = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
-  if (fd < 0) std::exit(1);
-  for (uint64_t done = 0; done < bytes; done += block.size() * 8) {
-    for (uint64_t& w : block) w = random();
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size() * 8, bytes - done));
-    if (::write(fd, block.data(), n) != static_cast<ssize_t>(n)) std::exit(1);
-  }
-  ::close(fd);
-}
-
-void WarmCache(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  std::vector<char> buffer(1 << 20);
-  while (::read(fd, buffer.data(), buffer.size()) > 0) {
-  }
-  ::close(fd);
-}
+using bench_files::Median;
+using bench_files::WarmCache;
+using bench_files::WriteRandomFile;
 
 // Output in 64 KiB writes to /dev/null (or standard output), as a buffered
 // device would take it.

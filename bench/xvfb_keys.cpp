@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "tests/fixtures/private_xvfb.h"
 
 namespace {
@@ -186,10 +187,7 @@ fs::path RandomFile(const fs::path& dir) {
   return file;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? -1 : v[v.size() / 2];
-}
+using bench_files::Median;
 
 }  // namespace
 
