@@ -17,18 +17,6 @@ for _ in $(seq 64); do printf 'The quick brown fox jumps over the lazy dog. 0123
 
 start_vexlor "$data"
 
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
-# The id of the shown window with exactly this title, or nothing.
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
-wait_for_window() {
-  for _ in $(seq 100); do
-    local id
-    id=$(window_named "$1")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 wait_gone() {
   for _ in $(seq 50); do
     [[ -z "$(window_named "$1")" ]] && return 0

@@ -51,7 +51,6 @@ second="$files/second.bin"
 printf 'forty bytes of text for the second file.' >"$second"
 main_title="^Vexlor:  "
 
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
 # Runs "COMMAND... FILE" until two pictures in a row are the same, the
 # last in FILE.
 settled() {

@@ -20,17 +20,6 @@ wm_pid=""
 end_wm() { [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true; }
 at_exit end_wm
 
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
-wait_for_window() {
-  for _ in $(seq 100); do
-    local id
-    id=$(window_named "$1")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 wait_state() {
   for _ in $(seq 50); do

@@ -15,12 +15,28 @@
 #                          $work/config, its output in $work/app.log; sets
 #                          app_pid, and wid to its main window
 #   end_with_f3            F3; the program must end, with exit code 0
+#   alive                  fails unless the program still runs
+#   window_named TITLE     the id of the shown window with exactly this
+#                          title, or nothing
+#   wait_for_window TITLE  window_named once there is one (10 s at most)
 #   fail MESSAGE           "FAIL: MESSAGE", exit 1; a script may define its
 #                          own after sourcing this file
 
 source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+alive() { kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended: $(cat "$work/app.log")"; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
+wait_for_window() {
+  for _ in $(seq 100); do
+    local id
+    id=$(window_named "$1")
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 
 need_binary() {
   build=$(cd "$1" && pwd)
