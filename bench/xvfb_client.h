@@ -46,36 +46,54 @@ inline pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::
   return pid;
 }
 
-// The largest viewable window of a process (by _NET_WM_PID), or 0.
-inline Window FindWindowOf(Display* dpy, Window w, pid_t pid, long& bestArea) {
-  Window best = 0;
-  Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", True);
-  if (pidAtom != None) {
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data) {
-      const long got = *reinterpret_cast<long*>(data);
-      XFree(data);
-      XWindowAttributes a;
-      if (got == pid && XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
-        const long area = static_cast<long>(a.width) * a.height;
-        if (area > bestArea) bestArea = area, best = w;
-      }
-    }
-  }
-  Window root, parent, *children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
-    for (unsigned int i = 0; i < count; ++i)
-      if (Window c = FindWindowOf(dpy, children[i], pid, bestArea)) best = c;
-    if (children) XFree(children);
-  }
-  return best;
+// The process that made a window (its _NET_WM_PID), or 0.
+inline pid_t PidOf(Display* dpy, Window w) {
+  const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+  Atom type;
+  int format;
+  unsigned long items = 0, after;
+  unsigned char* data = nullptr;
+  pid_t pid = 0;
+  if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+          Success &&
+      data != nullptr && items == 1)
+    pid = static_cast<pid_t>(*reinterpret_cast<long*>(data));
+  if (data) XFree(data);
+  return pid;
 }
+
+inline bool Viewable(Display* dpy, Window w, long& area) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return false;
+  area = static_cast<long>(a.width) * a.height;
+  return true;
+}
+
+// The top-level windows made since the last call (CreateNotify on the root
+// window, which the constructor asks for): a program's windows are found
+// without walking the whole tree, which would keep the X server busy while
+// the program is being timed.
+class NewWindows {
+ public:
+  explicit NewWindows(Display* dpy) : dpy_(dpy) {
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    Take();
+  }
+  std::vector<Window> Take() {
+    std::vector<Window> made;
+    XSync(dpy_, False);
+    while (XPending(dpy_) > 0) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+      if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(dpy_))
+        made.push_back(e.xcreatewindow.window);
+    }
+    return made;
+  }
+
+ private:
+  Display* dpy_;
+};
 
 struct Picture {
   uint64_t hash = 0;
@@ -134,19 +152,22 @@ struct Launched {
   double firstFrame = -1;  // seconds from exec to a painted window
 };
 
-// Starts the program and waits (up to 20 s) for its window to show a
-// painted picture: at least `minColours` colours (text on a background)
-// across its middle.
+// Starts the program and waits (up to 20 s) for its largest viewable
+// window to show a painted picture: at least `minColours` colours (text on
+// a background) across its middle.
 inline Launched Launch(Display* dpy, const std::vector<std::string>& args, const std::vector<std::string>& env,
                        size_t minColours) {
   Launched l;
+  NewWindows made(dpy);
+  std::vector<Window> candidates;
   const auto start = Clock::now();
   l.pid = Spawn(args, env);
   while (Since(start) < 20) {
-    XSync(dpy, False);
-    if (!l.window) {
+    for (Window w : made.Take()) candidates.push_back(w);
+    long best = 0;
+    for (Window w : candidates) {
       long area = 0;
-      l.window = FindWindowOf(dpy, DefaultRootWindow(dpy), l.pid, area);
+      if (Viewable(dpy, w, area) && area > best && PidOf(dpy, w) == l.pid) best = area, l.window = w;
     }
     if (l.window) {
       const Picture p = GrabMiddle(dpy, l.window);

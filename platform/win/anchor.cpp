@@ -1,5 +1,8 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
+#include <future>
+
+#include "platform/gpi/font_catalog.h"
 #include "platform/kernel/devices/devices.h"
 #include "platform/win/event_source.h"
 #include "platform/win/file_watching.h"
@@ -14,9 +17,14 @@ bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
   // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
+  // The fonts are found while the display connects, and opened at its
+  // resolution while the first windows are made.
+  std::promise<gpi::Resolution> resolution;
+  gpi::Fonts().PrepareInBackground(resolution.get_future().share());
   std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
   if (!d) return false;
   display::InstallDisplay(std::move(d));
+  resolution.set_value(gpi::DeviceResolution());
   return true;
 }
 

@@ -78,6 +78,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   // SDL recreate the host window at its first surface request, which loses
   // the position it was given while hidden.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A viewer leaves the screen saver to the desktop (SDL would otherwise
+  // hold it off, over D-Bus and the X server, while the program runs).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Only a desktop will do: SDL would otherwise fall back to its offscreen
   // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
   // environment still wins.
