@@ -134,6 +134,8 @@ class HostWindow {
   virtual void SetTitle(const std::string& utf8) = 0;
   virtual void SetPosition(int x, int y) = 0;
   virtual void SetSize(int width, int height) = 0;
+  // A backend may show a hidden window on the screen only at the next
+  // Flush, with what was drawn and sized meanwhile.
   virtual void Show(bool visible) = 0;
   // To the front, with the keyboard focus; a minimised window is restored
   // first.  Show(true) restores a minimised window too.

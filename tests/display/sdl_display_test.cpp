@@ -194,6 +194,7 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
   ASSERT_TRUE(dialog);
   dialog->SetTransientFor(frame.get());
   dialog->Show(true);
+  dialog->Flush();  // the idle moment at which a shown window appears
 
   std::vector<Event> seen;
   std::string frameId, dialogId;

@@ -134,12 +134,27 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
   }
 }
 
+namespace {
+
+// Whether the window manager has taken the window (WM_STATE normal or
+// iconic); a window never shown, or withdrawn, has no such state.
+bool Managed(const X11Window& x) {
+  const Atom wmState = Intern(x.display, "WM_STATE");
+  const auto state = Cardinals(x.display, x.window, wmState, wmState);
+  constexpr unsigned long kWithdrawnState = 0;
+  return !state.empty() && state[0] != kWithdrawnState;
+}
+
+}  // namespace
+
 UnmappedConfigure::UnmappedConfigure(SDL_Window* window) {
-  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) return;
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) != 0) return;
   const auto x = X11WindowOf(window);
   if (!x) return;
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(x->display, x->window, &attributes) || attributes.override_redirect) return;
+  if (!XGetWindowAttributes(x->display, x->window, &attributes) || attributes.override_redirect ||
+      attributes.map_state != IsUnmapped || Managed(*x))
+    return;
   display_ = x->display;
   window_ = x->window;
   SetOverrideRedirect(True);

@@ -39,8 +39,9 @@ void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& exte
 // as it is asked, but it is asked first, and SDL, after each move or size,
 // waits in steps of 10 ms until the window has changed; here the window
 // asks no one for that time (override-redirect), and is the window
-// manager's again before it is shown.  Nothing for a shown window, a popup
-// or one that SDL does not drive through X11.
+// manager's again before it is shown.  Nothing for a window the window
+// manager has taken (shown or minimised), a popup or one that SDL does not
+// drive through X11.
 class UnmappedConfigure {
  public:
   explicit UnmappedConfigure(SDL_Window* window);
