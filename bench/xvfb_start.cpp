@@ -5,7 +5,10 @@
 // from outside through the X server until its window shows text; the
 // median of the rounds is the figure, for a small file and a 64 GiB one.
 //
-//   bench_xvfb_start VEXLOR_BINARY [rounds (21)]
+//   bench_xvfb_start VEXLOR_BINARY [BASELINE_BINARY] [rounds (21)]
+//
+// With a baseline the two binaries start in turn, round by round, and the
+// median of their ratio (A/B, pair by pair) is printed beside the medians.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -80,32 +84,50 @@ pid_t StartSessionBus(std::string& address) {
   return pid;
 }
 
-std::vector<double> FirstFrames(Display* dpy, const std::string& vexlor, const fs::path& file,
-                                const std::vector<std::string>& env, int rounds) {
-  std::vector<double> times;
+// Seconds from exec to the first painted frame of each binary, the
+// binaries started in turn (A B A B ...) so that a change in the machine's
+// load falls on both alike; a round whose window never painted counts as -1.
+std::vector<std::vector<double>> FirstFrames(Display* dpy, const std::vector<std::string>& binaries,
+                                             const fs::path& file, const std::vector<std::string>& env, int rounds) {
+  std::vector<std::vector<double>> times(binaries.size());
   for (int r = 0; r < rounds; ++r) {
-    Launched l = Launch(dpy, {vexlor, file.string()}, env, 3);
-    if (l.firstFrame >= 0) times.push_back(l.firstFrame);
-    vexlor::testing::StopChild(l.pid);
+    for (size_t b = 0; b < binaries.size(); ++b) {
+      Launched l = Launch(dpy, {binaries[b], file.string()}, env, 3);
+      times[b].push_back(l.firstFrame);
+      vexlor::testing::StopChild(l.pid);
+    }
   }
   return times;
 }
 
-void Report(const char* what, const char* fileName, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  if (times.empty()) {
-    std::printf("  %-28s %-12s no painted window\n", what, fileName);
-    return;
+void Report(const char* what, const char* fileName, const std::vector<std::vector<double>>& times) {
+  std::printf("  %-24s %-7s", what, fileName);
+  for (const std::vector<double>& run : times) {
+    std::vector<double> painted;
+    for (double t : run)
+      if (t >= 0) painted.push_back(t);
+    std::sort(painted.begin(), painted.end());
+    if (painted.size() < run.size()) {
+      std::printf("  %zu of %zu rounds never painted", run.size() - painted.size(), run.size());
+      continue;
+    }
+    std::printf("  median %5.1f ms (%5.1f-%5.1f)", bench_files::Median(painted) * 1000, painted.front() * 1000,
+                painted.back() * 1000);
   }
-  std::printf("  %-28s %-12s median %5.1f ms  min %5.1f  max %5.1f  (%zu rounds)\n", what, fileName,
-              bench_files::Median(times) * 1000, times.front() * 1000, times.back() * 1000, times.size());
+  if (times.size() == 2) {
+    std::vector<double> ratios;
+    for (size_t r = 0; r < times[0].size(); ++r)
+      if (times[0][r] > 0 && times[1][r] > 0) ratios.push_back(times[0][r] / times[1][r]);
+    std::printf("  A/B %.2f", bench_files::Median(ratios));
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s VEXLOR_BINARY [rounds]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s VEXLOR_BINARY [BASELINE_BINARY] [rounds]\n", argv[0]);
     return 2;
   }
   for (const char* tool : {"Xvfb", "openbox", "dbus-daemon"}) {
@@ -114,9 +136,10 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  const std::string vexlor = fs::absolute(argv[1]).string();
+  std::vector<std::string> binaries = {fs::absolute(argv[1]).string()};
+  if (argc > 2 && std::strlen(argv[2]) > 0) binaries.push_back(fs::absolute(argv[2]).string());
   unsetenv("DBUS_SESSION_BUS_ADDRESS");  // the rounds say which bus they have
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
+  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
   const fs::path dir = fs::temp_directory_path() / ("vexlor-start-bench-" + std::to_string(getpid()));
   fs::create_directories(dir / "config");
   const fs::path small = dir / "small.bin";
@@ -150,11 +173,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bare = {display, config};
 
   // One round unmeasured: the page cache and the font cache warm.
-  FirstFrames(dpy, vexlor, small, desktop, 1);
-  std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox\n");
-  for (const auto& [what, env] : {std::pair{"desktop (session bus)", desktop}, std::pair{"bare X (no session bus)", bare}}) {
-    Report(what, "64 KiB", FirstFrames(dpy, vexlor, small, env, rounds));
-    Report(what, "64 GiB", FirstFrames(dpy, vexlor, large, env, rounds));
+  FirstFrames(dpy, binaries, small, desktop, 1);
+  std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox%s\n",
+              binaries.size() == 2 ? " (A, then the baseline B)" : "");
+  for (const auto& [what, env] : {std::pair{"desktop (session bus)", desktop}, std::pair{"bare X (no bus)", bare}}) {
+    Report(what, "64 KiB", FirstFrames(dpy, binaries, small, env, rounds));
+    Report(what, "64 GiB", FirstFrames(dpy, binaries, large, env, rounds));
   }
   XCloseDisplay(dpy);
   fs::remove_all(dir);
