@@ -165,10 +165,22 @@ struct ScreenInfo {
   int y = 0;
 };
 
+struct ScreenDpi {
+  int x = 96;
+  int y = 96;
+};
+
 class Display {
  public:
   virtual ~Display() = default;
   virtual ScreenInfo Screen() const = 0;
+  // The resolution Screen() reports, without the look at the work area
+  // that Screen() may ask the host for: fonts and the sizes of window
+  // parts want it at every turn.
+  virtual ScreenDpi Dpi() const {
+    const ScreenInfo screen = Screen();
+    return {screen.dpiX, screen.dpiY};
+  }
   virtual std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) = 0;
   // Waits at most timeoutMs (-1: no limit) for the next host event.
   // Returns false when none arrived in that time.
