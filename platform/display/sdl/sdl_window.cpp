@@ -193,7 +193,9 @@ void SdlWindow::Show(bool visible) {
     if (wayland_) wayland_->Forget();
     return;
   }
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) {
+  // A pop-up (a pull-down menu) answers input and shows at once: the keys
+  // still on their way belong with it.
+  if (kind_ == WindowKind::Popup || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) {
     ShowOnHost();
     return;
   }

@@ -5,7 +5,7 @@
 // frame has passed since the last time, so a stream of input still shows
 // about every frame.
 //
-// A hidden window that is shown appears on the host at that Flush too,
+// A hidden frame or dialog that is shown appears on the host at that Flush,
 // with everything drawn and sized meanwhile (a frame's controls, its first
 // paint), so it is not seen changing as it starts; one shown while the
 // program stays busy appears at its first drawing after a tenth of a
