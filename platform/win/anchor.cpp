@@ -82,6 +82,7 @@ BOOL WinTerminate(HAB hab) {
   ws.helpHooks.clear();
   ws.lastDownWindow = NULLHANDLE;
   ws.altAlone = false;
+  ws.focusJustGained = false;
   ws.charFromKey = 0;
   win::ResetEvents();
   return TRUE;
