@@ -31,14 +31,24 @@ void StreamRow(Pixel* row, int n, Pixel value) {
 void FillBox(Surface& surface, const Box& box, Pixel value) {
   const Box b = box.Intersect(surface.Bounds());
   if (b.Empty()) return;
+  // Rows that a fill of this value left as they are need no writing.
 #if defined(__SSE2__)
   if (b.Width() >= kStreamingWidth) {
-    for (int y = b.top; y < b.bottom; ++y) StreamRow(surface.Row(y) + b.left, b.Width(), value);
-    _mm_sfence();  // the streamed pixels are in place before anything reads them
+    bool streamed = false;
+    for (int y = b.top; y < b.bottom; ++y) {
+      if (surface.HoldsFill(y, b.left, b.right, value)) continue;
+      StreamRow(surface.FillSpan(y, b.left, b.right, value) + b.left, b.Width(), value);
+      streamed = true;
+    }
+    if (streamed) _mm_sfence();  // the streamed pixels are in place before anything reads them
     return;
   }
 #endif
-  for (int y = b.top; y < b.bottom; ++y) std::fill(surface.Row(y) + b.left, surface.Row(y) + b.right, value);
+  for (int y = b.top; y < b.bottom; ++y) {
+    if (surface.HoldsFill(y, b.left, b.right, value)) continue;
+    Pixel* row = surface.FillSpan(y, b.left, b.right, value);
+    std::fill(row + b.left, row + b.right, value);
+  }
 }
 
 }  // namespace display
