@@ -26,29 +26,38 @@ void StreamRow(Pixel* row, int n, Pixel value) {
 }
 #endif
 
+// Writes `value` from `left` to `right` (excluded) of `row`; returns
+// whether it streamed.
+bool WriteRun(Pixel* row, int left, int right, Pixel value) {
+  if (left >= right) return false;
+#if defined(__SSE2__)
+  if (right - left >= kStreamingWidth) {
+    StreamRow(row + left, right - left, value);
+    return true;
+  }
+#endif
+  std::fill(row + left, row + right, value);
+  return false;
+}
+
 }  // namespace
 
 void FillBox(Surface& surface, const Box& box, Pixel value) {
   const Box b = box.Intersect(surface.Bounds());
   if (b.Empty()) return;
-  // Rows that a fill of this value left as they are need no writing.
-#if defined(__SSE2__)
-  if (b.Width() >= kStreamingWidth) {
-    bool streamed = false;
-    for (int y = b.top; y < b.bottom; ++y) {
-      if (surface.HoldsFill(y, b.left, b.right, value)) continue;
-      StreamRow(surface.FillSpan(y, b.left, b.right, value) + b.left, b.Width(), value);
-      streamed = true;
-    }
-    if (streamed) _mm_sfence();  // the streamed pixels are in place before anything reads them
-    return;
-  }
-#endif
+  bool streamed = false;
   for (int y = b.top; y < b.bottom; ++y) {
-    if (surface.HoldsFill(y, b.left, b.right, value)) continue;
+    // Only what a fill of this value has not left in the row is written.
+    auto [heldLeft, heldRight] = surface.HeldFill(y, value);
+    if (heldLeft >= heldRight) heldLeft = heldRight = b.right;
+    if (heldLeft <= b.left && b.right <= heldRight) continue;
     Pixel* row = surface.FillSpan(y, b.left, b.right, value);
-    std::fill(row + b.left, row + b.right, value);
+    streamed |= WriteRun(row, b.left, std::min(b.right, heldLeft), value);
+    streamed |= WriteRun(row, std::max(b.left, heldRight), b.right, value);
   }
+#if defined(__SSE2__)
+  if (streamed) _mm_sfence();  // the streamed pixels are in place before anything reads them
+#endif
 }
 
 }  // namespace display

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace display {
@@ -89,11 +90,11 @@ class Surface {
   }
   const Pixel* Data() const { return pixels_.data(); }
 
-  // Whether row y holds `value` from `left` to `right` (excluded), as a
-  // fill left it.
-  bool HoldsFill(int y, int left, int right, Pixel value) const {
+  // The run of row y that a fill of `value` left, or an empty one.
+  std::pair<int, int> HeldFill(int y, Pixel value) const {
     const SolidRun& run = solid_[static_cast<size_t>(y)];
-    return run.left <= left && right <= run.right && run.value == value;
+    if (run.value != value || run.left >= run.right) return {0, 0};
+    return {run.left, run.right};
   }
   // Row y, for the caller to fill from `left` to `right` (excluded) with
   // `value`; the row remembers the run.
