@@ -42,22 +42,28 @@ bool WriteRun(Pixel* row, int left, int right, Pixel value) {
 
 }  // namespace
 
-void FillBox(Surface& surface, const Box& box, Pixel value) {
+Box FillBox(Surface& surface, const Box& box, Pixel value) {
   const Box b = box.Intersect(surface.Bounds());
-  if (b.Empty()) return;
+  if (b.Empty()) return {};
   bool streamed = false;
+  Box written;
   for (int y = b.top; y < b.bottom; ++y) {
     // Only what a fill of this value has not left in the row is written.
     auto [heldLeft, heldRight] = surface.HeldFill(y, value);
     if (heldLeft >= heldRight) heldLeft = heldRight = b.right;
     if (heldLeft <= b.left && b.right <= heldRight) continue;
     Pixel* row = surface.FillSpan(y, b.left, b.right, value);
-    streamed |= WriteRun(row, b.left, std::min(b.right, heldLeft), value);
-    streamed |= WriteRun(row, std::max(b.left, heldRight), b.right, value);
+    const int firstEnd = std::min(b.right, heldLeft);
+    const int secondStart = std::max(b.left, heldRight);
+    streamed |= WriteRun(row, b.left, firstEnd, value);
+    streamed |= WriteRun(row, secondStart, b.right, value);
+    written = written.Union({b.left < firstEnd ? b.left : secondStart, y, secondStart < b.right ? b.right : firstEnd,
+                             y + 1});
   }
 #if defined(__SSE2__)
   if (streamed) _mm_sfence();  // the streamed pixels are in place before anything reads them
 #endif
+  return written;
 }
 
 }  // namespace display

@@ -10,6 +10,8 @@
 
 namespace display {
 
-void FillBox(Surface& surface, const Box& box, Pixel value);
+// Returns the smallest box holding every pixel it wrote (empty when the
+// box already held the value throughout).
+Box FillBox(Surface& surface, const Box& box, Pixel value);
 
 }  // namespace display

@@ -136,8 +136,8 @@ void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel col
   for (const display::Box& clip : target.clip) {
     display::Box b = box.Intersect(clip).Intersect(bounds);
     if (b.Empty()) continue;
-    display::FillBox(*target.surface, b, color);
-    target.Touch(b);
+    // Pixels a fill left unchanged need not be shown again.
+    target.Touch(display::FillBox(*target.surface, b, color));
   }
 }
 

@@ -1,6 +1,7 @@
 // A surface skips fills that its rows already hold.  Whatever mix of
 // fills and writes comes, its pixels must be those of a plain array to
-// which every fill and write is applied in full.
+// which every fill and write is applied in full, and what a fill changes
+// must lie in the box it reports (the part to show again).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,8 +75,15 @@ TEST_P(SurfaceFill, AnyMixOfFillsAndWritesGivesThePixelsOfPlainWrites) {
       case 1:
       case 2: {
         const Box box{x0, y0, x1, y1};
-        display::FillBox(s, box, v);
+        const Plain before = plain;
+        const Box written = display::FillBox(s, box, v);
         plain.Fill(box, v);
+        // What the fill changed lies in the box it says it wrote.
+        for (size_t i = 0; i < plain.pixels.size(); ++i) {
+          const int px = static_cast<int>(i) % plain.width, py = static_cast<int>(i) / plain.width;
+          const bool inside = px >= written.left && px < written.right && py >= written.top && py < written.bottom;
+          ASSERT_TRUE(inside || plain.pixels[i] == before.pixels[i]) << "step " << step << ", pixel " << px << "," << py;
+        }
         what = "fill";
         break;
       }
