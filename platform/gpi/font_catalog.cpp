@@ -51,24 +51,17 @@ void FontCatalog::Reset(FontLocator locator) {
   courierLoaded_ = false;
 }
 
-void FontCatalog::PrepareInBackground(std::shared_future<Resolution> resolution) {
+void FontCatalog::PrepareInBackground(Resolution res) {
   AwaitPreparation();
   if (!sources_.empty() || !faces_.empty()) return;
-  preparation_ = std::async(std::launch::async, [locator = locator_, resolution = std::move(resolution)] {
+  preparation_ = std::async(std::launch::async, [locator = locator_, res] {
     auto prepared = std::make_unique<FontCatalog>(locator);
-    prepared->Prepare(resolution);
+    prepared->Prepare(res);
     return prepared;
   });
 }
 
-void FontCatalog::Prepare(const std::shared_future<Resolution>& resolution) {
-  for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) Source(role);
-  Resolution res;
-  try {
-    res = resolution.get();
-  } catch (const std::future_error&) {
-    return;
-  }
+void FontCatalog::Prepare(Resolution res) {
   for (FaceRole role : {FaceRole::Sans, FaceRole::Courier})
     for (int size : NominalSizes(role)) Face(role, size, res);
   SystemFace(res);

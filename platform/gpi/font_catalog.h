@@ -71,14 +71,12 @@ class FontCatalog {
   // Replaces the way faces are found, forgetting every face and load.
   void Reset(FontLocator locator);
 
-  // Finds the faces on a thread of its own, and once `resolution` is
-  // known opens those listed at it and the system font, while the caller
-  // goes on (a display connects, windows are made).  Any other member first
-  // waits for that thread and takes over what it opened: the same faces
-  // that member would have opened itself.  A resolution that never comes
-  // (a broken promise) leaves the faces to be opened when asked for.
-  // Nothing happens once the table is in use.
-  void PrepareInBackground(std::shared_future<Resolution> resolution);
+  // Finds the faces and opens those listed at this resolution, and the
+  // system font, on a thread of its own while the caller goes on (the
+  // first windows are made).  Any other member first waits for that thread
+  // and takes over what it opened: the same faces that member would have
+  // opened itself.  Nothing happens once the table is in use.
+  void PrepareInBackground(Resolution res);
 
  private:
   const std::optional<FontSource>& Source(FaceRole role);
@@ -87,7 +85,7 @@ class FontCatalog {
                      std::vector<FontRecord>& out);
   bool NameMatches(FaceRole role, const char* facename);
 
-  void Prepare(const std::shared_future<Resolution>& resolution);
+  void Prepare(Resolution res);
   void AwaitPreparation();
 
   FontLocator locator_;

@@ -1,7 +1,5 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
-#include <future>
-
 #include "platform/gpi/font_catalog.h"
 #include "platform/kernel/devices/devices.h"
 #include "platform/win/event_source.h"
@@ -17,14 +15,12 @@ bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
   // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
-  // The fonts are found while the display connects, and opened at its
-  // resolution while the first windows are made.
-  std::promise<gpi::Resolution> resolution;
-  gpi::Fonts().PrepareInBackground(resolution.get_future().share());
   std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
   if (!d) return false;
   display::InstallDisplay(std::move(d));
-  resolution.set_value(gpi::DeviceResolution());
+  // The fonts are found and opened while the first windows are made (not
+  // while the display connects: the two then slow each other down).
+  gpi::Fonts().PrepareInBackground(gpi::DeviceResolution());
   return true;
 }
 
