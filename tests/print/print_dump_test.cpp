@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 #include "engine/view_state.h"
@@ -117,6 +119,58 @@ TEST_F(PrintDumpTest, ThePrintoutIsBoundedByTheFileAsItWasAtTheStart) {
       EXPECT_TRUE(printout == c.printout);
     }
   }
+}
+
+// The file is read and formatted 256 lines at a time and written 512 lines
+// at a time: sizes at and around those edges, and sizes that are no
+// multiple of 16, give every line, and the host is kept alive after every
+// 256th line, the last one too.
+TEST_F(PrintDumpTest, SizesAroundTheReadsAndWritesGiveEveryLine) {
+  for (const size_t size : {16 * 255 + 9, 16 * 256 - 1, 16 * 256, 16 * 256 + 1, 16 * 512 - 3, 16 * 512,
+                            16 * 512 + 16, 16 * 768 + 7, 16 * 1024, 16 * 1536 + 15}) {
+    SCOPED_TRACE(size);
+    const std::string bytes = CountingBytes(size);
+    const std::string file = MakeFile("data.bin", bytes);
+    MakeFile("out.prn", "");
+    Run({file}, {[&](driver::Probe& p) {
+      SetDevice("./out.prn");
+      EXPECT_FALSE(PrintDump().Failed());
+      EXPECT_EQ(p.Display().KeepAliveCursors().size(), (size + 15) / 16 / 256);
+    }});
+    const std::string printout = HostBytes(Path("out.prn"));
+    EXPECT_EQ(printout.size(), (size + 15) / 16 * 78);
+    EXPECT_TRUE(printout == ExpectedPrintout(bytes));
+  }
+}
+
+// A device that fails in the middle of the printout (a file that reaches
+// the largest size the process may write): everything up to the failure
+// arrives, the printout ends at the failed write (no more lines are
+// formatted, the host is not kept alive again) and the failure is reported.
+TEST_F(PrintDumpTest, AWriteThatFailsMidwayEndsThePrintoutThere) {
+  const std::string bytes = CountingBytes(16 * 5000);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  constexpr rlim_t kLargestFile = 100000;  // in the third block of 512 lines
+  Run({file}, {[&](driver::Probe& p) {
+    SetDevice("./out.prn");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{kLargestFile, saved.rlim_max};
+    auto* savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PrintResult result = PrintDump();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    EXPECT_EQ(result.writeError, ERROR_DISK_FULL);
+    // Kept alive after lines 256 to 1536; the block of lines 1024 to 1535
+    // failed when it was written, before line 1536 was formatted.
+    EXPECT_EQ(p.Display().KeepAliveCursors().size(), 6u);
+    EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+  }});
+  const std::string printout = HostBytes(Path("out.prn"));
+  EXPECT_EQ(printout.size(), kLargestFile);
+  EXPECT_TRUE(printout == ExpectedPrintout(bytes).substr(0, kLargestFile));
 }
 
 // Esc stops a printout: what was written stays, the box says it stopped.
