@@ -200,10 +200,12 @@ int main(int argc, char** argv) {
   const bool same = SameBytes(ours, limit);
   TimeProcess(entries[2].args, ours.c_str());
   const bool sameInRuns = SameBytes(ours, limit);
-  // The printer's device is a file that exists: it is appended to.
-  { std::ofstream(ours, std::ios::trunc); }
-  TimeProcess({print, file, "--device", ours.string()});
-  const bool samePrinted = SameBytes(ours, limit);
+  // The printer's device is a file that exists (it is appended to), named
+  // in at most 31 characters.
+  const fs::path printed = dir / "p";
+  { std::ofstream(printed, std::ios::trunc); }
+  const bool samePrinted = TimeProcess({print, file, "--device", printed.string()}) >= 0 && SameBytes(printed, limit);
+  fs::remove(printed);
   fs::remove(ours);
   fs::remove(limit);
   std::printf("dump of %llu MiB of random bytes (cached), whole processes, median of %d rounds\n",
