@@ -1,7 +1,9 @@
 // The real binary on its own Xvfb, timed from outside through the X server:
 //  - exec to first painted frame, over several runs (median and worst);
 //  - 500 Page Down keys sent at once (xdotool) until the picture stops
-//    changing, side by side with ghex on the same file when it is installed.
+//    changing, timed from the first key and from the last key's delivery;
+//  - the lag of a lone Page Down, from its delivery to the changed picture;
+//  side by side with ghex on the same file when it is installed.
 // The file is a 1 GiB file of random bytes unless one is given.  With a
 // screen size the server's screen has that size and each window is made as
 // large as the screen before the keys (paging at 3840x2160, say).
@@ -10,6 +12,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,6 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+using bench_files::Median;
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -145,9 +151,14 @@ Launched Launch(Display* dpy, const std::vector<std::string>& args, const std::v
   return l;
 }
 
-// Sends `count` Page Down keys at once and returns the seconds until the
-// picture stopped changing (still for a whole second), or -1.
-double PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
+struct Paging {
+  double still = -1;      // seconds from the first key to the final picture
+  double afterLast = -1;  // seconds from the last key's delivery to the final picture
+};
+
+// Sends `count` Page Down keys at once and times the picture until it
+// stopped changing (still for a whole second).
+Paging PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
   XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
   XSync(dpy, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -157,21 +168,61 @@ double PageDownUntilStill(Display* dpy, const std::string& display, Window w, in
   const auto start = Clock::now();
   const pid_t sender = Spawn(args, {"DISPLAY=" + display});
   double lastChange = 0;
-  bool senderDone = false;
+  double senderDone = -1;  // xdotool has ended once the server has every key
   while (Since(start) < 60) {
-    if (!senderDone && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = true;
+    if (senderDone < 0 && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = Since(start);
     const Picture p = Grab(dpy, w);
-    if (!p.ok) return -1;
+    if (!p.ok) return {};
     if (p.hash != last.hash) {
       last = p;
       lastChange = Since(start);
-    } else if (senderDone && Since(start) - lastChange > 1.0) {
-      return lastChange;
+    } else if (senderDone >= 0 && Since(start) - lastChange > 1.0) {
+      return {lastChange, std::max(0.0, lastChange - senderDone)};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (!senderDone) vexlor::testing::StopChild(sender);
-  return -1;
+  if (senderDone < 0) vexlor::testing::StopChild(sender);
+  return {};
+}
+
+// A strip across the window a third of the way down (dump lines in either
+// program), hashed straight from the image's bytes: quick enough to poll
+// every fraction of a millisecond.
+uint64_t StripHash(Display* dpy, Window w, int width, int height) {
+  XImage* image = XGetImage(dpy, w, 0, height / 3, static_cast<unsigned>(width), 24, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  uint64_t h = 1469598103934665603ull;
+  const size_t bytes = static_cast<size_t>(image->bytes_per_line) * image->height;
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
+  XDestroyImage(image);
+  return h;
+}
+
+// The lag of a lone key: one Page Down at a time, pressed and released
+// through XTest and timed from the moment the server has taken both to the
+// first change of the strip; the median over `rounds` keys, or -1.
+double LoneKeyLag(Display* dpy, Window w, int rounds) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.width <= 0) return -1;
+  const KeyCode next = XKeysymToKeycode(dpy, XK_Next);
+  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+  XSync(dpy, False);
+  std::vector<double> lags;
+  for (int r = 0; r < rounds; ++r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uint64_t before = StripHash(dpy, w, a.width, a.height);
+    XTestFakeKeyEvent(dpy, next, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, next, False, CurrentTime);
+    XSync(dpy, False);
+    const auto delivered = Clock::now();
+    while (Since(delivered) < 2) {
+      if (StripHash(dpy, w, a.width, a.height) != before) {
+        lags.push_back(Since(delivered));
+        break;
+      }
+    }
+  }
+  return Median(lags);
 }
 
 fs::path RandomFile(const fs::path& dir) {
@@ -186,8 +237,6 @@ fs::path RandomFile(const fs::path& dir) {
   close(fd);
   return file;
 }
-
-using bench_files::Median;
 
 }  // namespace
 
@@ -233,8 +282,15 @@ int main(int argc, char** argv) {
     std::printf("  exec to first painted frame: median %.3f s, worst %.3f s (%zu runs)\n", Median(firstFrames),
                 firstFrames.back(), firstFrames.size());
 
+  // Medians over up to three launches: the 500 keys from the first key
+  // and from the last key's delivery, then the lag of lone keys.
+  struct KeyFigures {
+    double still = -1;
+    double afterLast = -1;
+    double lone = -1;
+  };
   auto keys = [&](const std::vector<std::string>& args, size_t minColours) {
-    std::vector<double> times;
+    std::vector<double> still, afterLast, lone;
     for (int r = 0; r < std::min(runs, 3); ++r) {
       Launched l = Launch(dpy, args, env, minColours);
       if (l.window && screenWidth > 0) {
@@ -243,19 +299,30 @@ int main(int argc, char** argv) {
         XSync(dpy, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       }
-      if (l.window) times.push_back(PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount));
+      if (l.window) {
+        const Paging p = PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount);
+        still.push_back(p.still);
+        afterLast.push_back(p.afterLast);
+        lone.push_back(LoneKeyLag(dpy, l.window, 15));
+      }
       vexlor::testing::StopChild(l.pid);
     }
-    return Median(times);
+    return KeyFigures{Median(still), Median(afterLast), Median(lone)};
   };
-  const double ours = keys({vexlor, file.string()}, 3);
+  const KeyFigures ours = keys({vexlor, file.string()}, 3);
+  const std::string where = screen.empty() ? "" : ", windows " + screen;
   if (!vexlor::testing::OnPath("ghex")) {
-    std::printf("  %d Page Down until still: %.3f s   (ghex not installed: no peer)\n", keyCount, ours);
+    std::printf("  %d Page Down until still%s: %.3f s, %.1f ms after the last key   (ghex not installed: no peer)\n",
+                keyCount, where.c_str(), ours.still, ours.afterLast * 1000);
+    std::printf("  a lone Page Down: %.1f ms to the changed picture\n", ours.lone * 1000);
   } else {
-    const double peer = keys({"ghex", file.string()}, 3);
-    std::printf("  %d Page Down until still%s%s: %.3f s   ghex %.3f s   %.2f x ghex's time\n", keyCount,
-                screen.empty() ? "" : ", windows ", screen.c_str(), ours, peer,
-                peer > 0 ? ours / peer : -1.0);
+    const KeyFigures peer = keys({"ghex", file.string()}, 3);
+    std::printf("  %d Page Down until still%s: %.3f s   ghex %.3f s   %.2f x ghex's time\n", keyCount, where.c_str(),
+                ours.still, peer.still, peer.still > 0 ? ours.still / peer.still : -1.0);
+    std::printf("    after the last key's delivery: %.1f ms   ghex %.1f ms\n", ours.afterLast * 1000,
+                peer.afterLast * 1000);
+    std::printf("  a lone Page Down to the changed picture: %.1f ms   ghex %.1f ms\n", ours.lone * 1000,
+                peer.lone * 1000);
   }
   XCloseDisplay(dpy);
   fs::remove_all(dir);

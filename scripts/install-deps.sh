@@ -12,6 +12,8 @@ packages=(
   libcups2-dev
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the keys benchmark presses keys itself (XTest)
+  libxtst-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard

@@ -26,19 +26,44 @@ void StreamRow(Pixel* row, int n, Pixel value) {
 }
 #endif
 
-}  // namespace
-
-void FillBox(Surface& surface, const Box& box, Pixel value) {
-  const Box b = box.Intersect(surface.Bounds());
-  if (b.Empty()) return;
+// Writes `value` from `left` to `right` (excluded) of `row`; returns
+// whether it streamed.
+bool WriteRun(Pixel* row, int left, int right, Pixel value) {
+  if (left >= right) return false;
 #if defined(__SSE2__)
-  if (b.Width() >= kStreamingWidth) {
-    for (int y = b.top; y < b.bottom; ++y) StreamRow(surface.Row(y) + b.left, b.Width(), value);
-    _mm_sfence();  // the streamed pixels are in place before anything reads them
-    return;
+  if (right - left >= kStreamingWidth) {
+    StreamRow(row + left, right - left, value);
+    return true;
   }
 #endif
-  for (int y = b.top; y < b.bottom; ++y) std::fill(surface.Row(y) + b.left, surface.Row(y) + b.right, value);
+  std::fill(row + left, row + right, value);
+  return false;
+}
+
+}  // namespace
+
+Box FillBox(Surface& surface, const Box& box, Pixel value) {
+  const Box b = box.Intersect(surface.Bounds());
+  if (b.Empty()) return {};
+  bool streamed = false;
+  Box written;
+  for (int y = b.top; y < b.bottom; ++y) {
+    // Only what a fill of this value has not left in the row is written.
+    auto [heldLeft, heldRight] = surface.HeldFill(y, value);
+    if (heldLeft >= heldRight) heldLeft = heldRight = b.right;
+    if (heldLeft <= b.left && b.right <= heldRight) continue;
+    Pixel* row = surface.FillSpan(y, b.left, b.right, value);
+    const int firstEnd = std::min(b.right, heldLeft);
+    const int secondStart = std::max(b.left, heldRight);
+    streamed |= WriteRun(row, b.left, firstEnd, value);
+    streamed |= WriteRun(row, secondStart, b.right, value);
+    written = written.Union({b.left < firstEnd ? b.left : secondStart, y, secondStart < b.right ? b.right : firstEnd,
+                             y + 1});
+  }
+#if defined(__SSE2__)
+  if (streamed) _mm_sfence();  // the streamed pixels are in place before anything reads them
+#endif
+  return written;
 }
 
 }  // namespace display

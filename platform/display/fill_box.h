@@ -1,13 +1,17 @@
-// Filling a box of a surface with one pixel value.  Wide boxes are written
+// Filling a box of a surface with one pixel value.  Each row is written
+// only where an earlier fill of that value has not left it (the surface
+// remembers one such run a row), so a window repainted whole writes its
+// unchanged background beside the text no more.  Wide runs are written
 // with streaming stores, which go to memory without reading the lines they
-// replace first: a fill over part of every row of a large window (beside
-// the text) then costs what a fill of whole rows does.
+// replace first.
 #pragma once
 
 #include "platform/display/surface.h"
 
 namespace display {
 
-void FillBox(Surface& surface, const Box& box, Pixel value);
+// Returns the smallest box holding every pixel it wrote (empty when the
+// box already held the value throughout).
+Box FillBox(Surface& surface, const Box& box, Pixel value);
 
 }  // namespace display

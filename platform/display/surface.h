@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace display {
@@ -40,6 +41,12 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// Besides its pixels a surface remembers, for each row, one run of pixels
+// that a fill left holding a single value and that nothing has written
+// since.  A fill of that value over that run then has nothing to do: a
+// window repainted whole, its background unchanged beside the text, writes
+// only the text.  Every way to write pixels forgets what it may overwrite:
+// Row and Data whole rows or the whole surface, Span just its run.
 class Surface {
  public:
   Surface() = default;
@@ -49,11 +56,12 @@ class Surface {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
+    solid_.assign(static_cast<size_t>(height_), SolidRun{});
   }
   // Resizes, keeping the pixels that stay inside, anchored at the top-left
   // corner; new pixels get `fill`.
   void ResizeKeeping(int width, int height, Pixel fill = 0) {
-    Surface old = std::move(*this);
+    const Surface old = std::move(*this);
     Resize(width, height, fill);
     int w = std::min(width_, old.width_);
     int h = std::min(height_, old.height_);
@@ -62,17 +70,66 @@ class Surface {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Box Bounds() const { return {0, 0, width_, height_}; }
-  Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  // Row y, to write anywhere in it.
+  Pixel* Row(int y) {
+    solid_[static_cast<size_t>(y)] = SolidRun{};
+    return RowPixels(y);
+  }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  // Row y, to write its pixels from `left` to `right` (excluded) only;
+  // the pointer is that of the row's first pixel.
+  Pixel* Span(int y, int left, int right) {
+    Forget(solid_[static_cast<size_t>(y)], left, right);
+    return RowPixels(y);
+  }
   Pixel At(int x, int y) const { return Row(y)[x]; }
-  void Set(int x, int y, Pixel p) { Row(y)[x] = p; }
-  Pixel* Data() { return pixels_.data(); }
+  void Set(int x, int y, Pixel p) { Span(y, x, x + 1)[x] = p; }
+  Pixel* Data() {
+    std::fill(solid_.begin(), solid_.end(), SolidRun{});
+    return pixels_.data();
+  }
   const Pixel* Data() const { return pixels_.data(); }
 
+  // The run of row y that a fill of `value` left, or an empty one.
+  std::pair<int, int> HeldFill(int y, Pixel value) const {
+    const SolidRun& run = solid_[static_cast<size_t>(y)];
+    if (run.value != value || run.left >= run.right) return {0, 0};
+    return {run.left, run.right};
+  }
+  // Row y, for the caller to fill from `left` to `right` (excluded) with
+  // `value`; the row remembers the run.
+  Pixel* FillSpan(int y, int left, int right, Pixel value) {
+    SolidRun& run = solid_[static_cast<size_t>(y)];
+    if (run.value == value && run.left < run.right && run.left <= right && left <= run.right) {
+      run = {std::min(run.left, left), std::max(run.right, right), value};
+    } else {
+      run = {left, right, value};
+    }
+    return RowPixels(y);
+  }
+
  private:
+  struct SolidRun {
+    int left = 0;
+    int right = 0;
+    Pixel value = 0;
+  };
+  // What is left of `run` once `left` to `right` is written: the longer
+  // side outside it.
+  static void Forget(SolidRun& run, int left, int right) {
+    if (right <= run.left || run.right <= left) return;
+    if (left - run.left >= run.right - right) {
+      run.right = std::max(run.left, left);
+    } else {
+      run.left = std::min(run.right, right);
+    }
+  }
+  Pixel* RowPixels(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel> pixels_;
+  std::vector<SolidRun> solid_;
 };
 
 }  // namespace display

@@ -1,6 +1,9 @@
 #include "platform/gpi/cell_images.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
 
 #include "platform/gpi/blend.h"
 #include "platform/gpi/font_face.h"
@@ -29,6 +32,42 @@ std::vector<display::Pixel> MakeImage(const CellKey& key, const GlyphImage& glyp
 }
 
 bool Printable(char c) { return c >= CellImages::kFirst && c <= CellImages::kLast; }
+
+// Writes row `row` of every cell copy into surface row `out`.
+using CopyRow = void (*)(display::Pixel* out, const std::vector<CellCopy>& copies, int row);
+
+void CopyAnyRow(display::Pixel* out, const std::vector<CellCopy>& copies, int row) {
+  for (const CellCopy& c : copies)
+    std::memcpy(out + c.x, c.image + static_cast<ptrdiff_t>(row) * c.stride, sizeof(display::Pixel) * c.width);
+}
+
+// The same for cells `Width` pixels wide: whole cells are copied with a
+// length known here, a clipped cell at either end as any other.
+template <int Width>
+void CopyRowOfWidth(display::Pixel* out, const std::vector<CellCopy>& copies, int row) {
+  for (const CellCopy& c : copies) {
+    const display::Pixel* source = c.image + static_cast<ptrdiff_t>(row) * c.stride;
+    if (c.width == Width) {
+      std::memcpy(out + c.x, source, sizeof(display::Pixel) * Width);
+    } else {
+      std::memcpy(out + c.x, source, sizeof(display::Pixel) * c.width);
+    }
+  }
+}
+
+template <int... Widths>
+constexpr std::array<CopyRow, sizeof...(Widths)> RowCopies(std::integer_sequence<int, Widths...>) {
+  return {CopyRowOfWidth<Widths + 1>...};
+}
+
+// The row copies for cells 1 to 32 pixels wide (the dump's fonts at any
+// usual size and resolution).
+constexpr auto kRowCopies = RowCopies(std::make_integer_sequence<int, 32>{});
+
+CopyRow CopyRowFor(int width) {
+  return width >= 1 && width <= static_cast<int>(kRowCopies.size()) ? kRowCopies[static_cast<size_t>(width - 1)]
+                                                                    : CopyAnyRow;
+}
 
 }  // namespace
 
@@ -91,13 +130,9 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
       }
       left = right;
     }
-    for (int y = part.top; y < part.bottom; ++y) {
-      display::Pixel* out = target.surface->Row(y);
-      for (const CellCopy& c : copies) {
-        const display::Pixel* source = c.image + static_cast<ptrdiff_t>(y - box.top) * c.stride;
-        for (int k = 0; k < c.width; ++k) out[c.x + k] = source[k];
-      }
-    }
+    const CopyRow copyRow = CopyRowFor(static_cast<int>(advances[0]));
+    for (int y = part.top; y < part.bottom; ++y)
+      copyRow(target.surface->Span(y, part.left, part.right), copies, y - box.top);
     target.Touch(part);
   }
   end = pen;

@@ -40,7 +40,7 @@ void BlitGlyph(DrawTarget& target, const GlyphImage& glyph, int sx, int sy, int 
     if (b.Empty()) continue;
     for (int y = b.top; y < b.bottom; ++y) {
       const uint8_t* mask = glyph.coverage.data() + static_cast<size_t>(y - sy) * glyph.width + (b.left - sx);
-      BlendRow(target.surface->Row(y) + b.left, mask, b.Width(), color, halftone, cache);
+      BlendRow(target.surface->Span(y, b.left, b.right) + b.left, mask, b.Width(), color, halftone, cache);
     }
     target.Touch(b);
   }
@@ -136,8 +136,8 @@ void FillTextBox(DrawTarget& target, const display::Box& box, display::Pixel col
   for (const display::Box& clip : target.clip) {
     display::Box b = box.Intersect(clip).Intersect(bounds);
     if (b.Empty()) continue;
-    display::FillBox(*target.surface, b, color);
-    target.Touch(b);
+    // Pixels a fill left unchanged need not be shown again.
+    target.Touch(display::FillBox(*target.surface, b, color));
   }
 }
 

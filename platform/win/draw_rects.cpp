@@ -17,7 +17,7 @@ BOOL DrawRect(HPS hps, const RECTL* prcl, F perRow) {
   for (const display::Box& clip : target.clip) {
     display::Box part = box.Intersect(clip);
     if (part.Empty()) continue;
-    for (int y = part.top; y < part.bottom; ++y) perRow(target.surface->Row(y) + part.left, part.Width());
+    for (int y = part.top; y < part.bottom; ++y) perRow(target.surface->Span(y, part.left, part.right) + part.left, part.Width());
     target.Touch(part);
   }
   gpi::FinishDrawing(hps, target);

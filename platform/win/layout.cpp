@@ -1,6 +1,7 @@
 #include "platform/win/layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win/focus.h"
 #include "platform/win/geometry.h"
@@ -52,7 +53,7 @@ void MovePixels(Window& top, const display::Box& src, int dx, int dy, const Regi
   if (from.Empty()) return;
   std::vector<display::Pixel> copy(static_cast<size_t>(from.Width()) * from.Height());
   for (int y = from.top; y < from.bottom; ++y)
-    std::copy(s.Row(y) + from.left, s.Row(y) + from.right,
+    std::copy(std::as_const(s).Row(y) + from.left, std::as_const(s).Row(y) + from.right,
               copy.begin() + static_cast<long>(y - from.top) * from.Width());
   display::Box to = Offset(from, dx, dy);
   display::Box presented;
@@ -61,7 +62,7 @@ void MovePixels(Window& top, const display::Box& src, int dx, int dy, const Regi
     if (part.Empty()) continue;
     for (int y = part.top; y < part.bottom; ++y) {
       const display::Pixel* row = copy.data() + static_cast<long>(y - dy - from.top) * from.Width();
-      std::copy(row + (part.left - dx - from.left), row + (part.right - dx - from.left), s.Row(y) + part.left);
+      std::copy(row + (part.left - dx - from.left), row + (part.right - dx - from.left), s.Span(y, part.left, part.right) + part.left);
     }
     presented = presented.Union(part);
   }

@@ -3,6 +3,7 @@
 // with them, and reports (and with SW_INVALIDATERGN invalidates) what the
 // move uncovered.
 #include <cstring>
+#include <utility>
 
 #include "platform/gpi/draw_target.h"
 #include "platform/win/geometry.h"
@@ -25,7 +26,9 @@ void MoveInPlace(gpi::DrawTarget& t, const RECTL& dest, int sdx, int sdy) {
   to = {from.left + sdx, from.top + sdy, from.right + sdx, from.bottom + sdy};
   if (to.Empty()) return;
   size_t bytes = static_cast<size_t>(to.Width()) * sizeof(display::Pixel);
-  auto moveRow = [&](int y) { std::memmove(s.Row(y) + to.left, s.Row(y - sdy) + from.left, bytes); };
+  auto moveRow = [&](int y) {
+    std::memmove(s.Span(y, to.left, to.right) + to.left, std::as_const(s).Row(y - sdy) + from.left, bytes);
+  };
   if (sdy > 0)
     for (int y = to.bottom - 1; y >= to.top; --y) moveRow(y);
   else
@@ -44,14 +47,14 @@ void CopyShifted(gpi::DrawTarget& t, const win::Region& dest, LONG dx, LONG dy) 
   if (from.Empty()) return;
   std::vector<display::Pixel> copy(static_cast<size_t>(from.Width()) * from.Height());
   for (int y = from.top; y < from.bottom; ++y)
-    std::copy(s.Row(y) + from.left, s.Row(y) + from.right, copy.begin() + static_cast<long>(y - from.top) * from.Width());
+    std::copy(std::as_const(s).Row(y) + from.left, std::as_const(s).Row(y) + from.right, copy.begin() + static_cast<long>(y - from.top) * from.Width());
   display::Box reachable{from.left + sdx, from.top + sdy, from.right + sdx, from.bottom + sdy};
   for (const RECTL& r : dest.Rects()) {
     display::Box to = t.ToSurface(r).Intersect(reachable);
     if (to.Empty()) continue;
     for (int y = to.top; y < to.bottom; ++y) {
       const display::Pixel* src = copy.data() + static_cast<long>(y - sdy - from.top) * from.Width() + (to.left - sdx - from.left);
-      std::copy(src, src + to.Width(), s.Row(y) + to.left);
+      std::copy(src, src + to.Width(), s.Span(y, to.left, to.right) + to.left);
     }
     t.Touch(to);
   }
