@@ -14,7 +14,7 @@
 //     then times whole processes in pairs, round after round: the limit
 //     program, the program's dump as the window reads it (one seek, then
 //     line by line), the dump as the printout reads it (a seek and a read
-//     per run of 256 lines, each run formatted at once), the printout
+//     per run of 768 lines, each run formatted at once), the printout
 //     (bench_print_dump, to a file device that is /dev/null) and xxd.
 //     Prints each one's median and its ratio to the limit program's median.
 #include <fcntl.h>
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   std::vector<Entry> entries = {
       {"limit program (SSSE3, 64 KiB reads)", {self, "--format", file}, {}},
       {"dump, one seek then lines", {dump, "--dump", file}, {}},
-      {"dump in runs of 256 lines", {dump, "--dump", file, "--runs"}, {}},
+      {"dump in runs of 768 lines", {dump, "--dump", file, "--runs"}, {}},
       {"printout to a file device", {print, file}, {}},
       {"xxd", {"xxd", file}, {}},
   };

@@ -1,5 +1,5 @@
 // Fetching and laying out dump lines over a 256 MiB file: a window of lines
-// after one seek (painting), and runs of 256 lines, a seek and one read
+// after one seek (painting), and runs of 768 lines, a seek and one read
 // each, formatted as one text with LF CR (printing).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -80,7 +80,7 @@ void BM_SeekOnceThenReadAndFormat(benchmark::State& state) {
 BENCHMARK(BM_SeekOnceThenReadAndFormat)->Unit(benchmark::kMillisecond);
 
 void BM_RunsOfLinesAsPrinted(benchmark::State& state) {
-  constexpr USHORT kRunLines = 256;
+  constexpr USHORT kRunLines = 768;
   File();
   BYTE buffer[kRunLines * 16];
   char text[kRunLines * 78];

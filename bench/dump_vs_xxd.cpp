@@ -2,7 +2,7 @@
 // with xxd on the same file: the program's own dump pipeline, 78-byte lines
 // with LF CR written in 64 KiB blocks, once as the window reads it (one
 // SeekLine, then ReadLine and FormatDumpLine line by line), once as the
-// printout reads it (a SeekLine and one ReadLines per run of 256 lines,
+// printout reads it (a SeekLine and one ReadLines per run of 768 lines,
 // each run formatted with one FormatPrinterLines).  Prints the median of
 // the rounds and the ratio to xxd.
 //
@@ -92,7 +92,7 @@ void DumpSequential(bool toStandardOutput = false) {
 }
 
 void DumpInRuns(bool toStandardOutput = false) {
-  constexpr USHORT kRunLines = 256;
+  constexpr USHORT kRunLines = 768;
   NullOutput out(toStandardOutput);
   BYTE bytes[kRunLines * 16];
   for (uint64_t line = 0;; line += kRunLines) {
@@ -188,6 +188,6 @@ int main(int argc, char** argv) {
     }
   };
   row("one seek, then sequential lines", Median(sequential));
-  row("runs of 256 lines, as printed", Median(runs));
+  row("runs of 768 lines, as printed", Median(runs));
   return 0;
 }

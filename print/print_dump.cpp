@@ -16,10 +16,12 @@ namespace {
 constexpr USHORT kDeviceMode = OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_WRITE_THROUGH;
 // The host hears from the program every this many lines.  The lines
 // between two such moments are read with one read and formatted as one run.
-constexpr USHORT kKeepAliveLines = 256;
+constexpr USHORT kKeepAliveLines = 768;
 // Lines go to the device a block of this many at a time: the same bytes in
-// the same order, formatted in place, with one DosWrite a block.
-constexpr size_t kBlockLines = 2 * kKeepAliveLines;
+// the same order, formatted in place, with one DosWrite a block (at most
+// 65535 bytes, 799 lines of the wide layout).
+constexpr size_t kBlockLines = kKeepAliveLines;
+static_assert(kBlockLines * (kMaxLineCells + 2) <= 0xFFFF);
 
 // The text formatted since the last write, and the first write error.
 class TextBlock {
