@@ -9,12 +9,14 @@
 //
 //   bench_dump_limit BENCH_DIR [MiB (256)] [rounds (7)]
 //     Makes a file of random bytes (cached), checks that the program's dump
-//     (bench_dump_vs_xxd --dump) writes exactly the limit program's bytes,
+//     (bench_dump_vs_xxd --dump), its dump in runs and its printout
+//     (bench_print_dump --device) write exactly the limit program's bytes,
 //     then times whole processes in pairs, round after round: the limit
-//     program, the program's dump (one seek, then sequential lines), the
-//     dump with a seek before every line, the printout (bench_print_dump,
-//     to a file device that is /dev/null) and xxd.  Prints each one's
-//     median and its ratio to the limit program's median.
+//     program, the program's dump as the window reads it (one seek, then
+//     line by line), the dump as the printout reads it (a seek and a read
+//     per run of 768 lines, each run formatted at once), the printout
+//     (bench_print_dump, to a file device that is /dev/null) and xxd.
+//     Prints each one's median and its ratio to the limit program's median.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <tmmintrin.h>
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
   std::vector<Entry> entries = {
       {"limit program (SSSE3, 64 KiB reads)", {self, "--format", file}, {}},
       {"dump, one seek then lines", {dump, "--dump", file}, {}},
-      {"dump, a seek before every line", {dump, "--dump", file, "--seek-every-line"}, {}},
+      {"dump in runs of 768 lines", {dump, "--dump", file, "--runs"}, {}},
       {"printout to a file device", {print, file}, {}},
       {"xxd", {"xxd", file}, {}},
   };
@@ -196,13 +199,19 @@ int main(int argc, char** argv) {
   TimeProcess(entries[1].args, ours.c_str());
   const bool same = SameBytes(ours, limit);
   TimeProcess(entries[2].args, ours.c_str());
-  const bool sameSeeking = SameBytes(ours, limit);
+  const bool sameInRuns = SameBytes(ours, limit);
+  // The printer's device is a file that exists (it is appended to), named
+  // in at most 31 characters.
+  const fs::path printed = dir / "p";
+  { std::ofstream(printed, std::ios::trunc); }
+  const bool samePrinted = TimeProcess({print, file, "--device", printed.string()}) >= 0 && SameBytes(printed, limit);
+  fs::remove(printed);
   fs::remove(ours);
   fs::remove(limit);
   std::printf("dump of %llu MiB of random bytes (cached), whole processes, median of %d rounds\n",
               static_cast<unsigned long long>(mib), rounds);
-  std::printf("  the dump writes the limit program's bytes: %s; with a seek before every line: %s\n",
-              same ? "yes" : "NO", sameSeeking ? "yes" : "NO");
+  std::printf("  the limit program's bytes from the dump: %s; in runs: %s; printed: %s\n", same ? "yes" : "NO",
+              sameInRuns ? "yes" : "NO", samePrinted ? "yes" : "NO");
   for (int r = 0; r < rounds + 1; ++r) {  // the first round warms up
     for (Entry& e : entries) {
       const double s = TimeProcess(e.args);
@@ -219,5 +228,5 @@ int main(int argc, char** argv) {
     }
   }
   fs::remove_all(dir);
-  return same && sameSeeking ? 0 : 1;
+  return same && sameInRuns && samePrinted ? 0 : 1;
 }

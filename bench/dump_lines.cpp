@@ -1,5 +1,6 @@
 // Fetching and laying out dump lines over a 256 MiB file: a window of lines
-// after one seek (painting), and a seek before every line (printing).
+// after one seek (painting), and runs of 768 lines, a seek and one read
+// each, formatted as one text with LF CR (printing).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -78,23 +79,24 @@ void BM_SeekOnceThenReadAndFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekOnceThenReadAndFormat)->Unit(benchmark::kMillisecond);
 
-void BM_SeekBeforeEveryLine(benchmark::State& state) {
+void BM_RunsOfLinesAsPrinted(benchmark::State& state) {
+  constexpr USHORT kRunLines = 768;
   File();
-  BYTE buffer[16];
-  char text[76];
+  BYTE buffer[kRunLines * 16];
+  char text[kRunLines * 78];
   uint64_t lines = 0;
   for (auto _ : state) {
-    for (uint64_t line = 0; line < kLines; ++line) {
+    for (uint64_t line = 0; line < kLines; line += kRunLines) {
       const uint64_t offset = SeekLine(line);
-      const USHORT count = ReadLine(buffer);
-      FormatDumpLine(buffer, count, text, static_cast<ULONG>(offset));
+      const USHORT count = ReadLines(buffer, kRunLines);
+      FormatPrinterLines(buffer, count, offset, kNarrowLayout, text);
       benchmark::DoNotOptimize(text);
     }
     lines += kLines;
   }
   state.SetItemsProcessed(static_cast<int64_t>(lines));
 }
-BENCHMARK(BM_SeekBeforeEveryLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunsOfLinesAsPrinted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

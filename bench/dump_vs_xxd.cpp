@@ -1,12 +1,13 @@
 // The dump of a large cached file of random bytes to /dev/null, side by side
-// with xxd on the same file: the program's own dump pipeline (SeekLine,
-// ReadLine, FormatDumpLine, 78-byte lines with LF CR, written in 64 KiB
-// blocks), once with one seek and then sequential reads, once with a seek
-// before every line as the printout does.  Prints the median of the rounds
-// and the ratio to xxd.
+// with xxd on the same file: the program's own dump pipeline, 78-byte lines
+// with LF CR written in 64 KiB blocks, once as the window reads it (one
+// SeekLine, then ReadLine and FormatDumpLine line by line), once as the
+// printout reads it (a SeekLine and one ReadLines per run of 768 lines,
+// each run formatted with one FormatPrinterLines).  Prints the median of
+// the rounds and the ratio to xxd.
 //
 //   bench_dump_vs_xxd [MiB (1024)] [rounds (3)]
-//   bench_dump_vs_xxd --dump FILE [--seek-every-line]
+//   bench_dump_vs_xxd --dump FILE [--runs]
 // The second form only dumps FILE to standard output, for timing as a
 // whole process beside `xxd FILE > /dev/null` and the limit program
 // (bench_dump_limit).
@@ -54,10 +55,16 @@ class NullOutput {
     Flush();
     ::close(fd_);
   }
+  // Room for `bytes` more characters (at most 64 KiB); they count once
+  // Took() says how many were written.
+  char* Room(size_t bytes) {
+    if (used_ + bytes > sizeof buffer_) Flush();
+    return buffer_ + used_;
+  }
+  void Took(size_t bytes) { used_ += bytes; }
   char* Line() {
-    if (used_ + 78 > sizeof buffer_) Flush();
-    char* line = buffer_ + used_;
-    used_ += 78;
+    char* line = Room(78);
+    Took(78);
     return line;
   }
 
@@ -84,17 +91,16 @@ void DumpSequential(bool toStandardOutput = false) {
   }
 }
 
-void DumpSeekingEveryLine(bool toStandardOutput = false) {
+void DumpInRuns(bool toStandardOutput = false) {
+  constexpr USHORT kRunLines = 768;
   NullOutput out(toStandardOutput);
-  BYTE bytes[16];
-  for (uint64_t n = 0;; ++n) {
-    const uint64_t offset = SeekLine(n);
-    const USHORT count = ReadLine(bytes);
+  BYTE bytes[kRunLines * 16];
+  for (uint64_t line = 0;; line += kRunLines) {
+    const uint64_t offset = SeekLine(line);
+    const USHORT count = ReadLines(bytes, kRunLines);
     if (count == 0) break;
-    char* line = out.Line();
-    FormatDumpLine(bytes, count, line, static_cast<ULONG>(offset));
-    line[76] = '\n';
-    line[77] = '\r';
+    out.Took(FormatPrinterLines(bytes, count, offset, kNarrowLayout, out.Room(kRunLines * 78)));
+    if (count < kRunLines * 16) break;
   }
 }
 
@@ -133,8 +139,8 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--dump") {
     const fs::path config = fs::temp_directory_path() / ("vexlor-dump-" + std::to_string(::getpid()));
     if (!OpenForDump(argv[2], config)) return 1;
-    if (argc > 3 && std::string(argv[3]) == "--seek-every-line") {
-      DumpSeekingEveryLine(true);
+    if (argc > 3 && std::string(argv[3]) == "--runs") {
+      DumpInRuns(true);
     } else {
       DumpSequential(true);
     }
@@ -156,7 +162,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<double> xxd, sequential, seeking;
+  std::vector<double> xxd, sequential, runs;
   for (int r = 0; r < rounds; ++r) {
     const double x = TimeXxd(file);
     if (x >= 0) xxd.push_back(x);
@@ -164,8 +170,8 @@ int main(int argc, char** argv) {
     DumpSequential();
     sequential.push_back(Seconds(start));
     start = Clock::now();
-    DumpSeekingEveryLine();
-    seeking.push_back(Seconds(start));
+    DumpInRuns();
+    runs.push_back(Seconds(start));
   }
   DosClose(viewState.fileHandle);
   viewState.fileHandle = kNoFile;
@@ -182,6 +188,6 @@ int main(int argc, char** argv) {
     }
   };
   row("one seek, then sequential lines", Median(sequential));
-  row("a seek before every line", Median(seeking));
+  row("runs of 768 lines, as printed", Median(runs));
   return 0;
 }

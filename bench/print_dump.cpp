@@ -5,9 +5,11 @@
 // standard error; the process as a whole can be timed from outside, side by
 // side with `xxd FILE >/dev/null`.
 //
-//   bench_print_dump [FILE]     FILE defaults to a 256 MiB file of random
-//                               bytes, made in the temporary directory
-//                               when it is not there yet.
+//   bench_print_dump [FILE] [--device PATH] [--vs-xxd]
+//     FILE defaults to a 256 MiB file of random bytes, made in the
+//     temporary directory when it is not there yet.  --device prints to
+//     PATH (a file that exists, appended to, or a device) instead of
+//     /dev/null; --vs-xxd times xxd on the file afterwards.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -46,11 +48,12 @@ std::string DefaultFile() {
   return ec ? std::string() : file.string();
 }
 
-void Configure(const std::filesystem::path& config) {
+void Configure(const std::filesystem::path& config, const std::string& device) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("CUPS_SERVER", (config / "no-server.sock").c_str(), 1);  // only the profile's printer
-  const char record[] = "/dev/null;;;";
-  WinWriteProfileData(NULLHANDLE, "PM_SPOOLER_PRINTER", "Bench", record, sizeof record);
+  const std::string record = device + ";;;";
+  WinWriteProfileData(NULLHANDLE, "PM_SPOOLER_PRINTER", "Bench", record.c_str(),
+                      static_cast<USHORT>(record.size() + 1));
   WinWriteProfileData(NULLHANDLE, "PM_SPOOLER", "PRINTER", "Bench", 6);
 }
 
@@ -65,10 +68,12 @@ double XxdSeconds(const std::string& file) {
 
 int main(int argc, char** argv) {
   std::string file;
+  std::string device = "/dev/null";
   bool vsXxd = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--vs-xxd") vsXxd = true;
+    else if (arg == "--device" && i + 1 < argc) device = std::filesystem::absolute(argv[++i]).string();
     else if (!arg.starts_with("-")) file = arg;  // options of other benchmarks are passed over
   }
   if (file.empty()) file = DefaultFile();
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/vexlor-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path config = pattern;
-  Configure(config);
+  Configure(config, device);
   vexlor::kernel::ReinitialiseDriveState();
 
   using Clock = std::chrono::steady_clock;

@@ -60,6 +60,20 @@ void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, uint64_t offset
   WriteCells(buffer, ClampCount(count), offset, layout, out);
 }
 
+size_t FormatPrinterLines(const BYTE* buffer, size_t count, uint64_t offset, const DumpLayout& layout, char* out) {
+  constexpr LineEnd kLfCr{0x0A, 0x0D};
+  const size_t lineSize = PrinterLineSize(layout);
+  const size_t full = count / kLineBytes;
+  WriteFullLines(buffer, full, offset, layout, kLfCr, out);
+  const int rest = static_cast<int>(count % kLineBytes);
+  if (rest == 0) return full * lineSize;
+  char* last = out + full * lineSize;
+  WriteCells(buffer + full * kLineBytes, rest, offset + full * kLineBytes, layout, last);
+  last[layout.lineCells] = kLfCr[0];
+  last[layout.lineCells + 1] = kLfCr[1];
+  return (full + 1) * lineSize;
+}
+
 bool BuildScreenLine(const BYTE* buffer, USHORT count, uint64_t offset, const DumpLayout& layout,
                      ScreenLine* line) {
   if (count == 0) return false;

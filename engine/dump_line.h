@@ -3,6 +3,7 @@
 // builder, so screen and printout always agree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/dump_layout.h"
@@ -34,6 +35,16 @@ void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, ULONG offset);
 // The same for any layout: writes layout.lineCells characters.
 void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, uint64_t offset,
                     const DumpLayout& layout);
+
+// The characters of one line of the printer's text: its cells, LF and CR.
+constexpr size_t PrinterLineSize(const DumpLayout& layout) { return static_cast<size_t>(layout.lineCells) + 2; }
+
+// The printer's text of `count` bytes (any number) of the file from `offset`
+// on (a multiple of 16): a line per 16 bytes, the last one shorter when
+// count is not a multiple of 16, each the dump line of FormatDumpLine
+// followed by LF and CR.  Returns the characters written,
+// PrinterLineSize(layout) per line.
+size_t FormatPrinterLines(const BYTE* buffer, size_t count, uint64_t offset, const DumpLayout& layout, char* out);
 
 // Builds the screen cells of a dump line.  Returns false, leaving line
 // untouched, when count is 0: an empty line has no cells.

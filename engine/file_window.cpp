@@ -20,3 +20,10 @@ USHORT ReadLine(BYTE* buffer) {
   if (DosRead(viewState.fileHandle, buffer, kLineBytes, &count) != NO_ERROR) return 0;
   return count > kLineBytes ? kLineBytes : count;
 }
+
+USHORT ReadLines(BYTE* buffer, USHORT lines) {
+  const USHORT wanted = static_cast<USHORT>(lines * kLineBytes);
+  USHORT count = 0;
+  if (DosRead(viewState.fileHandle, buffer, wanted, &count) != NO_ERROR) return 0;
+  return count > wanted ? wanted : count;
+}

@@ -86,6 +86,24 @@ void WritePortable(const BYTE* bytes, uint64_t offset, char* out) {
   WriteSeparators<layout>(out);
 }
 
+// A line of a run and what follows it.
+template <const DumpLayout& layout>
+constexpr size_t kRunLineSize = layout.lineCells + 2;
+
+template <const DumpLayout& layout>
+inline void WriteLineEnd(char* line, LineEnd end) {
+  line[layout.lineCells] = end[0];
+  line[layout.lineCells + 1] = end[1];
+}
+
+template <const DumpLayout& layout>
+void WriteRunPortable(const BYTE* bytes, size_t lines, uint64_t offset, LineEnd end, char* out) {
+  for (size_t i = 0; i < lines; ++i, bytes += kBytes, offset += kBytes, out += kRunLineSize<layout>) {
+    WritePortable<layout>(bytes, offset, out);
+    WriteLineEnd<layout>(out, end);
+  }
+}
+
 #ifdef VEXLOR_FULL_LINE_SSSE3
 
 // Shuffle masks: -1 gives 0, which the separators then overwrite.
@@ -148,7 +166,7 @@ __attribute__((target("ssse3"))) inline void StoreHexArea(__m128i first, __m128i
 
 // The address field is stored 16 cells wide, the hex area over its end.
 template <const DumpLayout& layout>
-__attribute__((target("ssse3"))) void WriteSsse3(const BYTE* bytes, uint64_t offset, char* out) {
+__attribute__((target("ssse3"))) inline void WriteSsse3(const BYTE* bytes, uint64_t offset, char* out) {
   static_assert(layout.hexStart <= 16 && layout.addressCells + 1 == layout.hexStart);
   __m128i first, second;
   Digits(_mm_cvtsi64_si128(static_cast<long long>(offset)), first, second);
@@ -157,6 +175,16 @@ __attribute__((target("ssse3"))) void WriteSsse3(const BYTE* bytes, uint64_t off
   StoreHexArea(first, second, out + layout.hexStart);
   WriteChars(bytes, out + layout.charStart);
   WriteSeparators<layout>(out);
+}
+
+// The loop carries the target too, so that each line is written in place.
+template <const DumpLayout& layout>
+__attribute__((target("ssse3"))) void WriteRunSsse3(const BYTE* bytes, size_t lines, uint64_t offset, LineEnd end,
+                                                    char* out) {
+  for (size_t i = 0; i < lines; ++i, bytes += kBytes, offset += kBytes, out += kRunLineSize<layout>) {
+    WriteSsse3<layout>(bytes, offset, out);
+    WriteLineEnd<layout>(out, end);
+  }
 }
 
 bool HasSsse3() { return __builtin_cpu_supports("ssse3"); }
@@ -190,4 +218,36 @@ bool WriteFullLineVector(const BYTE* bytes, uint64_t offset, const DumpLayout& l
 
 void WriteFullLine(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out) {
   if (!WriteFullLineVector(bytes, offset, layout, out)) WriteFullLinePortable(bytes, offset, layout, out);
+}
+
+void WriteFullLinesPortable(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                            char* out) {
+  if (layout == kWideLayout) {
+    WriteRunPortable<kWideLayout>(bytes, lines, offset, end, out);
+  } else {
+    WriteRunPortable<kNarrowLayout>(bytes, lines, offset, end, out);
+  }
+}
+
+bool WriteFullLinesVector(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                          char* out) {
+#ifdef VEXLOR_FULL_LINE_SSSE3
+  if (!HasSsse3()) return false;
+  if (layout == kWideLayout) {
+    WriteRunSsse3<kWideLayout>(bytes, lines, offset, end, out);
+  } else {
+    WriteRunSsse3<kNarrowLayout>(bytes, lines, offset, end, out);
+  }
+  return true;
+#else
+  (void)bytes, (void)lines, (void)offset, (void)layout, (void)end, (void)out;
+  return false;
+#endif
+}
+
+void WriteFullLines(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                    char* out) {
+  if (!WriteFullLinesVector(bytes, lines, offset, layout, end, out)) {
+    WriteFullLinesPortable(bytes, lines, offset, layout, end, out);
+  }
 }

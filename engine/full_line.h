@@ -6,6 +6,8 @@
 // Both write the same cells.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/dump_layout.h"
@@ -16,3 +18,19 @@ void WriteFullLine(const BYTE* bytes, uint64_t offset, const DumpLayout& layout,
 void WriteFullLinePortable(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out);
 // False when the processor lacks the instructions: nothing is written.
 bool WriteFullLineVector(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out);
+
+// The two characters written behind each line of a run of lines.
+using LineEnd = std::array<char, 2>;
+
+// `lines` full lines of consecutive bytes (16 per line), the first at
+// `offset`, each followed by `end`: lines * (layout.lineCells + 2)
+// characters, the cells of each line those of WriteFullLine.  The form is
+// chosen once for the whole run.
+void WriteFullLines(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                    char* out);
+
+void WriteFullLinesPortable(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                            char* out);
+// False when the processor lacks the instructions: nothing is written.
+bool WriteFullLinesVector(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
+                          char* out);

@@ -14,23 +14,27 @@
 namespace {
 
 constexpr USHORT kDeviceMode = OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_WRITE_THROUGH;
-// The host hears from the program every this many lines.
-constexpr uint64_t kKeepAliveLines = 256;
+// The host hears from the program every this many lines.  The lines
+// between two such moments are read with one read and formatted as one run.
+constexpr USHORT kKeepAliveLines = 768;
 // Lines go to the device a block of this many at a time: the same bytes in
-// the same order, each line formatted in place and copied once, with the
-// block.
-constexpr size_t kBlockLines = 512;
+// the same order, formatted in place, with one DosWrite a block (at most
+// 65535 bytes, 799 lines of the wide layout).
+constexpr size_t kBlockLines = kKeepAliveLines;
+static_assert(kBlockLines * (kMaxLineCells + 2) <= 0xFFFF);
 
-// The lines formatted since the last write, and the first write error.
-class LineBlock {
+// The text formatted since the last write, and the first write error.
+class TextBlock {
  public:
-  LineBlock(HFILE device, USHORT lineBytes) : device_(device), lineBytes_(lineBytes) {}
-  char* NextLine() {
-    if (used_ + lineBytes_ > sizeof block_) Write();
-    char* line = block_ + used_;
-    used_ += lineBytes_;
-    return line;
+  explicit TextBlock(HFILE device) : device_(device) {}
+  // Room for `bytes` more characters, behind what the block holds; what it
+  // holds is written first when they would not fit.
+  char* Room(size_t bytes) {
+    if (used_ + bytes > sizeof block_) Write();
+    return block_ + used_;
   }
+  // The characters just formatted into Room() count.
+  void Took(size_t bytes) { used_ += bytes; }
   // Writes what the block holds.
   void Write() {
     if (used_ == 0) return;
@@ -44,7 +48,6 @@ class LineBlock {
 
  private:
   HFILE device_;
-  size_t lineBytes_;
   size_t used_ = 0;
   USHORT firstError_ = NO_ERROR;
   char block_[kBlockLines * (kMaxLineCells + 2)];
@@ -79,24 +82,27 @@ PrintResult PrintDump() {
   const uint64_t size = SizeAtStart();
   const uint64_t lines = (size + 15) >> 4;
   const DumpLayout layout = LayoutForFileSize(size);
-  const USHORT lineBytes = static_cast<USHORT>(layout.lineCells + 2);
-  LineBlock block(device, lineBytes);
-  BYTE bytes[kLineBytes];
+  TextBlock block(device);
+  BYTE bytes[kKeepAliveLines * kLineBytes];
   // Ends at the size it started with, at a file that has become shorter,
   // at the first write the device failed (nothing more would reach it) and
   // when the user stops it.
   bool stopped = false;
-  for (uint64_t line = 0; line < lines && block.FirstError() == NO_ERROR && !stopped; ++line) {
+  for (uint64_t line = 0; line < lines && !stopped; line += kKeepAliveLines) {
+    const USHORT run = static_cast<USHORT>(std::min<uint64_t>(kKeepAliveLines, lines - line));
     const uint64_t offset = SeekLine(line);
-    const USHORT read = ReadLine(bytes);
+    const USHORT read = ReadLines(bytes, run);
     if (read == 0) break;
-    const USHORT count = static_cast<USHORT>(std::min<uint64_t>(read, size - std::min(offset, size)));
-    char* out = block.NextLine();
-    FormatDumpLine(bytes, count, out, offset, layout);
-    out[layout.lineCells] = 0x0A;
-    out[layout.lineCells + 1] = 0x0D;
+    char* out = block.Room(run * PrinterLineSize(layout));
+    if (block.FirstError() != NO_ERROR) break;
+    const size_t expected = std::min<uint64_t>(run * kLineBytes, size - std::min(offset, size));
+    const size_t count = std::min<size_t>(read, expected);
+    block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+    // Fewer bytes than the size at the start leaves: the file's end as it
+    // is now.
+    if (count < expected) break;
     // Esc stops the printout; what was written stays written.
-    if ((line + 1) % kKeepAliveLines == 0) stopped = WinKeepAlive(shell.hab) != FALSE;
+    if (run == kKeepAliveLines) stopped = WinKeepAlive(shell.hab) != FALSE;
   }
   block.Write();
   result.writeError = block.FirstError();

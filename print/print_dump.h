@@ -16,5 +16,5 @@ struct PrintResult {
 // Does nothing when no file is open.  Shows the wait pointer while it
 // writes; the view is left as it was.  A file that becomes shorter ends
 // the printout at its new end (seen at the latest when the host is next
-// kept alive, every 256 lines).
+// kept alive, every 768 lines).
 PrintResult PrintDump();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -220,6 +221,50 @@ TEST(DumpLine, PortableAndVectorFullLinesAgreeWithThePlainBuilder) {
         EXPECT_EQ(vector, want);
       } else {
         EXPECT_EQ(vector, std::string(layout.lineCells, '#'));  // nothing written
+      }
+    }
+  }
+}
+
+// The printer's text of a run of bytes, and the runs of full lines it is
+// made of in either form, against the plain builder line by line: counts
+// around whole lines and around a long run, addresses that cross 0x10000
+// and (wide) 4 GiB, both layouts, and nothing written behind the text.
+TEST(DumpLine, PrinterLinesAreTheDumpLinesEachFollowedByLfCr) {
+  std::mt19937_64 random(20261226);
+  std::vector<BYTE> bytes(16 * 300);
+  for (BYTE& b : bytes) b = static_cast<BYTE>(random());
+  struct Case {
+    const DumpLayout& layout;
+    uint64_t offset;
+  };
+  const Case cases[] = {{kNarrowLayout, 0}, {kNarrowLayout, 0xFF80}, {kWideLayout, 0xFFFFFF00ull},
+                        {kWideLayout, 0x123456789AB0ull}};
+  for (const Case& c : cases) {
+    const size_t lineSize = PrinterLineSize(c.layout);
+    ASSERT_EQ(lineSize, static_cast<size_t>(c.layout.lineCells) + 2);
+    for (const size_t count : {0, 1, 15, 16, 17, 31, 32, 33, 16 * 256 - 1, 16 * 256, 16 * 256 + 5, 16 * 300}) {
+      SCOPED_TRACE(testing::Message() << "count " << count << " offset " << std::hex << c.offset);
+      const uint64_t shown = c.layout == kNarrowLayout ? c.offset & 0xFFFFFFF0u : c.offset;
+      std::string want;
+      for (size_t at = 0; at < count; at += kLineBytes) {
+        const std::vector<BYTE> line(bytes.begin() + at, bytes.begin() + std::min(count, at + kLineBytes));
+        want += Reference(line, shown + at, c.layout).text + "\n\r";
+      }
+      std::string text(want.size() + 8, '#');
+      EXPECT_EQ(FormatPrinterLines(bytes.data(), count, c.offset, c.layout, text.data()), want.size());
+      EXPECT_EQ(text, want + "########");
+
+      const size_t full = count / kLineBytes;
+      const std::string wantFull = want.substr(0, full * lineSize) + "########";
+      std::string portable(full * lineSize + 8, '#');
+      WriteFullLinesPortable(bytes.data(), full, c.offset, c.layout, {'\n', '\r'}, portable.data());
+      EXPECT_EQ(portable, wantFull);
+      std::string vector(full * lineSize + 8, '#');
+      if (WriteFullLinesVector(bytes.data(), full, c.offset, c.layout, {'\n', '\r'}, vector.data())) {
+        EXPECT_EQ(vector, wantFull);
+      } else {
+        EXPECT_EQ(vector, std::string(vector.size(), '#'));  // nothing written
       }
     }
   }

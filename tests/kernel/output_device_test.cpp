@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kernel/devices/host_wait.h"
 #include "platform/kernel/devices/output_device.h"
@@ -216,6 +218,94 @@ TEST_F(OutputDeviceTest, ReadOnlyOpensAreUnchanged) {
   EXPECT_EQ(DosWrite(handle, "x", 1, &written), ERROR_ACCESS_DENIED);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
   EXPECT_EQ(ReadHostFile(Host("d/sub/inner.bin")), std::string(40, 'x'));
+}
+
+// What a device behind the buffer receives: every Send's bytes, whether
+// they are the caller's own (not copied), and a failure from a given Send
+// on.
+struct Received {
+  std::vector<std::string> sends;
+  std::vector<bool> callersBytes;
+  bool finished = false;
+};
+
+class RecordingDevice : public OutputDevice {
+ public:
+  RecordingDevice(Received& received, const std::string& caller, int failFromSend)
+      : received_(received), caller_(caller), failFromSend_(failFromSend) {}
+  USHORT Send(const BYTE* data, size_t count) override {
+    if (failFromSend_ >= 0 && static_cast<int>(received_.sends.size()) >= failFromSend_) return ERROR_WRITE_FAULT;
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    received_.sends.emplace_back(bytes, count);
+    received_.callersBytes.push_back(bytes >= caller_.data() && bytes < caller_.data() + caller_.size());
+    return NO_ERROR;
+  }
+  USHORT Finish() override {
+    received_.finished = true;
+    return NO_ERROR;
+  }
+
+ private:
+  Received& received_;
+  const std::string& caller_;
+  int failFromSend_;
+};
+
+// Writes of all sizes reach the device as one stream in order; small ones
+// are gathered, one of half a buffer or more goes as it is, after what the
+// buffer held; after a failed Send nothing more is sent.
+TEST(BufferedOutputTest, TheDeviceGetsTheBytesInOrderLargeWritesUncopied) {
+  constexpr size_t kHalf = BufferedOutput::kSentAsItIs;
+  static_assert(kHalf == BufferedOutput::kBufferSize / 2);
+  struct Case {
+    const char* what;
+    std::vector<size_t> writes;
+    std::vector<size_t> sends;       // the sizes the device receives
+    std::vector<bool> callersBytes;  // each send straight from the caller
+    int failFromSend = -1;
+    size_t failedWrite = 0;  // the first write that reports the failure (1-based)
+  };
+  const std::vector<Case> cases = {
+      {"small lines", {78, 78, 78}, {234}, {false}},
+      {"one block", {39936}, {39936}, {true}},
+      {"half a buffer", {kHalf}, {kHalf}, {true}},
+      {"just under half", {kHalf - 1, kHalf - 1, 10}, {2 * kHalf - 2, 10}, {false, false}},
+      {"more than a buffer", {70000}, {70000}, {true}},
+      {"small, block, small", {100, 39936, 100}, {100, 39936, 100}, {false, true, false}},
+      {"blocks one after another", {39936, 39936, 41984}, {39936, 39936, 41984}, {true, true, true}},
+      {"the second send fails", {39936, 100, 39936, 39936}, {39936}, {true}, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    size_t total = 0;
+    for (size_t w : c.writes) total += w;
+    std::string stream(total, '\0');
+    for (size_t i = 0; i < total; ++i) stream[i] = static_cast<char>('a' + (i * 7 + i / 26) % 26);
+    Received received;
+    {
+      BufferedOutput out(std::make_unique<RecordingDevice>(received, stream, c.failFromSend));
+      size_t at = 0;
+      for (size_t i = 0; i < c.writes.size(); ++i) {
+        const USHORT rc = out.Write(reinterpret_cast<const BYTE*>(stream.data() + at), c.writes[i]);
+        EXPECT_EQ(rc, c.failedWrite != 0 && i + 1 >= c.failedWrite ? ERROR_WRITE_FAULT : NO_ERROR) << "write " << i;
+        at += c.writes[i];
+      }
+      EXPECT_EQ(out.Close(), c.failedWrite != 0 ? ERROR_WRITE_FAULT : NO_ERROR);
+    }
+    std::vector<size_t> sizes;
+    std::string sent;
+    for (const std::string& s : received.sends) {
+      sizes.push_back(s.size());
+      sent += s;
+    }
+    EXPECT_EQ(sizes, c.sends);
+    EXPECT_EQ(received.callersBytes, c.callersBytes);
+    EXPECT_TRUE(sent == stream.substr(0, sent.size())) << "the bytes in order";
+    if (c.failedWrite == 0) {
+      EXPECT_EQ(sent.size(), total);
+    }
+    EXPECT_TRUE(received.finished);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 #include "engine/view_state.h"
@@ -68,8 +70,8 @@ TEST_F(PrintDumpTest, ALargerFileGivesEveryLineWithTheScreensAddresses) {
 // meanwhile is not printed (a stream or a printer that is the file itself
 // would never end), and a file that becomes shorter ends it at its new end.
 TEST_F(PrintDumpTest, ThePrintoutIsBoundedByTheFileAsItWasAtTheStart) {
-  const std::string original = CountingBytes(16 * 1000 + 5);  // 1001 lines, the last one short
-  const std::string shorter = original.substr(0, 16 * 300 + 3);
+  const std::string original = CountingBytes(16 * 3000 + 5);  // 3001 lines, the last one short
+  const std::string shorter = original.substr(0, 16 * 1000 + 3);
   auto append = [this](const std::string& name, size_t n) {
     std::ofstream(Path(name), std::ios::binary | std::ios::app) << std::string(n, 'G');
   };
@@ -119,6 +121,58 @@ TEST_F(PrintDumpTest, ThePrintoutIsBoundedByTheFileAsItWasAtTheStart) {
   }
 }
 
+// The file is read, formatted and written 768 lines at a time: sizes at and
+// around those edges, and sizes that are no multiple of 16, give every
+// line, and the host is kept alive after every 768th line, the last one
+// too.
+TEST_F(PrintDumpTest, SizesAroundTheReadsAndWritesGiveEveryLine) {
+  for (const size_t size : {16 * 767 + 9, 16 * 768 - 1, 16 * 768, 16 * 768 + 1, 16 * 1536 - 3, 16 * 1536,
+                            16 * 1536 + 16, 16 * 2304 + 7, 16 * 3072, 16 * 1000 + 15}) {
+    SCOPED_TRACE(size);
+    const std::string bytes = CountingBytes(size);
+    const std::string file = MakeFile("data.bin", bytes);
+    MakeFile("out.prn", "");
+    Run({file}, {[&](driver::Probe& p) {
+      SetDevice("./out.prn");
+      EXPECT_FALSE(PrintDump().Failed());
+      EXPECT_EQ(p.Display().KeepAliveCursors().size(), (size + 15) / 16 / 768);
+    }});
+    const std::string printout = HostBytes(Path("out.prn"));
+    EXPECT_EQ(printout.size(), (size + 15) / 16 * 78);
+    EXPECT_TRUE(printout == ExpectedPrintout(bytes));
+  }
+}
+
+// A device that fails in the middle of the printout (a file that reaches
+// the largest size the process may write): everything up to the failure
+// arrives, the printout ends at the failed write (no more lines are
+// formatted, the host is not kept alive again) and the failure is reported.
+TEST_F(PrintDumpTest, AWriteThatFailsMidwayEndsThePrintoutThere) {
+  const std::string bytes = CountingBytes(16 * 5000);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  constexpr rlim_t kLargestFile = 100000;  // in the second block of 768 lines
+  Run({file}, {[&](driver::Probe& p) {
+    SetDevice("./out.prn");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{kLargestFile, saved.rlim_max};
+    auto* savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PrintResult result = PrintDump();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    EXPECT_EQ(result.writeError, ERROR_DISK_FULL);
+    // Kept alive after lines 768 and 1536; the block of lines 768 to 1535
+    // failed when it was written, before line 1536 was formatted.
+    EXPECT_EQ(p.Display().KeepAliveCursors().size(), 2u);
+    EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
+  }});
+  const std::string printout = HostBytes(Path("out.prn"));
+  EXPECT_EQ(printout.size(), kLargestFile);
+  EXPECT_TRUE(printout == ExpectedPrintout(bytes).substr(0, kLargestFile));
+}
+
 // Esc stops a printout: what was written stays, the box says it stopped.
 TEST_F(PrintDumpTest, EscStopsThePrintout) {
   const std::string bytes = CountingBytes(16 * 5000);
@@ -135,7 +189,7 @@ TEST_F(PrintDumpTest, EscStopsThePrintout) {
               "Unable to print to Labels (./out.prn): the printout was stopped; what was written stays.");
   }});
   const std::string printout = HostBytes(Path("out.prn"));
-  EXPECT_TRUE(printout == ExpectedPrintout(bytes.substr(0, 16 * 256)));
+  EXPECT_TRUE(printout == ExpectedPrintout(bytes.substr(0, 16 * 768)));
 }
 
 // A device that takes no more output (a pty nobody reads): the printout
@@ -218,9 +272,9 @@ TEST_F(PrintDumpTest, WaitPointerWhileTheHostIsKeptAliveAndTheViewIsUnchanged) {
         pixels = p.Pixels(shell.hwndClient);
         SetDevice("./out.prn");
         EXPECT_FALSE(PrintDump().Failed());
-        // The host was asked every 256 lines, each time with the wait pointer shown.
+        // The host was asked every 768 lines, each time with the wait pointer shown.
         const auto& cursors = p.Display().KeepAliveCursors();
-        EXPECT_EQ(cursors.size(), 2000u / 256);
+        EXPECT_EQ(cursors.size(), 2000u / 768);
         for (display::Cursor c : cursors) EXPECT_EQ(c, display::Cursor::Wait);
         EXPECT_EQ(p.Display().CurrentCursor(), display::Cursor::Arrow);
         Nudge(p);

@@ -14,12 +14,12 @@ USHORT BufferedOutput::Flush() {
   return error_;
 }
 
-// The buffer cannot take the bytes: what it holds goes first, then the
-// bytes are buffered, or sent at once when they would fill a buffer alone.
+// The buffer does not take the bytes: what it holds goes first, then the
+// bytes are buffered, or sent at once when they are half a buffer or more.
 USHORT BufferedOutput::WriteThrough(const BYTE* data, size_t count) {
   if (error_ != 0) return error_;
   if (Flush() != 0) return error_;
-  if (count >= kBufferSize) {
+  if (count >= kSentAsItIs) {
     error_ = device_->Send(data, count);
     return error_;
   }

@@ -27,10 +27,13 @@ class OutputDevice {
 
 // The buffer in front of a device.  An error is kept: once a Send failed,
 // every later write and the close report that error and nothing more
-// reaches the device, so its output never has a gap in the middle.
+// reaches the device, so its output never has a gap in the middle.  A
+// write of half a buffer or more is sent as it is, after what the buffer
+// holds, instead of being copied.
 class BufferedOutput {
  public:
   static constexpr size_t kBufferSize = 64 * 1024;
+  static constexpr size_t kSentAsItIs = kBufferSize / 2;
 
   explicit BufferedOutput(std::unique_ptr<OutputDevice> device);
   ~BufferedOutput();
@@ -40,10 +43,11 @@ class BufferedOutput {
   // Takes the bytes; an error code when the device has failed (now or
   // before).
   USHORT Write(const BYTE* data, size_t count) { return Buffer(data, count) ? 0 : WriteThrough(data, count); }
-  // The usual case, bytes that fit in the buffer of a device that has not
-  // failed: one copy.  False, with nothing taken, otherwise.
+  // The usual case, fewer bytes than kSentAsItIs that fit in the buffer of
+  // a device that has not failed: one copy.  False, with nothing taken,
+  // otherwise.
   bool Buffer(const BYTE* data, size_t count) {
-    if (error_ != 0 || count > kBufferSize - used_) return false;
+    if (error_ != 0 || count >= kSentAsItIs || count > kBufferSize - used_) return false;
     Copy(buffer_.get() + used_, data, count);
     used_ += count;
     return true;
