@@ -32,124 +32,14 @@
 #include <vector>
 
 #include "bench/bench_files.h"
+#include "bench/xvfb_client.h"
 #include "tests/fixtures/private_xvfb.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
+using namespace xvfb_client;
 using bench_files::Median;
-
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const std::string& e : env) putenv(strdup(e.c_str()));
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// The largest viewable window of a process (by _NET_WM_PID), or 0.
-Window FindWindowOf(Display* dpy, Window w, pid_t pid, long& bestArea) {
-  Window best = 0;
-  Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", True);
-  if (pidAtom != None) {
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data) {
-      const long got = *reinterpret_cast<long*>(data);
-      XFree(data);
-      XWindowAttributes a;
-      if (got == pid && XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable) {
-        const long area = static_cast<long>(a.width) * a.height;
-        if (area > bestArea) bestArea = area, best = w;
-      }
-    }
-  }
-  Window root, parent, *children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
-    for (unsigned int i = 0; i < count; ++i)
-      if (Window c = FindWindowOf(dpy, children[i], pid, bestArea)) best = c;
-    if (children) XFree(children);
-  }
-  return best;
-}
-
-struct Picture {
-  uint64_t hash = 0;
-  size_t colours = 0;
-  bool ok = false;
-};
-
-Picture Grab(Display* dpy, Window w) {
-  Picture p;
-  XWindowAttributes a;
-  if (!XGetWindowAttributes(dpy, w, &a) || a.width <= 0) return p;
-  XImage* image = XGetImage(dpy, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return p;
-  std::set<unsigned long> colours;
-  uint64_t h = 1469598103934665603ull;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const unsigned long px = XGetPixel(image, x, y);
-      h = (h ^ px) * 1099511628211ull;
-      if (colours.size() < 64) colours.insert(px);
-    }
-  XDestroyImage(image);
-  p.hash = h;
-  p.colours = colours.size();
-  p.ok = true;
-  return p;
-}
-
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
-
-struct Launched {
-  pid_t pid = 0;
-  Window window = 0;
-  double firstFrame = -1;  // seconds from exec to a painted window
-};
-
-// Starts the program and waits (up to 20 s) for its window to show a
-// painted picture: at least `minColours` colours (text on a background).
-Launched Launch(Display* dpy, const std::vector<std::string>& args, const std::vector<std::string>& env,
-                size_t minColours) {
-  Launched l;
-  const auto start = Clock::now();
-  l.pid = Spawn(args, env);
-  while (Since(start) < 20) {
-    XSync(dpy, False);
-    if (!l.window) {
-      long area = 0;
-      l.window = FindWindowOf(dpy, DefaultRootWindow(dpy), l.pid, area);
-    }
-    if (l.window) {
-      const Picture p = Grab(dpy, l.window);
-      if (p.ok && p.colours >= minColours) {
-        l.firstFrame = Since(start);
-        return l;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return l;
-}
 
 struct Paging {
   double still = -1;      // seconds from the first key to the final picture

@@ -18,6 +18,8 @@ packages=(
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard
   openbox xclip weston wl-clipboard
+  # the start-up benchmark: a session bus, as every desktop session has
+  dbus-daemon
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test
   desktop-file-utils groff man-db file dpkg-dev binutils libglib2.0-bin
   # the second compiler, its sanitizer and fuzzer runtimes

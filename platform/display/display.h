@@ -134,6 +134,8 @@ class HostWindow {
   virtual void SetTitle(const std::string& utf8) = 0;
   virtual void SetPosition(int x, int y) = 0;
   virtual void SetSize(int width, int height) = 0;
+  // A backend may show a hidden window on the screen only at the next
+  // Flush, with what was drawn and sized meanwhile.
   virtual void Show(bool visible) = 0;
   // To the front, with the keyboard focus; a minimised window is restored
   // first.  Show(true) restores a minimised window too.
@@ -163,10 +165,22 @@ struct ScreenInfo {
   int y = 0;
 };
 
+struct ScreenDpi {
+  int x = 96;
+  int y = 96;
+};
+
 class Display {
  public:
   virtual ~Display() = default;
   virtual ScreenInfo Screen() const = 0;
+  // The resolution Screen() reports, without the look at the work area
+  // that Screen() may ask the host for: fonts and the sizes of window
+  // parts want it at every turn.
+  virtual ScreenDpi Dpi() const {
+    const ScreenInfo screen = Screen();
+    return {screen.dpiX, screen.dpiY};
+  }
   virtual std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) = 0;
   // Waits at most timeoutMs (-1: no limit) for the next host event.
   // Returns false when none arrived in that time.

@@ -44,13 +44,39 @@ const std::vector<int>& NominalSizes(FaceRole role) {
 FontCatalog::FontCatalog(FontLocator locator) : locator_(std::move(locator)) {}
 
 void FontCatalog::Reset(FontLocator locator) {
+  AwaitPreparation();
   locator_ = std::move(locator);
   sources_.clear();
   faces_.clear();
   courierLoaded_ = false;
 }
 
+void FontCatalog::PrepareInBackground(Resolution res) {
+  AwaitPreparation();
+  if (!sources_.empty() || !faces_.empty()) return;
+  preparation_ = std::async(std::launch::async, [locator = locator_, res] {
+    auto prepared = std::make_unique<FontCatalog>(locator);
+    prepared->Prepare(res);
+    return prepared;
+  });
+}
+
+void FontCatalog::Prepare(Resolution res) {
+  for (FaceRole role : {FaceRole::Sans, FaceRole::Courier})
+    for (int size : NominalSizes(role)) Face(role, size, res);
+  SystemFace(res);
+}
+
+// Every look at the tables comes through here first (Source, Face, Reset).
+void FontCatalog::AwaitPreparation() {
+  if (!preparation_.valid()) return;
+  std::unique_ptr<FontCatalog> prepared = preparation_.get();
+  sources_ = std::move(prepared->sources_);
+  faces_ = std::move(prepared->faces_);
+}
+
 const std::optional<FontSource>& FontCatalog::Source(FaceRole role) {
+  AwaitPreparation();
   auto found = sources_.find(role);
   if (found == sources_.end())
     found = sources_.emplace(role, locator_ ? locator_(role) : std::nullopt).first;
@@ -70,6 +96,7 @@ bool FontCatalog::Unload(std::string_view resource) {
 }
 
 std::shared_ptr<FontFace> FontCatalog::Face(FaceRole role, int pointSize, Resolution res) {
+  AwaitPreparation();
   auto key = std::make_tuple(role, pointSize, res.x, res.y);
   auto found = faces_.find(key);
   if (found != faces_.end()) return found->second;

@@ -9,6 +9,7 @@
 // record it meets gets the face it loaded.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,13 @@ class FontCatalog {
   // Replaces the way faces are found, forgetting every face and load.
   void Reset(FontLocator locator);
 
+  // Finds the faces and opens those listed at this resolution, and the
+  // system font, on a thread of its own while the caller goes on (the
+  // first windows are made).  Any other member first waits for that thread
+  // and takes over what it opened: the same faces that member would have
+  // opened itself.  Nothing happens once the table is in use.
+  void PrepareInBackground(Resolution res);
+
  private:
   const std::optional<FontSource>& Source(FaceRole role);
   bool Available(FaceRole role) { return Source(role).has_value(); }
@@ -77,7 +85,11 @@ class FontCatalog {
                      std::vector<FontRecord>& out);
   bool NameMatches(FaceRole role, const char* facename);
 
+  void Prepare(Resolution res);
+  void AwaitPreparation();
+
   FontLocator locator_;
+  std::future<std::unique_ptr<FontCatalog>> preparation_;
   std::map<FaceRole, std::optional<FontSource>> sources_;
   bool courierLoaded_ = false;
   std::map<std::tuple<FaceRole, int, int, int>, std::shared_ptr<FontFace>> faces_;

@@ -6,8 +6,8 @@ namespace gpi {
 Resolution DeviceResolution() {
   Resolution res;
   if (display::Display* d = display::CurrentDisplay()) {
-    display::ScreenInfo screen = d->Screen();
-    if (screen.dpiX > 0 && screen.dpiY > 0) res = {screen.dpiX, screen.dpiY};
+    const display::ScreenDpi dpi = d->Dpi();
+    if (dpi.x > 0 && dpi.y > 0) res = {dpi.x, dpi.y};
   }
   return res;
 }

@@ -1,5 +1,6 @@
 // The anchor block and the message queue: connecting to the window system
 // and the display, and taking everything down again.
+#include "platform/gpi/font_catalog.h"
 #include "platform/kernel/devices/devices.h"
 #include "platform/win/event_source.h"
 #include "platform/win/file_watching.h"
@@ -17,6 +18,9 @@ bool EnsureDisplay() {
   std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
   if (!d) return false;
   display::InstallDisplay(std::move(d));
+  // The fonts are found and opened while the first windows are made (not
+  // while the display connects: the two then slow each other down).
+  gpi::Fonts().PrepareInBackground(gpi::DeviceResolution());
   return true;
 }
 
@@ -74,6 +78,7 @@ BOOL WinTerminate(HAB hab) {
   ws.helpHooks.clear();
   ws.lastDownWindow = NULLHANDLE;
   ws.altAlone = false;
+  ws.focusJustGained = false;
   ws.charFromKey = 0;
   win::ResetEvents();
   return TRUE;

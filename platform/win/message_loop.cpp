@@ -21,10 +21,13 @@ namespace {
 // window's surface since the last time.  Called when the queue has nothing
 // waiting, so a burst of input shows its last picture without presenting
 // every step; the backend itself presents at least once a display frame
-// while drawing goes on.
+// while drawing goes on.  The back-most window first: windows shown since
+// the last time may appear on the host only now, and each appears above
+// those before it.
 void PresentPendingWindows() {
-  for (HWND top : System().topLevels)
-    if (Window* w = FindWindow(top); w && w->host) w->host->Flush();
+  const std::vector<HWND>& tops = System().topLevels;
+  for (auto top = tops.rbegin(); top != tops.rend(); ++top)
+    if (Window* w = FindWindow(*top); w && w->host) w->host->Flush();
 }
 
 // Every message taken from the queue starts a new file epoch: what it does

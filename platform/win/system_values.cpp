@@ -10,6 +10,11 @@ display::ScreenInfo Screen() {
   return {};
 }
 
+display::ScreenDpi Dpi() {
+  if (display::Display* d = display::CurrentDisplay()) return d->Dpi();
+  return {};
+}
+
 // System pointers are small handle values naming the host cursor.
 constexpr HPOINTER kPointerBase = 0x0F000000;
 
@@ -26,8 +31,8 @@ display::Cursor CursorOf(SHORT iptr) {
 // Chrome sizes are pixels at 96 dpi; they grow with the display's
 // resolution as the fonts do, so a HiDPI screen shows the same physical size.
 LONG Scaled(LONG pixelsAt96, int dpi) { return dpi > 96 ? (pixelsAt96 * dpi + 48) / 96 : pixelsAt96; }
-LONG ScaledX(LONG pixelsAt96) { return Scaled(pixelsAt96, Screen().dpiX); }
-LONG ScaledY(LONG pixelsAt96) { return Scaled(pixelsAt96, Screen().dpiY); }
+LONG ScaledX(LONG pixelsAt96) { return Scaled(pixelsAt96, Dpi().x); }
+LONG ScaledY(LONG pixelsAt96) { return Scaled(pixelsAt96, Dpi().y); }
 
 }  // namespace
 

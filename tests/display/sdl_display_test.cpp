@@ -175,6 +175,44 @@ TEST_F(SdlDisplay, SetSizeResizesThePixelsKeepingWhatStays) {
   EXPECT_EQ(window->Pixels().At(3, 4), Rgb(1, 2, 3));
 }
 
+// A hidden frame that is shown appears on the screen at the next Flush,
+// with what was drawn and sized meanwhile; a pop-up appears at once.
+TEST_F(SdlDisplay, ShownFrameAppearsAtTheNextFlushAndAPopupAtOnce) {
+  auto mapState = [](const std::string& title) {
+    const std::string id = RunCommand("xdotool search --name '^" + title + "$' 2>/dev/null | head -n1");
+    return RunCommand("xwininfo -id " + id + " 2>/dev/null | sed -n 's/.*Map State: *//p'");
+  };
+  WindowSpec frameSpec;
+  frameSpec.title = "Vexlor shown frame";
+  frameSpec.width = 120;
+  frameSpec.height = 80;
+  auto frame = display_->CreateWindow(frameSpec);
+  ASSERT_TRUE(frame);
+  frame->Show(true);
+  frame->SetSize(140, 90);
+  frame->Pixels().Set(5, 5, Rgb(200, 0, 0));
+  frame->Present(frame->Pixels().Bounds());
+  std::vector<Event> seen;
+  int rounds = 0;
+  Pump(seen, [&] { return ++rounds > 5; });  // host events come and go: still not on the screen
+  EXPECT_EQ(mapState(frameSpec.title), "IsUnMapped");
+  frame->Flush();
+  Pump(seen, [&] { return mapState(frameSpec.title) == "IsViewable"; });
+  EXPECT_EQ(mapState(frameSpec.title), "IsViewable");
+  EXPECT_NE(RunCommand("xwininfo -name '" + frameSpec.title + "' | grep -c 'Width: 140'"), "0");
+
+  WindowSpec popupSpec;
+  popupSpec.kind = WindowKind::Popup;
+  popupSpec.title = "Vexlor shown popup";
+  popupSpec.width = 40;
+  popupSpec.height = 30;
+  auto popup = display_->CreateWindow(popupSpec);
+  ASSERT_TRUE(popup);
+  popup->Show(true);
+  Pump(seen, [&] { return mapState(popupSpec.title) == "IsViewable"; });
+  EXPECT_EQ(mapState(popupSpec.title), "IsViewable");
+}
+
 // A dialog is typed as one (no minimise or maximise from the window
 // manager) and is transient for its owner's window.
 TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
@@ -194,6 +232,7 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
   ASSERT_TRUE(dialog);
   dialog->SetTransientFor(frame.get());
   dialog->Show(true);
+  dialog->Flush();  // the idle moment at which a shown window appears
 
   std::vector<Event> seen;
   std::string frameId, dialogId;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "font_attrs.h"
@@ -140,6 +141,45 @@ TEST(FontCatalog, SystemFontIsASansFaceOfNinePoints) {
   EXPECT_EQ(m->fsType & FM_TYPE_FIXED, 0);
   EXPECT_GT(m->lAveCharWidth, 0);
   EXPECT_LT(m->lAveCharWidth, m->lMaxCharInc);
+}
+
+// Prepared on its own thread, the table lists exactly what it lists when
+// every face is opened on demand, and finds each face once.
+TEST(FontCatalog, PreparedInTheBackgroundListsWhatItListsOnDemand) {
+  std::atomic<int> located{0};
+  auto counting = [&located](FaceRole role) {
+    ++located;
+    return LocateWithFontconfig(role);
+  };
+  FontCatalog onDemand;
+  FontCatalog prepared(counting);
+  prepared.PrepareInBackground(kScreen);
+  ASSERT_TRUE(onDemand.Load("COURIER"));
+  ASSERT_TRUE(prepared.Load("COURIER"));
+  EXPECT_EQ(located.load(), 2);  // each face found once, on the thread
+  const auto expected = onDemand.Records(kScreen, true, true);
+  const auto got = prepared.Records(kScreen, true, true);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].role, expected[i].role);
+    EXPECT_EQ(got[i].pointSize, expected[i].pointSize);
+    EXPECT_EQ(std::memcmp(&got[i].metrics, &expected[i].metrics, sizeof(FONTMETRICS)), 0) << "record " << i;
+  }
+  EXPECT_NE(prepared.SystemFace(kScreen), nullptr);
+  EXPECT_EQ(located.load(), 2);
+}
+
+TEST(FontCatalog, PreparingATableInUseChangesNothing) {
+  std::atomic<int> located{0};
+  FontCatalog catalog([&located](FaceRole role) {
+    ++located;
+    return LocateWithFontconfig(role);
+  });
+  const auto system = catalog.SystemFace(kScreen);
+  ASSERT_NE(system, nullptr);
+  catalog.PrepareInBackground(kScreen);
+  EXPECT_EQ(catalog.SystemFace(kScreen), system);  // the same face, not a second one
+  EXPECT_EQ(located.load(), 1);                   // only the sans face was ever looked for
 }
 
 }  // namespace

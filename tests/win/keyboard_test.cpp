@@ -56,6 +56,13 @@ display::Event Text(const std::string& s) {
   return e;
 }
 
+// A host window (which one does not matter) has gained the keyboard focus.
+display::Event FocusGained() {
+  display::Event e;
+  e.type = display::Event::Type::FocusGained;
+  return e;
+}
+
 constexpr USHORT SC = KC_SCANCODE, VK = KC_VIRTUALKEY, CH = KC_CHAR, UP = KC_KEYUP;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                   p.KeyUp(VK_ALT);
                 },
                 {{SC | VK, 0x38, 0, VK_ALT}, {SC | VK | KC_ALT, 0x3E, 0, VK_F4}, {SC | VK | UP, 0x38, 0, VK_ALT}}},
+        KeyCase{"Alt held as a host window gains the focus is not alone",
+                [](driver::Probe& p) {
+                  p.Display().PushEvent(FocusGained());
+                  p.Key(VK_ALT);
+                },
+                {{SC | VK, 0x38, 0, VK_ALT}, {SC | VK | UP, 0x38, 0, VK_ALT}}},
+        KeyCase{"Alt alone after other input since the focus came",
+                [](driver::Probe& p) {
+                  p.Display().PushEvent(FocusGained());
+                  p.Key(VK_LEFT);
+                  p.Key(VK_ALT);
+                },
+                {{SC | VK, 0x4B, 0, VK_LEFT},
+                 {SC | VK | UP, 0x4B, 0, VK_LEFT},
+                 {SC | VK, 0x38, 0, VK_ALT},
+                 {SC | VK | UP | KC_LONEKEY, 0x38, 0, VK_ALT}}},
         KeyCase{"AltGr: text typed with Alt held is a plain character",
                 [](driver::Probe& p) {
                   display::Event key;

@@ -78,6 +78,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
   // SDL recreate the host window at its first surface request, which loses
   // the position it was given while hidden.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A viewer leaves the screen saver to the desktop (SDL would otherwise
+  // hold it off, over D-Bus and the X server, while the program runs).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Only a desktop will do: SDL would otherwise fall back to its offscreen
   // driver and "open" a display nobody sees.  SDL_VIDEODRIVER in the
   // environment still wins.
@@ -136,19 +139,27 @@ ScreenInfo SdlDisplay::Screen() const {
     info.height = bounds.h;
   }
   if (wayland_) {
-    // A Wayland desktop sizes everything through the output's scale: the
-    // screen in pixels, and text at 96 dpi for each unit of it.
-    const int scale = wayland_->Scale();
-    info.width *= scale;
-    info.height *= scale;
-    info.dpiX = info.dpiY = kWaylandDpiPerScale * scale;
-    return info;
+    // A Wayland desktop sizes everything through the output's scale.
+    info.width *= wayland_->Scale();
+    info.height *= wayland_->Scale();
+  }
+  const ScreenDpi dpi = Dpi();
+  info.dpiX = dpi.x;
+  info.dpiY = dpi.y;
+  return info;
+}
+
+// From what SDL learnt of the screens when it started and the X resource
+// read when the display opened: nothing is asked of the host.
+ScreenDpi SdlDisplay::Dpi() const {
+  if (wayland_) {
+    // Text at 96 dpi for each unit of the output's scale.
+    const int dpi = kWaylandDpiPerScale * wayland_->Scale();
+    return {dpi, dpi};
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
   if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
-  info.dpiX = ChooseDpi(xftDpi_, hdpi);
-  info.dpiY = ChooseDpi(xftDpi_, vdpi);
-  return info;
+  return {ChooseDpi(xftDpi_, hdpi), ChooseDpi(xftDpi_, vdpi)};
 }
 
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {

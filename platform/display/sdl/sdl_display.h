@@ -26,6 +26,7 @@ class SdlDisplay : public Display {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
   ScreenInfo Screen() const override;
+  ScreenDpi Dpi() const override;
   std::unique_ptr<HostWindow> CreateWindow(const WindowSpec& spec) override;
   bool WaitEvent(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override;

@@ -98,15 +98,17 @@ SdlWindow::~SdlWindow() {
 namespace {
 
 constexpr Uint32 kFrameMs = 16;
+constexpr Uint32 kShowWithinMs = 100;
 
 }  // namespace
 
 void SdlWindow::Present(const Box& changed) {
   pending_ = pending_.Union(changed.Intersect(pixels_.Bounds()));
-  if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + kFrameMs)) Flush();
+  if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + (showPending_ ? kShowWithinMs : kFrameMs))) Flush();
 }
 
 void SdlWindow::Flush() {
+  if (showPending_) ShowOnHost();
   if (pending_.Empty()) return;
   // A hidden Wayland window has no configured surface to take a buffer;
   // showing it presents everything anyway.
@@ -168,7 +170,10 @@ FrameExtents SdlWindow::Extents() const {
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  SDL_SetWindowSize(window_, HostUnits(width, scale_), HostUnits(height, scale_));
+  {
+    const x11::UnmappedConfigure direct(window_);
+    SDL_SetWindowSize(window_, HostUnits(width, scale_), HostUnits(height, scale_));
+  }
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
 }
 
@@ -182,20 +187,36 @@ bool SdlWindow::HostResized(int& width, int& height) {
 }
 
 void SdlWindow::Show(bool visible) {
-  if (visible) {
-    if (Minimized()) SDL_RestoreWindow(window_);
-    SDL_ShowWindow(window_);
-    // SDL gives a Wayland toplevel its parent only while both are shown.
-    if (wayland_ && ownerId_ != 0)
-      if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
-    PresentAll();
-  } else {
+  if (!visible) {
+    showPending_ = raisePending_ = false;
     SDL_HideWindow(window_);
     if (wayland_) wayland_->Forget();
+    return;
   }
+  // A pop-up (a pull-down menu) answers input and shows at once: the keys
+  // still on their way belong with it.
+  if (kind_ == WindowKind::Popup || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) {
+    ShowOnHost();
+    return;
+  }
+  if (!showPending_) lastShown_ = SDL_GetTicks();
+  showPending_ = true;
+}
+
+void SdlWindow::ShowOnHost() {
+  showPending_ = false;
+  if (Minimized()) SDL_RestoreWindow(window_);
+  SDL_ShowWindow(window_);
+  // SDL gives a Wayland toplevel its parent only while both are shown.
+  if (wayland_ && ownerId_ != 0)
+    if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
+  if (raisePending_) Raise();
+  PresentAll();
 }
 
 void SdlWindow::Raise() {
+  raisePending_ = showPending_;
+  if (showPending_) return;
   if (Minimized()) SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
 }

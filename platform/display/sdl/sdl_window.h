@@ -4,6 +4,12 @@
 // the window manager's Flush (its queue is idle), or at once when a display
 // frame has passed since the last time, so a stream of input still shows
 // about every frame.
+//
+// A hidden frame or dialog that is shown appears on the host at that Flush,
+// with everything drawn and sized meanwhile (a frame's controls, its first
+// paint), so it is not seen changing as it starts; one shown while the
+// program stays busy appears at its first drawing after a tenth of a
+// second.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -59,6 +65,7 @@ class SdlWindow : public HostWindow {
 
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
+  void ShowOnHost();
   void FlushToWayland(const Box& changed);
   void FlushToSurface(const Box& changed);
 
@@ -75,6 +82,8 @@ class SdlWindow : public HostWindow {
   Surface pixels_;
   Box pending_;  // the changed part not yet shown
   Uint32 lastShown_ = 0;
+  bool showPending_ = false;   // shown, to appear at the next Flush
+  bool raisePending_ = false;  // raised meanwhile
 };
 
 }  // namespace display::sdl

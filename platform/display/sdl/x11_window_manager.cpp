@@ -3,6 +3,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <vector>
@@ -119,17 +120,58 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
   request.xclient.format = 32;
   XSendEvent(x->display, DefaultRootWindow(x->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &request);
-  constexpr int kTries = 40;
-  constexpr Uint32 kPauseMs = 5;
-  for (int i = 0; i < kTries; ++i) {
+  // The answer is a property change, which SDL has the server report on
+  // the connection: look again whenever the server sends anything.
+  constexpr Uint32 kWaitMs = 200;
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
     XSync(x->display, False);
     if (auto extents = ExtentsOf(*x)) return extents;
-    SDL_Delay(kPauseMs);
+    const Uint32 waited = SDL_GetTicks() - start;
+    if (waited >= kWaitMs) return std::nullopt;
+    pollfd connection{ConnectionNumber(x->display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(kWaitMs - waited));
   }
-  return std::nullopt;
+}
+
+namespace {
+
+// Whether the window manager has taken the window (WM_STATE normal or
+// iconic); a window never shown, or withdrawn, has no such state.
+bool Managed(const X11Window& x) {
+  const Atom wmState = Intern(x.display, "WM_STATE");
+  const auto state = Cardinals(x.display, x.window, wmState, wmState);
+  constexpr unsigned long kWithdrawnState = 0;
+  return !state.empty() && state[0] != kWithdrawnState;
+}
+
+}  // namespace
+
+UnmappedConfigure::UnmappedConfigure(SDL_Window* window) {
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) != 0) return;
+  const auto x = X11WindowOf(window);
+  if (!x) return;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(x->display, x->window, &attributes) || attributes.override_redirect ||
+      attributes.map_state != IsUnmapped || Managed(*x))
+    return;
+  display_ = x->display;
+  window_ = x->window;
+  SetOverrideRedirect(True);
+}
+
+UnmappedConfigure::~UnmappedConfigure() {
+  if (display_ != nullptr) SetOverrideRedirect(False);
+}
+
+void UnmappedConfigure::SetOverrideRedirect(int on) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = on;
+  XChangeWindowAttributes(display_, window_, CWOverrideRedirect, &attributes);
 }
 
 void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents) {
+  const UnmappedConfigure direct(window);
   // SDL moves the frame by the decorations it has learnt of itself, which
   // are none before the window is first shown; the rest is made up here.
   int top = 0, left = 0, bottom = 0, right = 0;

@@ -13,6 +13,8 @@
 
 #include "platform/display/display.h"
 
+struct _XDisplay;  // Xlib's Display
+
 namespace display::sdl::x11 {
 
 // Offers the window manager only what the window's kind and decorations
@@ -31,5 +33,27 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window);
 // Places the window so that its pixels' top-left corner is at (x, y) of
 // the screen, its decorations (`extents`) around it.
 void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents);
+
+// While it lives, a window that is not shown is moved and sized by the X
+// server at once.  A window manager leaves a window it does not manage yet
+// as it is asked, but it is asked first, and SDL, after each move or size,
+// waits in steps of 10 ms until the window has changed; here the window
+// asks no one for that time (override-redirect), and is the window
+// manager's again before it is shown.  Nothing for a window the window
+// manager has taken (shown or minimised), a popup or one that SDL does not
+// drive through X11.
+class UnmappedConfigure {
+ public:
+  explicit UnmappedConfigure(SDL_Window* window);
+  ~UnmappedConfigure();
+  UnmappedConfigure(const UnmappedConfigure&) = delete;
+  UnmappedConfigure& operator=(const UnmappedConfigure&) = delete;
+
+ private:
+  void SetOverrideRedirect(int on);
+
+  ::_XDisplay* display_ = nullptr;
+  unsigned long window_ = 0;
+};
 
 }  // namespace display::sdl::x11
