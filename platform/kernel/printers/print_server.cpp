@@ -1,11 +1,11 @@
 #include "platform/kernel/printers/print_server.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
 #include <chrono>
 
 #include "platform/kernel/devices/devices.h"
+#include "platform/kernel/printers/cups_library.h"
 #include "pm/dos.h"
 
 namespace vexlor::kernel {
@@ -19,14 +19,17 @@ constexpr auto kJobAnswerLimit = std::chrono::seconds(10);  // each wait of a jo
 constexpr const char* kJobTitle = "Vexlor";
 
 struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const { Cups()->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
+// No connection either when libcups cannot be loaded.
 Connection Connect(int timeoutMs) {
-  cupsSetServer(nullptr);  // read CUPS_SERVER and client.conf afresh
-  return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 timeoutMs, nullptr));
+  const CupsLibrary* cups = Cups();
+  if (!cups) return nullptr;
+  cups->cupsSetServer(nullptr);  // read CUPS_SERVER and client.conf afresh
+  return Connection(cups->httpConnect2(cups->cupsServer(), cups->ippPort(), nullptr, AF_UNSPEC, cups->cupsEncryption(),
+                                       1, timeoutMs, nullptr));
 }
 
 // How long a request waits for the server.  libcups calls KeepWaiting
@@ -36,7 +39,7 @@ Connection Connect(int timeoutMs) {
 class Patience {
  public:
   explicit Patience(std::chrono::milliseconds limit) : limit_(limit) {}
-  void Attach(http_t* http) { httpSetTimeout(http, kWaitSliceMs / 1000.0, KeepWaiting, this); }
+  void Attach(http_t* http) { Cups()->httpSetTimeout(http, kWaitSliceMs / 1000.0, KeepWaiting, this); }
   // Each wait is bounded from here on.
   void Begin() { deadline_ = std::chrono::steady_clock::now() + limit_; }
   // The code of a wait that was given up, else `otherwise`.
@@ -89,18 +92,19 @@ USHORT CodeOfStatus(ipp_status_t status, USHORT otherwise) {
 // waits of their own) stands between the job and its bounded waits.
 // The job's id, 0 when the server refused or did not answer.
 int CreateJob(http_t* http, const std::string& queue) {
+  const CupsLibrary& cups = *Cups();
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                   queue.c_str());
-  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
+  cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                        "/printers/%s", queue.c_str());
+  ipp_t* request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+  cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, kJobTitle);
   const std::string resource = "/printers/" + queue;
-  ipp_t* response = cupsDoRequest(http, request, resource.c_str());  // takes the request
+  ipp_t* response = cups.cupsDoRequest(http, request, resource.c_str());  // takes the request
   int job = 0;
-  if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) job = ippGetInteger(id, 0);
-  ippDelete(response);
+  if (ipp_attribute_t* id = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) job = cups.ippGetInteger(id, 0);
+  cups.ippDelete(response);
   return job;
 }
 
@@ -109,8 +113,8 @@ int CreateJob(http_t* http, const std::string& queue) {
 void CancelJob(const std::string& queue, int job) {
   Connection http = Connect(kListTimeoutMs);
   if (!http) return;
-  httpSetTimeout(http.get(), kListTimeoutMs / 1000.0, nullptr, nullptr);
-  cupsCancelJob2(http.get(), queue.c_str(), job, 0);
+  Cups()->httpSetTimeout(http.get(), kListTimeoutMs / 1000.0, nullptr, nullptr);
+  Cups()->cupsCancelJob2(http.get(), queue.c_str(), job, 0);
 }
 
 class PrintJob : public OutputDevice {
@@ -123,7 +127,7 @@ class PrintJob : public OutputDevice {
 
   USHORT Send(const BYTE* data, size_t count) override {
     patience_->Begin();
-    if (cupsWriteRequestData(http_.get(), reinterpret_cast<const char*>(data), count) != HTTP_STATUS_CONTINUE) {
+    if (Cups()->cupsWriteRequestData(http_.get(), reinterpret_cast<const char*>(data), count) != HTTP_STATUS_CONTINUE) {
       failed_ = patience_->Failure(ERROR_WRITE_FAULT);
       return failed_;
     }
@@ -139,7 +143,7 @@ class PrintJob : public OutputDevice {
       return failed_;
     }
     patience_->Begin();
-    const ipp_status_t status = cupsFinishDocument(http_.get(), queue_.c_str());
+    const ipp_status_t status = Cups()->cupsFinishDocument(http_.get(), queue_.c_str());
     if (status <= IPP_STATUS_OK_CONFLICTING) {
       http_.reset();
       return NO_ERROR;
@@ -175,14 +179,14 @@ PrintServerDestinations QueryPrintServer() {
   Patience patience(kListAnswerLimit);
   patience.Attach(http.get());
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(http.get(), &dests);
+  const int count = Cups()->cupsGetDests2(http.get(), &dests);
   for (int i = 0; i < count; ++i) {
     std::string name = dests[i].name;
     if (dests[i].instance != nullptr) name += std::string("/") + dests[i].instance;
     if (dests[i].is_default) result.defaultName = name;
     result.names.push_back(std::move(name));
   }
-  cupsFreeDests(count, dests);
+  Cups()->cupsFreeDests(count, dests);
   return result;
 }
 
@@ -196,11 +200,12 @@ USHORT OpenPrintJob(const std::string& queue, std::unique_ptr<OutputDevice>& out
   auto patience = std::make_unique<Patience>(kJobAnswerLimit);
   patience->Attach(http.get());
   patience->Begin();
+  const CupsLibrary& cups = *Cups();  // loaded: there is a connection
   const int job = CreateJob(http.get(), queue);
-  if (job == 0) return patience->Failure(CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED));
+  if (job == 0) return patience->Failure(CodeOfStatus(cups.cupsLastError(), ERROR_OPEN_FAILED));
   patience->Begin();
-  if (cupsStartDocument(http.get(), queue.c_str(), job, kJobTitle, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
-    const USHORT rc = patience->Failure(CodeOfStatus(cupsLastError(), ERROR_OPEN_FAILED));
+  if (cups.cupsStartDocument(http.get(), queue.c_str(), job, kJobTitle, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
+    const USHORT rc = patience->Failure(CodeOfStatus(cups.cupsLastError(), ERROR_OPEN_FAILED));
     http.reset();
     CancelJob(queue, job);
     return rc;
