@@ -2,16 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <memory>
-
 namespace vexlor::kernel {
 
 namespace {
-
-struct CloseLibrary {
-  void operator()(void* handle) const { dlclose(handle); }
-};
-using LibraryHandle = std::unique_ptr<void, CloseLibrary>;
 
 // Each call by its name; false when one is missing.
 template <typename F>
@@ -35,17 +28,21 @@ bool FindCalls(void* handle, CupsLibrary& calls) {
 
 #undef VEXLOR_CUPS_CALL
 
-// The library and its calls, loaded once.
+// The library and its calls, loaded once.  It stays loaded until the
+// process ends, as a linked library would: libcups keeps state of its own
+// (the server's name, per-thread data, what it allocated for them) for the
+// life of the process, which unloading it at exit would tear away.
 class LoadedCups {
  public:
-  LoadedCups() : handle_(dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
-    if (handle_ && !FindCalls(handle_.get(), calls_)) handle_.reset();
+  LoadedCups() {
+    void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    found_ = handle != nullptr && FindCalls(handle, calls_);
   }
-  const CupsLibrary* Calls() const { return handle_ ? &calls_ : nullptr; }
+  const CupsLibrary* Calls() const { return found_ ? &calls_ : nullptr; }
 
  private:
-  LibraryHandle handle_;
   CupsLibrary calls_{};
+  bool found_ = false;
 };
 
 }  // namespace
