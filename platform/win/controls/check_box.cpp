@@ -1,9 +1,7 @@
 #include "platform/win/controls/check_box.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/mark_button.h"
@@ -14,56 +12,20 @@ namespace {
 
 constexpr ULONG kKindMask = 0x000F;
 
-class CheckBox : public ButtonControl<CheckBox> {
+class CheckBox : public MarkButton<CheckBox> {
  public:
-  using ButtonControl::ButtonControl;
-
-  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
-  void Clicked() { Click(BN_CLICKED); }
-  void DoubleClick(POINTL pt);
-  void Paint();
+  using MarkButton::MarkButton;
 
  private:
-  MRESULT SetCheck(USHORT state);
-  // A click: an automatic box toggles its check, then BN_CLICKED (or
-  // BN_DBLCLICKED).
+  friend class MarkButton<CheckBox>;
+  // A click: an automatic box toggles its check, then the notification.
   void Click(USHORT code);
   void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const;
-
-  bool checked_ = false;
 };
-
-std::optional<MRESULT> CheckBox::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
-  switch (msg) {
-    case BM_SETCHECK:
-      return SetCheck(SHORT1FROMMP(mp1));
-    case BM_QUERYCHECK:
-      return MRFROMSHORT(checked_ ? 1 : 0);
-    case BM_CLICK:
-      Clicked();
-      return nullptr;
-  }
-  return std::nullopt;
-}
-
-MRESULT CheckBox::SetCheck(USHORT state) {
-  const bool before = checked_;
-  checked_ = state != 0;
-  if (checked_ != before) Invalidate();
-  return MRFROMSHORT(before ? 1 : 0);
-}
 
 void CheckBox::Click(USHORT code) {
   if ((WindowStyle(hwnd_) & kKindMask) == BS_AUTOCHECKBOX) SetCheck(checked_ ? 0 : 1);
   NotifyOwner(hwnd_, code);
-}
-
-void CheckBox::DoubleClick(POINTL) {
-  if (!Enabled()) return;
-  // The second press of a double click reports itself at once; its
-  // release does nothing more.
-  press_.End();
-  Click(BN_DBLCLICKED);
 }
 
 // A square mark: the rim in the shadow colour, the inside white (grey while
@@ -84,12 +46,6 @@ void CheckBox::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) 
     const LONG row = bottom + 2 + std::min(y, inner - 1);
     FillBox(hps, x + 2 + i, row, x + 3 + i, row + 2, ink);
   }
-}
-
-void CheckBox::Paint() {
-  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
-    DrawMark(hps, x, yMiddle, size, enabled);
-  });
 }
 
 }  // namespace

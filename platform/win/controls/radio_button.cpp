@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/controls/button_control.h"
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/mark_button.h"
@@ -26,47 +25,22 @@ std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& group) {
   return out;
 }
 
-class RadioButton : public ButtonControl<RadioButton> {
+class RadioButton : public MarkButton<RadioButton> {
  public:
-  using ButtonControl::ButtonControl;
-
-  std::optional<MRESULT> OwnMessage(USHORT msg, MPARAM mp1, MPARAM mp2);
-  void Clicked() { Click(BN_CLICKED); }
-  void DoubleClick(POINTL pt);
-  void Paint();
+  using MarkButton::MarkButton;
 
  private:
-  MRESULT SetCheck(USHORT state);
-  MRESULT QueryCheck() const { return MRFROMSHORT(checked_ ? 1 : 0); }
+  friend class MarkButton<RadioButton>;
+  std::optional<MRESULT> KindMessage(USHORT msg, MPARAM, MPARAM) {
+    if (msg == BM_QUERYCHECKINDEX) return QueryCheckIndex();
+    return std::nullopt;
+  }
   MRESULT QueryCheckIndex() const;
-  // A click: the auto check, then BN_CLICKED (or BN_DBLCLICKED).
+  // A click: an automatic button checks itself and unchecks the others of
+  // its group, then the notification.
   void Click(USHORT code);
   void DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool enabled) const;
-
-  bool checked_ = false;
 };
-
-std::optional<MRESULT> RadioButton::OwnMessage(USHORT msg, MPARAM mp1, MPARAM) {
-  switch (msg) {
-    case BM_SETCHECK:
-      return SetCheck(SHORT1FROMMP(mp1));
-    case BM_QUERYCHECK:
-      return QueryCheck();
-    case BM_QUERYCHECKINDEX:
-      return QueryCheckIndex();
-    case BM_CLICK:
-      Clicked();
-      return nullptr;
-  }
-  return std::nullopt;
-}
-
-MRESULT RadioButton::SetCheck(USHORT state) {
-  const bool before = checked_;
-  checked_ = state != 0;
-  if (checked_ != before) Invalidate();
-  return MRFROMSHORT(before ? 1 : 0);
-}
 
 MRESULT RadioButton::QueryCheckIndex() const {
   const std::vector<HWND> radios = RadioButtonsOf(ControlGroup(hwnd_));
@@ -84,14 +58,6 @@ void RadioButton::Click(USHORT code) {
     SetCheck(1);
   }
   NotifyOwner(self, code);
-}
-
-void RadioButton::DoubleClick(POINTL) {
-  if (!Enabled()) return;
-  // The second press of a double click reports itself at once; its
-  // release does nothing more.
-  press_.End();
-  Click(BN_DBLCLICKED);
 }
 
 // A round mark from rows of pixels: the rim in the shadow colour, the
@@ -112,12 +78,6 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
   disc(radius, kShadowColor);
   disc(radius - 1, press_.Pressed() || !enabled ? kFaceColor : kLightColor);
   if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
-}
-
-void RadioButton::Paint() {
-  PaintMarkButton(hwnd_, [this](HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) {
-    DrawMark(hps, x, yMiddle, size, enabled);
-  });
 }
 
 }  // namespace
