@@ -1,7 +1,7 @@
 #include "shell/find_dlg.h"
 
-#include "help/help_window.h"
 #include "resources/edit_ids.h"
+#include "shell/entry_dialog.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ void Accept(HWND hwnd) {
   const FindChoices choices = ChoicesOf(hwnd);
   const ParsedPattern parsed = PatternOf(choices);
   if (!parsed.error.empty()) {
-    WinMessageBox(HWND_DESKTOP, hwnd, parsed.error.c_str(), "Find", 0, MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
-    WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, ID_FIND_PATTERN));
+    RefuseEntry(hwnd, parsed.error.c_str(), "Find", ID_FIND_PATTERN);
     return;
   }
   editState.find = choices;
@@ -58,18 +57,5 @@ std::string ShownPattern(const FindChoices& choices) {
 }
 
 MRESULT FIND_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_INITDLG:
-      InitDialog(hwnd);
-      return MRFROMSHORT(FALSE);
-    case WM_COMMAND:
-      if (SHORT1FROMMP(mp1) == DID_OK) Accept(hwnd);
-      if (SHORT1FROMMP(mp1) == DID_CANCEL) WinDismissDlg(hwnd, FALSE);
-      return nullptr;
-    case WM_HELP:
-      ShowHelp(IDD_FIND);
-      return nullptr;
-    default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
-  }
+  return EntryDialogProc(hwnd, msg, mp1, mp2, InitDialog, Accept, IDD_FIND);
 }
