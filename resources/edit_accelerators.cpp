@@ -1,12 +1,10 @@
 // RT_ACCELTABLE 1800: the keys of the Edit pull-down, which the program adds
 // to the main window's table.  The desktop's copy and find keys and GHex's
 // jump key; none is a key of table 3.
-#include <iterator>
-
 #include "pm/win.h"
+#include "resources/accel_table.h"
 #include "resources/edit_ids.h"
 #include "resources/edit_resources.h"
-#include "resources/template_writer.h"
 
 namespace {
 
@@ -18,19 +16,7 @@ constexpr ACCEL kAccels[] = {
     {AF_CHAR | AF_CONTROL, 'j', IDM_GOTO},
 };
 
-constexpr std::vector<BYTE> BuildAccelerators() {
-  TemplateWriter w;
-  w.Word(std::size(kAccels));
-  w.Word(TEMPLATE_CODEPAGE);
-  for (const ACCEL& a : kAccels) {
-    w.Word(a.fs);
-    w.Word(a.key);
-    w.Word(a.cmd);
-  }
-  return w.Bytes();
-}
-
-constexpr const auto& kAccelTable = BuiltBytes<BuildAccelerators>;
+constexpr const auto& kAccelTable = BuiltBytes<AccelTableBytes<kAccels>>;
 
 }  // namespace
 
