@@ -94,6 +94,9 @@ struct Event {
   uint16_t modifiers = 0;
   bool keyUp = false;
   bool repeat = false;
+  // A key down the host reports for a key already held as one of the
+  // program's windows gained the keyboard focus: not a press.
+  bool heldAtFocus = false;
 
   std::string text;  // Text; DropFile
 

@@ -78,7 +78,6 @@ BOOL WinTerminate(HAB hab) {
   ws.helpHooks.clear();
   ws.lastDownWindow = NULLHANDLE;
   ws.altAlone = false;
-  ws.focusJustGained = false;
   ws.charFromKey = 0;
   win::ResetEvents();
   return TRUE;

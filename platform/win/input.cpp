@@ -6,28 +6,17 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/mouse.h"
 #include "platform/win/queue.h"
-#include "platform/win/window_system.h"
 
 namespace win {
 
 void HandleDisplayEvent(const display::Event& event) {
   using Type = display::Event::Type;
-  WindowSystem& ws = System();
   switch (event.type) {
-    case Type::Key:
-      HandleKeyEvent(event);
-      ws.focusJustGained = false;
-      break;
+    case Type::Key: HandleKeyEvent(event); break;
     case Type::Text: HandleTextEvent(event); break;
     case Type::MouseButton:
-      ws.focusJustGained = false;
-      HandleMouseEvent(event);
-      break;
     case Type::MouseMove: HandleMouseEvent(event); break;
-    case Type::Wheel:
-      ws.focusJustGained = false;
-      HandleWheelEvent(event);
-      break;
+    case Type::Wheel: HandleWheelEvent(event); break;
     case Type::Quit: Enqueue(NULLHANDLE, WM_QUIT, nullptr, nullptr); break;
     case Type::Close:
     case Type::Resized:
@@ -39,9 +28,6 @@ void HandleDisplayEvent(const display::Event& event) {
     // The PM focus stays where the program put it, whatever host window
     // has the host's keyboard focus.
     case Type::FocusGained:
-      ws.focusJustGained = true;
-      if (const display::Display* d = display::CurrentDisplay()) ws.focusGainedMs = d->NowMs();
-      break;
     case Type::FocusLost:
     case Type::None: break;
   }

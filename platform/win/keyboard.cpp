@@ -9,15 +9,6 @@ namespace win {
 
 namespace {
 
-// A key reported down as soon as a host window gained the focus, before
-// any other input: one held across the change.
-bool HeldAcrossFocusChange() {
-  constexpr uint64_t kAtOnceMs = 20;
-  const WindowSystem& ws = System();
-  const display::Display* d = display::CurrentDisplay();
-  return ws.focusJustGained && d != nullptr && d->NowMs() - ws.focusGainedMs < kAtOnceMs;
-}
-
 USHORT CodeForChar(char32_t cp) {
   if (cp < 0x80) return static_cast<USHORT>(cp);
   if (unsigned char b = common::UnicodeToCp850(cp)) return b;
@@ -116,7 +107,7 @@ void HandleKeyEvent(const display::Event& key) {
   if (key.virtualKey == VK_ALT) {
     // Alt held while the focus came (Alt+Tab, or a pull-down shown by
     // Alt+F taking the host focus) starts no lone Alt.
-    if (!key.keyUp && !key.repeat) ws.altAlone = !HeldAcrossFocusChange();
+    if (!key.keyUp && !key.repeat) ws.altAlone = !key.heldAtFocus;
     if (key.keyUp && ws.altAlone) m.flags |= KC_LONEKEY;
     if (key.keyUp) ws.altAlone = false;
   } else if (!key.keyUp) {

@@ -70,12 +70,6 @@ struct WindowSystem {
   // by itself when no text followed it (the text, if it comes late, is
   // then not given again).
   bool altAlone = false;
-  // A host window gained the keyboard focus (at focusGainedMs, the
-  // display's clock) and no key, button or wheel has come since: a key the
-  // host reports down at once was held across the change (SDL tells the
-  // keys held when a window gains the focus).
-  bool focusJustGained = false;
-  uint64_t focusGainedMs = 0;
   USHORT charFromKey = 0;
   // A display event taken for look-ahead and put back.
   std::optional<display::Event> heldBack;

@@ -56,10 +56,13 @@ display::Event Text(const std::string& s) {
   return e;
 }
 
-// A host window (which one does not matter) has gained the keyboard focus.
-display::Event FocusGained() {
+// Alt as the host reports it when a window gains the focus with Alt held.
+display::Event AltHeldAtFocus() {
   display::Event e;
-  e.type = display::Event::Type::FocusGained;
+  e.type = display::Event::Type::Key;
+  e.virtualKey = VK_ALT;
+  e.scanCode = 0x38;
+  e.heldAtFocus = true;
   return e;
 }
 
@@ -95,13 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{SC | VK, 0x38, 0, VK_ALT}, {SC | VK | KC_ALT, 0x3E, 0, VK_F4}, {SC | VK | UP, 0x38, 0, VK_ALT}}},
         KeyCase{"Alt held as a host window gains the focus is not alone",
                 [](driver::Probe& p) {
-                  p.Display().PushEvent(FocusGained());
-                  p.Key(VK_ALT);
+                  p.Display().PushEvent(AltHeldAtFocus());
+                  p.KeyUp(VK_ALT);
                 },
                 {{SC | VK, 0x38, 0, VK_ALT}, {SC | VK | UP, 0x38, 0, VK_ALT}}},
         KeyCase{"Alt alone after other input since the focus came",
                 [](driver::Probe& p) {
-                  p.Display().PushEvent(FocusGained());
                   p.Key(VK_LEFT);
                   p.Key(VK_ALT);
                 },

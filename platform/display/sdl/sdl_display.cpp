@@ -282,6 +282,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.modifiers = key.modifiers;
       out.keyUp = in.type == SDL_KEYUP;
       out.repeat = in.key.repeat != 0;
+      out.heldAtFocus = focusHeld_.HeldAtFocus(in.key);
       return true;
     }
     case SDL_TEXTINPUT:
@@ -291,6 +292,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       return !out.text.empty();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      focusHeld_.Input();
       out.button = PmButton(in.button.button);
       if (out.button == 0) return false;
       out.type = Event::Type::MouseButton;
@@ -309,6 +311,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.y = in.motion.y * ScaleOf(out.window);
       return true;
     case SDL_MOUSEWHEEL: {
+      focusHeld_.Input();
       const int sign = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       out.type = Event::Type::Wheel;
       out.window = in.wheel.windowID;
@@ -360,6 +363,7 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
       out.type = Event::Type::Exposed;
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focusHeld_.Focused(in.timestamp);
       out.type = Event::Type::FocusGained;
       return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:

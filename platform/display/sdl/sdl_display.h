@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/display/display.h"
+#include "platform/display/sdl/focus_keys.h"
 #include "platform/display/sdl/sdl_wake.h"
 
 namespace display::sdl {
@@ -55,6 +56,7 @@ class SdlDisplay : public Display {
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
   std::unique_ptr<DescriptorWaker> waker_;  // WatchDescriptor's
   bool wakeTaken_ = false;  // a wake-up was given out by the last WaitEvent
+  FocusHeldKeys focusHeld_;
 };
 
 }  // namespace display::sdl
