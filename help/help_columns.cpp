@@ -1,7 +1,7 @@
 #include "help/help_columns.h"
 
-#include <cstring>
 
+#include "support/face_attrs.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -75,15 +75,7 @@ FixedPitchHelpFont::FixedPitchHelpFont(HPS hps, LONG lineHeight) : hps_(hps) {
   const LONG chosen = FindFixedFace(faces, count, lineHeight);
   if (chosen < 0) return;
   const FONTMETRICS& face = faces[chosen];
-  FATTRS attrs{};
-  attrs.usRecordLength = sizeof(FATTRS);
-  attrs.lMatch = face.lMatch;
-  std::memcpy(attrs.szFacename, face.szFacename, sizeof(attrs.szFacename));
-  attrs.idRegistry = face.idRegistry;
-  attrs.usCodePage = face.usCodePage;
-  attrs.lMaxBaselineExt = face.lMaxBaselineExt;
-  attrs.lAveCharWidth = face.lAveCharWidth;
-  attrs.fsType = FATTR_TYPE_FIXED;
+  FATTRS attrs = FixedFaceAttrs(face);
   if (GpiCreateLogFont(hps, kHelpFontName, kHelpFontId, &attrs) == GPI_ERROR) return;
   chosen_ = GpiSetCharSet(hps, kHelpFontId) != FALSE;
 }

@@ -1,8 +1,7 @@
 #include "shell/font_setup.h"
 
-#include <cstring>
-
 #include "engine/view_state.h"
+#include "support/face_attrs.h"
 #include "support/shell_handles.h"
 
 LONG FindDumpFont(const FONTMETRICS* fonts, LONG count) {
@@ -19,17 +18,8 @@ LONG FindDumpFont(const FONTMETRICS* fonts, LONG count) {
 }
 
 FATTRS DumpFontAttrs(const FONTMETRICS& font) {
-  FATTRS a{};
-  a.usRecordLength = sizeof(FATTRS);
+  FATTRS a = FixedFaceAttrs(font);
   a.fsSelection = font.fsSelection;
-  a.lMatch = font.lMatch;
-  std::memcpy(a.szFacename, font.szFacename, sizeof(a.szFacename));
-  a.idRegistry = font.idRegistry;
-  a.usCodePage = font.usCodePage;
-  a.lMaxBaselineExt = font.lMaxBaselineExt;
-  a.lAveCharWidth = font.lAveCharWidth;
-  a.fsType = FATTR_TYPE_FIXED;
-  a.fsFontUse = 0;
   return a;
 }
 
