@@ -1,6 +1,5 @@
 #include "help/help_columns.h"
 
-
 #include "support/face_attrs.h"
 #include "support/shell_handles.h"
 
