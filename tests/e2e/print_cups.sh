@@ -41,13 +41,7 @@ sys.stdout.buffer.write(out)
 PY
 
 start_vexlor "$data"
-xdotool windowfocus --sync "$wid" || true
-sleep 0.3
-xdotool key ctrl+p
-dlg=$(timeout 20 xdotool search --sync --name '^Print$' | head -n1) || fail "no Print dialog: $(cat "$work/app.log")"
-xdotool windowfocus --sync "$dlg" || true
-sleep 0.3
-xdotool key Return
+print_default
 
 expected_size=$(stat -c %s "$work/expected")
 for _ in $(seq 300); do

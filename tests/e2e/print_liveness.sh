@@ -25,13 +25,7 @@ export CUPS_SERVER="$work/no-server.sock"
 
 start_vexlor "$work/big.bin"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
-xdotool windowfocus --sync "$wid" || true
-sleep 0.3
-xdotool key ctrl+p
-dlg=$(timeout 20 xdotool search --sync --name '^Print$' | head -n1) || fail "no Print dialog"
-xdotool windowfocus --sync "$dlg" || true
-sleep 0.3
-xdotool key Return
+print_default
 sleep 1
 xdotool search --name '^Print$' >/dev/null || fail "the printout ended too soon to tell"
 "$ping" "$wid" 1000 || fail "no answer to the ping during the printout"

@@ -22,15 +22,6 @@ wait_windows() {  # COUNT SECONDS
   for _ in $(seq $(($2 * 10))); do [[ $(windows) -eq $1 ]] && return 0; sleep 0.1; done
   return 1
 }
-print_default() {
-  xdotool windowfocus --sync "$wid" || true
-  sleep 0.3
-  xdotool key ctrl+p
-  dlg=$(timeout 20 xdotool search --sync --name '^Print$' | head -n1) || fail "no Print dialog"
-  xdotool windowfocus --sync "$dlg" || true
-  sleep 0.3
-  xdotool key Return
-}
 
 # A pty whose master is held open and never read.
 python3 -c 'import os, pty, time; m, s = pty.openpty(); print(os.ttyname(s), flush=True); time.sleep(300)' \

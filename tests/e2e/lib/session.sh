@@ -19,6 +19,8 @@
 #   window_named TITLE     the id of the shown window with exactly this
 #                          title, or nothing
 #   wait_for_window TITLE  window_named once there is one (10 s at most)
+#   print_default          Ctrl+P in the main window, then Enter in the
+#                          Print dialog: the printout to the default printer
 #   fail MESSAGE           "FAIL: MESSAGE", exit 1; a script may define its
 #                          own after sourcing this file
 
@@ -36,6 +38,16 @@ wait_for_window() {
     sleep 0.1
   done
   return 1
+}
+
+print_default() {
+  xdotool windowfocus --sync "$wid" || true
+  sleep 0.3
+  xdotool key ctrl+p
+  dlg=$(timeout 20 xdotool search --sync --name '^Print$' | head -n1) || fail "no Print dialog: $(cat "$work/app.log")"
+  xdotool windowfocus --sync "$dlg" || true
+  sleep 0.3
+  xdotool key Return
 }
 
 need_binary() {
