@@ -7,7 +7,7 @@
 //     lines written to standard output in 64 KiB blocks.  Nothing else: no
 //     seeks, no handles, no checks of the file.
 //
-//   bench_dump_limit BENCH_DIR [MiB (256)] [rounds (7)]
+//   bench_dump_limit BENCH_DIR [MiB (256)] [rounds (11)]
 //     Makes a file of random bytes (cached), checks that the program's dump
 //     (bench_dump_vs_xxd --dump), its dump in runs and its printout
 //     (bench_print_dump --device) write exactly the limit program's bytes,
@@ -16,7 +16,9 @@
 //     line by line), the dump as the printout reads it (a seek and a read
 //     per run of 768 lines, each run formatted at once), the printout
 //     (bench_print_dump, to a file device that is /dev/null) and xxd.
-//     Prints each one's median and its ratio to the limit program's median.
+//     Prints each one's median and the median of its ratios to the limit
+//     program, round by round (a pair is timed close together, so a drift in
+//     the machine's speed moves both).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <tmmintrin.h>
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
   }
   const fs::path benches = argv[1];
   const uint64_t mib = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 256;
-  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 11;
   const fs::path dir = fs::temp_directory_path() / ("vexlor-limit-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path file = dir / "random.bin";
@@ -185,13 +187,14 @@ int main(int argc, char** argv) {
     const char* name;
     std::vector<std::string> args;
     std::vector<double> seconds;
+    std::vector<double> ratios;  // to the limit program in the same round
   };
   std::vector<Entry> entries = {
-      {"limit program (SSSE3, 64 KiB reads)", {self, "--format", file}, {}},
-      {"dump, one seek then lines", {dump, "--dump", file}, {}},
-      {"dump in runs of 768 lines", {dump, "--dump", file, "--runs"}, {}},
-      {"printout to a file device", {print, file}, {}},
-      {"xxd", {"xxd", file}, {}},
+      {"limit program (SSSE3, 64 KiB reads)", {self, "--format", file}, {}, {}},
+      {"dump, one seek then lines", {dump, "--dump", file}, {}, {}},
+      {"dump in runs of 768 lines", {dump, "--dump", file, "--runs"}, {}, {}},
+      {"printout to a file device", {print, file}, {}, {}},
+      {"xxd", {"xxd", file}, {}, {}},
   };
   // The same bytes, line for line.
   const fs::path ours = dir / "ours.txt", limit = dir / "limit.txt";
@@ -213,18 +216,23 @@ int main(int argc, char** argv) {
   std::printf("  the limit program's bytes from the dump: %s; in runs: %s; printed: %s\n", same ? "yes" : "NO",
               sameInRuns ? "yes" : "NO", samePrinted ? "yes" : "NO");
   for (int r = 0; r < rounds + 1; ++r) {  // the first round warms up
-    for (Entry& e : entries) {
-      const double s = TimeProcess(e.args);
-      if (r > 0 && s >= 0) e.seconds.push_back(s);
+    const double limitSeconds = TimeProcess(entries[0].args);
+    if (r > 0 && limitSeconds >= 0) entries[0].seconds.push_back(limitSeconds);
+    // Each other entry right after a run of the limit program of its own.
+    for (size_t i = 1; i < entries.size(); ++i) {
+      const double base = TimeProcess(entries[0].args);
+      const double s = TimeProcess(entries[i].args);
+      if (r == 0 || s < 0) continue;
+      entries[i].seconds.push_back(s);
+      if (base > 0) entries[i].ratios.push_back(s / base);
     }
   }
-  const double base = Median(entries[0].seconds);
   for (const Entry& e : entries) {
-    const double m = Median(e.seconds);
-    if (m < 0) {
+    if (e.seconds.empty()) {
       std::printf("  %-38s (could not be run)\n", e.name);
     } else {
-      std::printf("  %-38s %8.3f s   %5.2f x the limit program\n", e.name, m, m / base);
+      std::printf("  %-38s %8.3f s   %5.2f x the limit program\n", e.name, Median(e.seconds),
+                  &e == &entries[0] ? 1.0 : Median(e.ratios));
     }
   }
   fs::remove_all(dir);

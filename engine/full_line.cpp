@@ -164,17 +164,40 @@ __attribute__((target("ssse3"))) inline void StoreHexArea(__m128i first, __m128i
   _mm_storeu_si128(out + 2, _mm_or_si128(part2, blanks2));
 }
 
-// The address field is stored 16 cells wide, the hex area over its end.
+// The address field's punctuation and the blank after it, in the cells
+// that kAddressMask leaves 0.
+template <const DumpLayout& layout>
+constexpr Mask kAddressPunctuation = [] {
+  Mask cells{};
+  cells[layout.addressCells - 5] = ':';
+  cells[layout.addressCells - 1] = '-';
+  cells[layout.addressCells] = ' ';
+  return cells;
+}();
+
+// The character area as WriteChars builds it: 0x20..0x7E, moved to
+// -128..-34, is what a signed compare with -33 finds below it.
+__attribute__((target("ssse3"))) inline __m128i ShownChars(__m128i v) {
+  const __m128i printable = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(0x60)), _mm_set1_epi8(-33));
+  return _mm_or_si128(_mm_and_si128(printable, v), _mm_andnot_si128(printable, _mm_set1_epi8('.')));
+}
+
+// The address field, with its punctuation and blank, is stored 16 cells
+// wide and the hex area over its end.  The bytes are loaded once, before
+// anything is stored (out may be where they came from).
 template <const DumpLayout& layout>
 __attribute__((target("ssse3"))) inline void WriteSsse3(const BYTE* bytes, uint64_t offset, char* out) {
   static_assert(layout.hexStart <= 16 && layout.addressCells + 1 == layout.hexStart);
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   __m128i first, second;
   Digits(_mm_cvtsi64_si128(static_cast<long long>(offset)), first, second);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(first, Load(kAddressMask<layout>)));
-  Digits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), first, second);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_shuffle_epi8(first, Load(kAddressMask<layout>)),
+                                                                 Load(kAddressPunctuation<layout>)));
+  Digits(v, first, second);
   StoreHexArea(first, second, out + layout.hexStart);
-  WriteChars(bytes, out + layout.charStart);
-  WriteSeparators<layout>(out);
+  out[layout.charStart - 1] = ' ';
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + layout.charStart), ShownChars(v));
+  out[layout.lineCells - 1] = ' ';
 }
 
 // The loop carries the target too, so that each line is written in place.

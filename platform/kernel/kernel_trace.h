@@ -33,14 +33,16 @@ std::string TraceArg(T value) {
 
 void TraceCall(const char* name, std::initializer_list<std::string> args, const std::string& result);
 
-// The line itself, kept out of the calls' way.
+// The line itself, kept out of the calls' way.  The arguments are numbers
+// and pointers, taken by value so that a call with the channel off keeps
+// them in registers.
 template <class... Args>
-[[gnu::cold, gnu::noinline]] void TraceCallOf(const char* name, USHORT rc, const Args&... args) {
+[[gnu::cold, gnu::noinline]] void TraceCallOf(const char* name, USHORT rc, Args... args) {
   TraceCall(name, {TraceArg(args)...}, std::to_string(rc));
 }
 
 template <class... Args>
-inline USHORT Traced(const char* name, USHORT rc, const Args&... args) {
+inline USHORT Traced(const char* name, USHORT rc, Args... args) {
   if (common::trace::On(common::trace::kKernel)) TraceCallOf(name, rc, args...);
   return rc;
 }
