@@ -147,7 +147,19 @@ void SdlWindow::HostStateChanged() {
 
 void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
 
+// A window the program keeps hidden takes its place and size as it is
+// shown: each move or size of a host window costs round trips to the X
+// server (and, on X11, SDL's wait for the change), and only the last ones
+// matter.
 void SdlWindow::SetPosition(int x, int y) {
+  if (!shown_) {
+    pendingPosition_ = SDL_Point{x, y};
+    return;
+  }
+  PlaceOnHost(x, y);
+}
+
+void SdlWindow::PlaceOnHost(int x, int y) {
   if (kind_ == WindowKind::Popup) {
     SDL_SetWindowPosition(window_, x / scale_, y / scale_);
   } else {
@@ -161,8 +173,11 @@ void SdlWindow::SetDecorations(const Decorations& decorations) {
 
 bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+// A hidden window's decorations are those the window manager last gave:
+// it changes them only for a window it has taken.
 FrameExtents SdlWindow::Extents() const {
   if (kind_ == WindowKind::Popup) return {};
+  if (!shown_) return extents_;
   if (auto reported = x11::ReadFrameExtents(window_)) extents_ = *reported;
   return extents_;
 }
@@ -170,14 +185,30 @@ FrameExtents SdlWindow::Extents() const {
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  {
-    const x11::UnmappedConfigure direct(window_);
-    SDL_SetWindowSize(window_, HostUnits(width, scale_), HostUnits(height, scale_));
-  }
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
+  if (!shown_) {
+    pendingSize_ = true;
+    return;
+  }
+  SizeOnHost();
+}
+
+// The host window to the surface's size.
+void SdlWindow::SizeOnHost() {
+  const x11::UnmappedConfigure direct(window_);
+  SDL_SetWindowSize(window_, HostUnits(pixels_.Width(), scale_), HostUnits(pixels_.Height(), scale_));
+}
+
+void SdlWindow::ConfigurePending() {
+  if (pendingSize_) SizeOnHost();
+  if (pendingPosition_) PlaceOnHost(pendingPosition_->x, pendingPosition_->y);
+  pendingSize_ = false;
+  pendingPosition_.reset();
 }
 
 bool SdlWindow::HostResized(int& width, int& height) {
+  // The host's size of a hidden window is not yet the one asked for.
+  if (pendingSize_) return false;
   if (width == HostUnits(pixels_.Width(), scale_) && height == HostUnits(pixels_.Height(), scale_))
     return false;
   width = std::max(width * scale_, 1);
@@ -188,7 +219,7 @@ bool SdlWindow::HostResized(int& width, int& height) {
 
 void SdlWindow::Show(bool visible) {
   if (!visible) {
-    showPending_ = raisePending_ = false;
+    showPending_ = raisePending_ = shown_ = false;
     SDL_HideWindow(window_);
     if (wayland_) wayland_->Forget();
     return;
@@ -205,6 +236,8 @@ void SdlWindow::Show(bool visible) {
 
 void SdlWindow::ShowOnHost() {
   showPending_ = false;
+  ConfigurePending();
+  shown_ = true;
   if (Minimized()) SDL_RestoreWindow(window_);
   SDL_ShowWindow(window_);
   // SDL gives a Wayland toplevel its parent only while both are shown.

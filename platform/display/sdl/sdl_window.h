@@ -9,10 +9,13 @@
 // with everything drawn and sized meanwhile (a frame's controls, its first
 // paint), so it is not seen changing as it starts; one shown while the
 // program stays busy appears at its first drawing after a tenth of a
-// second.
+// second.  A window the program keeps hidden is moved and sized on the
+// host only as it is shown, to the last place and size it was given.
 #pragma once
 
 #include <SDL2/SDL.h>
+
+#include <optional>
 
 #include "platform/display/display.h"
 
@@ -66,6 +69,9 @@ class SdlWindow : public HostWindow {
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void ShowOnHost();
+  void PlaceOnHost(int x, int y);
+  void SizeOnHost();
+  void ConfigurePending();
   void FlushToWayland(const Box& changed);
   void FlushToSurface(const Box& changed);
 
@@ -83,6 +89,10 @@ class SdlWindow : public HostWindow {
   Box pending_;  // the changed part not yet shown
   Uint32 lastShown_ = 0;
   bool showPending_ = false;   // shown, to appear at the next Flush
+  bool shown_ = false;         // shown on the host, and not hidden since
+  // Asked for while hidden, given to the host as it is shown.
+  std::optional<SDL_Point> pendingPosition_;
+  bool pendingSize_ = false;  // the surface's size
   bool raisePending_ = false;  // raised meanwhile
 };
 
