@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
   FirstFrames(dpy, binaries, small, desktop, 1);
   std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox%s\n",
               binaries.size() == 2 ? " (A, then the baseline B)" : "");
+  if (geteuid() == 0)
+    std::printf("  (as root, which libX11 gives no compose cache: a desktop user's start is faster)\n");
   for (const auto& [what, env] : {std::pair{"desktop (session bus)", desktop}, std::pair{"bare X (no bus)", bare}}) {
     Report(what, "64 KiB", FirstFrames(dpy, binaries, small, env, rounds));
     Report(what, "64 GiB", FirstFrames(dpy, binaries, large, env, rounds));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/display/sdl/compose_cache.h"
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
@@ -92,6 +93,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  // SDL opens libX11's input method as it starts, which compiles the
+  // compose table unless a cache of it is at hand.
+  OfferComposeCache();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
