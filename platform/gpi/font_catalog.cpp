@@ -1,9 +1,12 @@
 #include "platform/gpi/font_catalog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 namespace gpi {
 
@@ -33,6 +36,10 @@ LONG MatchValue(FaceRole role, int pointSize) {
   return (role == FaceRole::Courier ? 2000 : 1000) + pointSize * 10;
 }
 
+// Threads that open faces beside the preparing one: each face is a few
+// hundred hinted glyphs to measure.
+constexpr int kPreparingHelpers = 3;
+
 }  // namespace
 
 const std::vector<int>& NominalSizes(FaceRole role) {
@@ -51,20 +58,50 @@ void FontCatalog::Reset(FontLocator locator) {
   courierLoaded_ = false;
 }
 
-void FontCatalog::PrepareInBackground(Resolution res) {
+void FontCatalog::FindInBackground() {
   AwaitPreparation();
   if (!sources_.empty() || !faces_.empty()) return;
-  preparation_ = std::async(std::launch::async, [locator = locator_, res] {
-    auto prepared = std::make_unique<FontCatalog>(locator);
+  preparation_ = std::async(std::launch::async, [locator = locator_] {
+    auto found = std::make_unique<FontCatalog>(locator);
+    for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) found->Source(role);
+    return found;
+  });
+}
+
+void FontCatalog::PrepareInBackground(Resolution res) {
+  std::future<std::unique_ptr<FontCatalog>> found = std::move(preparation_);
+  if (!found.valid() && (!sources_.empty() || !faces_.empty())) return;
+  preparation_ = std::async(std::launch::async, [found = std::move(found), locator = locator_, res]() mutable {
+    auto prepared = found.valid() ? found.get() : std::make_unique<FontCatalog>(locator);
     prepared->Prepare(res);
     return prepared;
   });
 }
 
 void FontCatalog::Prepare(Resolution res) {
+  // The faces Face would open, each opened once.
+  std::vector<std::pair<FaceRole, int>> wanted;
   for (FaceRole role : {FaceRole::Sans, FaceRole::Courier})
-    for (int size : NominalSizes(role)) Face(role, size, res);
-  SystemFace(res);
+    for (int size : NominalSizes(role)) wanted.emplace_back(role, size);
+  if (std::find(wanted.begin(), wanted.end(), std::pair{FaceRole::Sans, kSystemFontPoints}) == wanted.end())
+    wanted.emplace_back(FaceRole::Sans, kSystemFontPoints);
+  // fontconfig is asked here, before any other thread looks at the sources.
+  for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) Source(role);
+  std::vector<std::shared_ptr<FontFace>> opened(wanted.size());
+  std::atomic<size_t> next{0};
+  auto openSome = [&] {
+    for (size_t i; (i = next++) < wanted.size();) {
+      const std::optional<FontSource>& source = sources_.at(wanted[i].first);
+      if (source) opened[i] = FontFace::Open(source->file, source->index, wanted[i].second, res.x, res.y);
+    }
+  };
+  {
+    std::vector<std::jthread> helpers(kPreparingHelpers);
+    for (std::jthread& helper : helpers) helper = std::jthread(openSome);
+    openSome();
+  }
+  for (size_t i = 0; i < wanted.size(); ++i)
+    faces_.emplace(std::make_tuple(wanted[i].first, wanted[i].second, res.x, res.y), opened[i]);
 }
 
 // Every look at the tables comes through here first (Source, Face, Reset).

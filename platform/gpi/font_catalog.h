@@ -77,6 +77,11 @@ class FontCatalog {
   // and takes over what it opened: the same faces that member would have
   // opened itself.  Nothing happens once the table is in use.
   void PrepareInBackground(Resolution res);
+  // Looks the faces up (fontconfig) on a thread of its own, before the
+  // resolution is known; a PrepareInBackground that follows opens them on
+  // that thread once they are found.  Any other member waits for it, as
+  // above.
+  void FindInBackground();
 
  private:
   const std::optional<FontSource>& Source(FaceRole role);

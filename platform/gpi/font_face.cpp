@@ -26,7 +26,9 @@ struct FontFace::Handle {
   std::shared_ptr<FreeTypeLibrary> library;
   FT_Face face = nullptr;
   ~Handle() {
-    if (face) FT_Done_Face(face);
+    if (!face) return;
+    const std::lock_guard hold(library->FaceListLock());
+    FT_Done_Face(face);
   }
 };
 
@@ -36,7 +38,10 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& file, int faceIndex,
   if (!library || pointSize <= 0) return nullptr;
   auto handle = std::make_unique<Handle>();
   handle->library = library;
-  if (FT_New_Face(library->Get(), file.c_str(), faceIndex, &handle->face) != 0) return nullptr;
+  {
+    const std::lock_guard hold(library->FaceListLock());
+    if (FT_New_Face(library->Get(), file.c_str(), faceIndex, &handle->face) != 0) return nullptr;
+  }
   if (!FT_IS_SCALABLE(handle->face)) return nullptr;
   if (FT_Select_Charmap(handle->face, FT_ENCODING_UNICODE) != 0) return nullptr;
   if (FT_Set_Char_Size(handle->face, 0, pointSize * 64, std::max(dpiX, 1), std::max(dpiY, 1)) != 0)

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <memory>
+#include <mutex>
 
 namespace gpi {
 
@@ -18,10 +19,15 @@ class FreeTypeLibrary {
   FreeTypeLibrary(const FreeTypeLibrary&) = delete;
   FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
   FT_Library Get() const { return library_; }
+  // FT_New_Face and FT_Done_Face change the library's own list of faces:
+  // they are called under this lock, so that threads may each open faces
+  // of their own (what is done with a face once open is that face's).
+  std::mutex& FaceListLock() { return faceList_; }
 
  private:
   explicit FreeTypeLibrary(FT_Library library) : library_(library) {}
   FT_Library library_;
+  std::mutex faceList_;
 };
 
 }  // namespace gpi

@@ -15,11 +15,12 @@ bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
   // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
+  // The host's fonts are looked up while the display connects, and opened
+  // at its resolution while the first windows are made.
+  gpi::Fonts().FindInBackground();
   std::unique_ptr<display::Display> d = display::OpenSdlDisplay(error);
   if (!d) return false;
   display::InstallDisplay(std::move(d));
-  // The fonts are found and opened while the first windows are made (not
-  // while the display connects: the two then slow each other down).
   gpi::Fonts().PrepareInBackground(gpi::DeviceResolution());
   return true;
 }

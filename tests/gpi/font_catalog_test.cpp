@@ -143,30 +143,35 @@ TEST(FontCatalog, SystemFontIsASansFaceOfNinePoints) {
   EXPECT_LT(m->lAveCharWidth, m->lMaxCharInc);
 }
 
-// Prepared on its own thread, the table lists exactly what it lists when
+// Prepared on threads of its own (looked up first while the display
+// connects, or all at once), the table lists exactly what it lists when
 // every face is opened on demand, and finds each face once.
 TEST(FontCatalog, PreparedInTheBackgroundListsWhatItListsOnDemand) {
-  std::atomic<int> located{0};
-  auto counting = [&located](FaceRole role) {
-    ++located;
-    return LocateWithFontconfig(role);
-  };
-  FontCatalog onDemand;
-  FontCatalog prepared(counting);
-  prepared.PrepareInBackground(kScreen);
-  ASSERT_TRUE(onDemand.Load("COURIER"));
-  ASSERT_TRUE(prepared.Load("COURIER"));
-  EXPECT_EQ(located.load(), 2);  // each face found once, on the thread
-  const auto expected = onDemand.Records(kScreen, true, true);
-  const auto got = prepared.Records(kScreen, true, true);
-  ASSERT_EQ(got.size(), expected.size());
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].role, expected[i].role);
-    EXPECT_EQ(got[i].pointSize, expected[i].pointSize);
-    EXPECT_EQ(std::memcmp(&got[i].metrics, &expected[i].metrics, sizeof(FONTMETRICS)), 0) << "record " << i;
+  for (const bool foundFirst : {false, true}) {
+    SCOPED_TRACE(foundFirst ? "looked up, then prepared" : "prepared");
+    std::atomic<int> located{0};
+    auto counting = [&located](FaceRole role) {
+      ++located;
+      return LocateWithFontconfig(role);
+    };
+    FontCatalog onDemand;
+    FontCatalog prepared(counting);
+    if (foundFirst) prepared.FindInBackground();
+    prepared.PrepareInBackground(kScreen);
+    ASSERT_TRUE(onDemand.Load("COURIER"));
+    ASSERT_TRUE(prepared.Load("COURIER"));
+    EXPECT_EQ(located.load(), 2);  // each face found once, on the thread
+    const auto expected = onDemand.Records(kScreen, true, true);
+    const auto got = prepared.Records(kScreen, true, true);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].role, expected[i].role);
+      EXPECT_EQ(got[i].pointSize, expected[i].pointSize);
+      EXPECT_EQ(std::memcmp(&got[i].metrics, &expected[i].metrics, sizeof(FONTMETRICS)), 0) << "record " << i;
+    }
+    EXPECT_NE(prepared.SystemFace(kScreen), nullptr);
+    EXPECT_EQ(located.load(), 2);
   }
-  EXPECT_NE(prepared.SystemFace(kScreen), nullptr);
-  EXPECT_EQ(located.load(), 2);
 }
 
 TEST(FontCatalog, PreparingATableInUseChangesNothing) {
