@@ -38,11 +38,10 @@ class ReadAhead {
   // The common case, a read that the checked block holds whole: a copy and
   // nothing else.  False, with nothing copied, for any other read.
   bool ReadHeld(uint64_t position, void* out, size_t count) {
-    if (checkedEpoch_ != CurrentFileEpoch() || position < start_ || count > length_ ||
-        position - start_ > length_ - count) {
-      return false;
-    }
-    const unsigned char* from = block_.data() + (position - start_);
+    // A position before the block wraps to an offset past its end.
+    const uint64_t at = position - start_;
+    if (checkedEpoch_ != CurrentFileEpoch() || count > length_ || at > length_ - count) return false;
+    const unsigned char* from = block_.data() + at;
     // A dump line, the usual request, is one fixed-size copy.
     if (count == 16) {
       std::memcpy(out, from, 16);
