@@ -210,11 +210,13 @@ namespace {
 // The two calls a dump makes for every line (a read the read-ahead block
 // holds, a write an output device's buffer takes) are served first, with
 // nothing else done; every other call takes the general path, which gives
-// the same results for those two.
+// the same results for those two.  Only the general path fills a
+// read-ahead block, and only for a readable regular file, so a read that a
+// block holds needs no other check of the file.
 static USHORT ReadCall(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
   OpenFile* file = FindFile(hf);
-  if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr && file->readable &&
-      file->kind == FileKind::kRegular && file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
+  if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr &&
+      file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
     file->position += cbRead;
     *pcbActual = cbRead;
     return NO_ERROR;
