@@ -48,6 +48,7 @@ class ComposeCacheTest : public testing::Test {
     return value != nullptr ? value : "";
   }
 
+  static constexpr uid_t kUser = 1000;  // the cases' user, whoever runs the tests
   static constexpr const char* kNames[] = {"HOME", "XDG_CACHE_HOME", "XCOMPOSECACHE"};
   vexlor::testing::ScratchDir dir_{"compose-cache"};
   std::map<std::string, std::string> saved_;
@@ -78,8 +79,9 @@ TEST_F(ComposeCacheTest, OfferedOnlyWhenTheUserHasNoCache) {
     setenv("HOME", home.c_str(), 1);
     Set("XDG_CACHE_HOME", c.xdgCache);
     Set("XCOMPOSECACHE", c.composeCache);
-    EXPECT_EQ(ComposeCacheToOffer(), c.offered) << c.name;
+    EXPECT_EQ(ComposeCacheToOffer(kUser), c.offered) << c.name;
   }
+  EXPECT_EQ(ComposeCacheToOffer(0), "") << "root";
 }
 
 TEST_F(ComposeCacheTest, OfferMakesTheFoldersTheUsersAlone) {
@@ -88,7 +90,7 @@ TEST_F(ComposeCacheTest, OfferMakesTheFoldersTheUsersAlone) {
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_CACHE_HOME");
   unsetenv("XCOMPOSECACHE");
-  OfferComposeCache();
+  OfferComposeCache(kUser);
   const std::string dir = home + "/.cache/vexlor/compose";
   EXPECT_EQ(Offered(), dir);
   for (const std::string& made : {home + "/.cache", home + "/.cache/vexlor", dir}) {
@@ -98,15 +100,20 @@ TEST_F(ComposeCacheTest, OfferMakesTheFoldersTheUsersAlone) {
   }
 }
 
-TEST_F(ComposeCacheTest, NothingOfferedWhenTheFolderCannotBeMade) {
+TEST_F(ComposeCacheTest, NothingOfferedWhenTheFolderCannotBeMadeOrToRoot) {
   const std::string home = (dir_.path() / "home").string();
   fs::create_directories(home);
   dir_.Write("home/.cache", "a file where the cache home would be");
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_CACHE_HOME");
   unsetenv("XCOMPOSECACHE");
-  OfferComposeCache();
+  OfferComposeCache(kUser);
   EXPECT_EQ(Offered(), "");
+  unsetenv("XCOMPOSECACHE");
+  fs::remove(home + "/.cache");
+  OfferComposeCache(0);
+  EXPECT_EQ(Offered(), "") << "root";
+  EXPECT_FALSE(fs::exists(home + "/.cache")) << "root";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -28,7 +27,8 @@ bool MakeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0700)
 
 }  // namespace
 
-std::string ComposeCacheToOffer() {
+std::string ComposeCacheToOffer(uid_t user) {
+  if (user == 0) return "";
   const char* own = std::getenv("XCOMPOSECACHE");
   if (own != nullptr && own[0] != '\0') return "";
   const std::string home = Home();
@@ -38,8 +38,8 @@ std::string ComposeCacheToOffer() {
   return cache + "/vexlor/compose";
 }
 
-void OfferComposeCache() {
-  const std::string dir = ComposeCacheToOffer();
+void OfferComposeCache(uid_t user) {
+  const std::string dir = ComposeCacheToOffer(user);
   if (dir.empty()) return;
   // The cache home, the program's folder in it, and the compose folder.
   const std::string program = dir.substr(0, dir.rfind('/'));
