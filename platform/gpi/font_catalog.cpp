@@ -79,14 +79,28 @@ void FontCatalog::PrepareInBackground(Resolution res) {
 }
 
 void FontCatalog::Prepare(Resolution res) {
-  // The faces Face would open, each opened once.
-  std::vector<std::pair<FaceRole, int>> wanted;
-  for (FaceRole role : {FaceRole::Sans, FaceRole::Courier})
-    for (int size : NominalSizes(role)) wanted.emplace_back(role, size);
-  if (std::find(wanted.begin(), wanted.end(), std::pair{FaceRole::Sans, kSystemFontPoints}) == wanted.end())
-    wanted.emplace_back(FaceRole::Sans, kSystemFontPoints);
+  const std::vector<FaceKey> wanted = PreparedFaces();
   // fontconfig is asked here, before any other thread looks at the sources.
   for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) Source(role);
+  const std::vector<std::shared_ptr<FontFace>> opened = OpenFaces(wanted, res);
+  for (size_t i = 0; i < wanted.size(); ++i)
+    faces_.emplace(std::make_tuple(wanted[i].first, wanted[i].second, res.x, res.y), opened[i]);
+}
+
+// The faces GpiQueryFonts lists and the system font, each once.
+std::vector<FontCatalog::FaceKey> FontCatalog::PreparedFaces() {
+  std::vector<FaceKey> wanted;
+  for (FaceRole role : {FaceRole::Sans, FaceRole::Courier})
+    for (int size : NominalSizes(role)) wanted.emplace_back(role, size);
+  if (std::find(wanted.begin(), wanted.end(), FaceKey{FaceRole::Sans, kSystemFontPoints}) == wanted.end())
+    wanted.emplace_back(FaceRole::Sans, kSystemFontPoints);
+  return wanted;
+}
+
+// What Face would open for each, from the sources already found; each face
+// is opened by one of a few threads.
+std::vector<std::shared_ptr<FontFace>> FontCatalog::OpenFaces(const std::vector<FaceKey>& wanted,
+                                                              Resolution res) const {
   std::vector<std::shared_ptr<FontFace>> opened(wanted.size());
   std::atomic<size_t> next{0};
   auto openSome = [&] {
@@ -95,13 +109,11 @@ void FontCatalog::Prepare(Resolution res) {
       if (source) opened[i] = FontFace::Open(source->file, source->index, wanted[i].second, res.x, res.y);
     }
   };
-  {
-    std::vector<std::jthread> helpers(kPreparingHelpers);
-    for (std::jthread& helper : helpers) helper = std::jthread(openSome);
-    openSome();
-  }
-  for (size_t i = 0; i < wanted.size(); ++i)
-    faces_.emplace(std::make_tuple(wanted[i].first, wanted[i].second, res.x, res.y), opened[i]);
+  std::vector<std::jthread> helpers(kPreparingHelpers);
+  for (std::jthread& helper : helpers) helper = std::jthread(openSome);
+  openSome();
+  for (std::jthread& helper : helpers) helper.join();
+  return opened;
 }
 
 // Every look at the tables comes through here first (Source, Face, Reset).

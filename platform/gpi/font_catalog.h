@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/gpi/font_face.h"
@@ -90,7 +91,10 @@ class FontCatalog {
                      std::vector<FontRecord>& out);
   bool NameMatches(FaceRole role, const char* facename);
 
+  using FaceKey = std::pair<FaceRole, int>;  // a face and its size in points
   void Prepare(Resolution res);
+  static std::vector<FaceKey> PreparedFaces();
+  std::vector<std::shared_ptr<FontFace>> OpenFaces(const std::vector<FaceKey>& wanted, Resolution res) const;
   void AwaitPreparation();
 
   FontLocator locator_;
