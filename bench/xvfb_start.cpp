@@ -1,9 +1,10 @@
 // Exec to the first painted frame of the real binary, as a user starts it
 // on a desktop: its own Xvfb with a window manager (openbox) and a session
 // bus (dbus-daemon), as every desktop session has; then the same without the
-// session bus, as on a bare X server.  Each round is a fresh process, timed
-// from outside through the X server until its window shows text; the
-// median of the rounds is the figure, for a small file and a 64 GiB one.
+// session bus, as on a bare X server; always as an ordinary user (see
+// UserForRounds).  Each round is a fresh process, timed from outside through
+// the X server until its window shows text; the median of the rounds is the
+// figure, for a small file and a 64 GiB one.
 //
 //   bench_xvfb_start VEXLOR_BINARY [BASELINE_BINARY] [rounds (21)]
 //
@@ -61,9 +62,35 @@ bool WindowManagerRuns(Display* dpy) {
   return found;
 }
 
+// A desktop's programs run as its user, not as root, and some libraries
+// treat root apart (libX11 keeps no compose cache for it).  Run as root,
+// the bench starts the rounds and their session bus as the user nobody
+// (setpriv), with a home of their own in the bench's folder.
+struct RoundUser {
+  std::vector<std::string> prefix;  // put before each command
+  std::vector<std::string> env;     // its HOME
+};
+
+RoundUser UserForRounds(const fs::path& dir, const std::vector<fs::path>& files) {
+  if (geteuid() != 0 || !vexlor::testing::OnPath("setpriv")) return {};
+  constexpr uid_t kNobody = 65534;
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  for (const fs::path& owned : {home, dir / "config"})
+    if (chown(owned.c_str(), kNobody, kNobody) != 0) return {};
+  for (const fs::path& file : files) fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
+  const std::string id = std::to_string(kNobody);
+  return {{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"}, {"HOME=" + home.string()}};
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 // A session bus of its own (dbus-daemon --session): its process, and its
 // address in `address` ("" when it did not start).
-pid_t StartSessionBus(std::string& address) {
+pid_t StartSessionBus(const RoundUser& user, std::string& address) {
   int fds[2];
   if (pipe(fds) != 0) return 0;
   const pid_t pid = fork();
@@ -73,8 +100,12 @@ pid_t StartSessionBus(std::string& address) {
     dup2(null, 0);
     dup2(null, 1);
     dup2(null, 2);
-    const std::string printTo = "--print-address=" + std::to_string(fds[1]);
-    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", printTo.c_str(), static_cast<char*>(nullptr));
+    std::vector<std::string> args =
+        Joined(user.prefix, {"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(fds[1])});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);
@@ -88,11 +119,12 @@ pid_t StartSessionBus(std::string& address) {
 // binaries started in turn (A B A B ...) so that a change in the machine's
 // load falls on both alike; a round whose window never painted counts as -1.
 std::vector<std::vector<double>> FirstFrames(Display* dpy, const std::vector<std::string>& binaries,
-                                             const fs::path& file, const std::vector<std::string>& env, int rounds) {
+                                             const fs::path& file, const RoundUser& user,
+                                             const std::vector<std::string>& env, int rounds) {
   std::vector<std::vector<double>> times(binaries.size());
   for (int r = 0; r < rounds; ++r) {
     for (size_t b = 0; b < binaries.size(); ++b) {
-      Launched l = Launch(dpy, {binaries[b], file.string()}, env, 3);
+      Launched l = Launch(dpy, Joined(user.prefix, {binaries[b], file.string()}), Joined(env, user.env), 3);
       times[b].push_back(l.firstFrame);
       vexlor::testing::StopChild(l.pid);
     }
@@ -160,8 +192,9 @@ int main(int argc, char** argv) {
     std::printf("openbox did not start\n");
     return 1;
   }
+  const RoundUser user = UserForRounds(dir, {small, large});
   std::string address;
-  Child bus(StartSessionBus(address));
+  Child bus(StartSessionBus(user, address));
   if (address.empty()) {
     std::printf("no session bus could be started\n");
     return 1;
@@ -173,14 +206,17 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bare = {display, config};
 
   // One round unmeasured: the page cache and the font cache warm.
-  FirstFrames(dpy, binaries, small, desktop, 1);
+  FirstFrames(dpy, binaries, small, user, desktop, 1);
   std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox%s\n",
               binaries.size() == 2 ? " (A, then the baseline B)" : "");
-  if (geteuid() == 0)
+  if (!user.prefix.empty()) {
+    std::printf("  (run as root: the rounds and their bus run as the user nobody, with a home of their own)\n");
+  } else if (geteuid() == 0) {
     std::printf("  (as root, which libX11 gives no compose cache: a desktop user's start is faster)\n");
+  }
   for (const auto& [what, env] : {std::pair{"desktop (session bus)", desktop}, std::pair{"bare X (no bus)", bare}}) {
-    Report(what, "64 KiB", FirstFrames(dpy, binaries, small, env, rounds));
-    Report(what, "64 GiB", FirstFrames(dpy, binaries, large, env, rounds));
+    Report(what, "64 KiB", FirstFrames(dpy, binaries, small, user, env, rounds));
+    Report(what, "64 GiB", FirstFrames(dpy, binaries, large, user, env, rounds));
   }
   XCloseDisplay(dpy);
   fs::remove_all(dir);
