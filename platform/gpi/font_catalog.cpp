@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -38,7 +39,7 @@ LONG MatchValue(FaceRole role, int pointSize) {
 
 // Threads that open faces beside the preparing one: each face is a few
 // hundred hinted glyphs to measure.
-constexpr int kPreparingHelpers = 3;
+constexpr size_t kPreparingHelpers = 3;
 
 }  // namespace
 
@@ -61,21 +62,29 @@ void FontCatalog::Reset(FontLocator locator) {
 void FontCatalog::FindInBackground() {
   AwaitPreparation();
   if (!sources_.empty() || !faces_.empty()) return;
-  preparation_ = std::async(std::launch::async, [locator = locator_] {
-    auto found = std::make_unique<FontCatalog>(locator);
-    for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) found->Source(role);
-    return found;
-  });
+  try {
+    preparation_ = std::async(std::launch::async, [locator = locator_] {
+      auto found = std::make_unique<FontCatalog>(locator);
+      for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) found->Source(role);
+      return found;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the faces are found when first asked for.
+  }
 }
 
 void FontCatalog::PrepareInBackground(Resolution res) {
   std::future<std::unique_ptr<FontCatalog>> found = std::move(preparation_);
   if (!found.valid() && (!sources_.empty() || !faces_.empty())) return;
-  preparation_ = std::async(std::launch::async, [found = std::move(found), locator = locator_, res]() mutable {
-    auto prepared = found.valid() ? found.get() : std::make_unique<FontCatalog>(locator);
-    prepared->Prepare(res);
-    return prepared;
-  });
+  try {
+    preparation_ = std::async(std::launch::async, [found = std::move(found), locator = locator_, res]() mutable {
+      auto prepared = found.valid() ? found.get() : std::make_unique<FontCatalog>(locator);
+      prepared->Prepare(res);
+      return prepared;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the faces are opened when first asked for.
+  }
 }
 
 void FontCatalog::Prepare(Resolution res) {
@@ -109,8 +118,12 @@ std::vector<std::shared_ptr<FontFace>> FontCatalog::OpenFaces(const std::vector<
       if (source) opened[i] = FontFace::Open(source->file, source->index, wanted[i].second, res.x, res.y);
     }
   };
-  std::vector<std::jthread> helpers(kPreparingHelpers);
-  for (std::jthread& helper : helpers) helper = std::jthread(openSome);
+  std::vector<std::jthread> helpers;
+  try {
+    while (helpers.size() < kPreparingHelpers) helpers.emplace_back(openSome);
+  } catch (const std::system_error&) {
+    // Fewer helpers: this thread opens the rest.
+  }
   openSome();
   for (std::jthread& helper : helpers) helper.join();
   return opened;

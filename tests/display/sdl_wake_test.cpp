@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/display/sdl/sdl_wake.h"
+#include "tests/fixtures/without_threads.h"
 
 namespace display::sdl {
 namespace {
@@ -56,6 +57,19 @@ TEST_F(DescriptorWakerTest, EndsWhileAWakeUpIsOut) {
   Write();
   EXPECT_EQ(WakesWithin(*waker, 300), 1);
   waker.reset();  // joins its thread, which waits to be rearmed: no hang
+}
+
+// Where no thread can be started the waker never wakes, and ends cleanly.
+TEST_F(DescriptorWakerTest, WithoutAThreadItNeverWakes) {
+  EXPECT_TRUE(vexlor::testing::HoldsWithoutThreads([this] {
+    bool quiet = false;
+    {
+      DescriptorWaker waker(ends_[0]);
+      Write();
+      quiet = WakesWithin(waker, 100) == 0;
+    }
+    return quiet;
+  }));
 }
 
 }  // namespace

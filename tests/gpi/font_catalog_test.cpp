@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "font_attrs.h"
+#include "tests/fixtures/without_threads.h"
 
 namespace gpi {
 namespace {
@@ -172,6 +173,20 @@ TEST(FontCatalog, PreparedInTheBackgroundListsWhatItListsOnDemand) {
     EXPECT_NE(prepared.SystemFace(kScreen), nullptr);
     EXPECT_EQ(located.load(), 2);
   }
+}
+
+// Where no thread can be started, preparing leaves the faces to be opened
+// on demand: the same records, and no end of the program.
+TEST(FontCatalog, PreparedWithoutThreadsListsWhatItListsOnDemand) {
+  FontCatalog onDemand;
+  const size_t expected = onDemand.Records(kScreen, true, false).size();
+  ASSERT_GT(expected, 0u);
+  EXPECT_TRUE(vexlor::testing::HoldsWithoutThreads([expected] {
+    FontCatalog prepared;
+    prepared.FindInBackground();
+    prepared.PrepareInBackground(kScreen);
+    return prepared.Records(kScreen, true, false).size() == expected;
+  }));
 }
 
 TEST(FontCatalog, PreparingATableInUseChangesNothing) {

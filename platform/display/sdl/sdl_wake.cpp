@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <system_error>
 
 namespace display::sdl {
 
@@ -12,7 +13,11 @@ DescriptorWaker::DescriptorWaker(int fd) : fd_(fd), stop_(::eventfd(0, EFD_CLOEX
   const Uint32 type = SDL_RegisterEvents(1);
   if (type == static_cast<Uint32>(-1) || stop_ < 0) return;
   eventType_ = type;
-  thread_ = std::thread([this] { Watch(); });
+  try {
+    thread_ = std::thread([this] { Watch(); });
+  } catch (const std::system_error&) {
+    eventType_ = 0;  // no thread to be had: no wake-ups, as without a descriptor
+  }
 }
 
 DescriptorWaker::~DescriptorWaker() {
