@@ -195,11 +195,14 @@ void SdlWindow::SetSize(int width, int height) {
 
 // The host window to the surface's size.
 void SdlWindow::SizeOnHost() {
-  const x11::UnmappedConfigure direct(window_);
   SDL_SetWindowSize(window_, HostUnits(pixels_.Width(), scale_), HostUnits(pixels_.Height(), scale_));
 }
 
+// Only a hidden window is moved or sized before it is mapped, and only
+// here: while no window manager has taken it, the X server does so at once.
 void SdlWindow::ConfigurePending() {
+  if (!pendingSize_ && !pendingPosition_) return;
+  const x11::UnmappedConfigure direct(window_);
   if (pendingSize_) SizeOnHost();
   if (pendingPosition_) PlaceOnHost(pendingPosition_->x, pendingPosition_->y);
   pendingSize_ = false;

@@ -171,7 +171,6 @@ void UnmappedConfigure::SetOverrideRedirect(int on) {
 }
 
 void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents) {
-  const UnmappedConfigure direct(window);
   // SDL moves the frame by the decorations it has learnt of itself, which
   // are none before the window is first shown; the rest is made up here.
   int top = 0, left = 0, bottom = 0, right = 0;
