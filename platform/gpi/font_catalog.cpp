@@ -41,6 +41,18 @@ LONG MatchValue(FaceRole role, int pointSize) {
 // hundred hinted glyphs to measure.
 constexpr size_t kPreparingHelpers = 3;
 
+// The table's preparation, run on a thread of its own; none where no
+// thread is to be had (the faces are then found and opened when first
+// asked for).
+template <class Work>
+std::future<std::unique_ptr<FontCatalog>> OnAThreadOfItsOwn(Work work) {
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 const std::vector<int>& NominalSizes(FaceRole role) {
@@ -62,29 +74,21 @@ void FontCatalog::Reset(FontLocator locator) {
 void FontCatalog::FindInBackground() {
   AwaitPreparation();
   if (!sources_.empty() || !faces_.empty()) return;
-  try {
-    preparation_ = std::async(std::launch::async, [locator = locator_] {
-      auto found = std::make_unique<FontCatalog>(locator);
-      for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) found->Source(role);
-      return found;
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the faces are found when first asked for.
-  }
+  preparation_ = OnAThreadOfItsOwn([locator = locator_] {
+    auto found = std::make_unique<FontCatalog>(locator);
+    for (FaceRole role : {FaceRole::Sans, FaceRole::Courier}) found->Source(role);
+    return found;
+  });
 }
 
 void FontCatalog::PrepareInBackground(Resolution res) {
   std::future<std::unique_ptr<FontCatalog>> found = std::move(preparation_);
   if (!found.valid() && (!sources_.empty() || !faces_.empty())) return;
-  try {
-    preparation_ = std::async(std::launch::async, [found = std::move(found), locator = locator_, res]() mutable {
-      auto prepared = found.valid() ? found.get() : std::make_unique<FontCatalog>(locator);
-      prepared->Prepare(res);
-      return prepared;
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the faces are opened when first asked for.
-  }
+  preparation_ = OnAThreadOfItsOwn([found = std::move(found), locator = locator_, res]() mutable {
+    auto prepared = found.valid() ? found.get() : std::make_unique<FontCatalog>(locator);
+    prepared->Prepare(res);
+    return prepared;
+  });
 }
 
 void FontCatalog::Prepare(Resolution res) {
