@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/display.h"
+
 namespace controls {
 
 namespace {
@@ -22,6 +24,12 @@ void FillBox(HPS hps, const RECTL& box, COLOR color) {
 SIZEL BorderSize() {
   return {std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER), 1),
           std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER), 1)};
+}
+
+LONG ScaledToDisplay(LONG pixelsAt96) {
+  const display::Display* d = display::CurrentDisplay();
+  const int dpi = d != nullptr ? d->Dpi().y : 96;
+  return dpi > 96 ? (pixelsAt96 * dpi + 48) / 96 : pixelsAt96;
 }
 
 void OutlineBox(HPS hps, const RECTL& box, COLOR color) {
