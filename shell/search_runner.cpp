@@ -55,7 +55,7 @@ void Stop(HWND hwnd) {
 }
 
 void ShowBox(HWND hwnd, const std::string& text) {
-  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Find", 0, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Find", 0, MB_OK | MB_INFORMATION | MB_MOVEABLE);
 }
 
 void Finish(HWND hwnd, BlockSearch::State state) {

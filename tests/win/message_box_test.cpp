@@ -2,7 +2,9 @@
 // MBID_ERROR without a window system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/testing/driver.h"
 #include "pm/gpi.h"
@@ -179,12 +181,76 @@ TEST(MessageBox, SystemModalStopBoxShowsTheStopIconAndCaption) {
                     title = p.Host(box)->Spec().title;
                     const display::Surface pixels = p.Pixels(box);
                     for (int y = 0; y < pixels.Height(); ++y)
-                      for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xFF0000;
+                      for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xC01C28;
                     p.Key(VK_ENTER);
                   }});
   EXPECT_EQ(title, "Error");
   EXPECT_GT(red, 200u);  // the red stop disc
   EXPECT_EQ(run.result, MBID_OK);
+}
+
+// A pixel of an edge blended from the icon's colour into the face's.
+bool BetweenIconAndFace(display::Pixel px, display::Pixel icon) {
+  constexpr display::Pixel kFace = 0xCCCCCC;
+  if (px == icon || px == kFace) return false;
+  for (int shift : {16, 8, 0}) {
+    const unsigned p = (px >> shift) & 0xFF, a = (icon >> shift) & 0xFF, b = (kFace >> shift) & 0xFF;
+    if (p < std::min(a, b) || p > std::max(a, b)) return false;
+  }
+  return true;
+}
+
+// The desktop's icons for the styles that ask for one, none for the others,
+// each as large as the text's resolution makes 32 pixels at 96 dpi, with
+// smooth edges (pixels between the icon's colour and the face).
+TEST(MessageBox, IconsFollowTheStyleAtTheDisplaysResolution) {
+  struct Case {
+    const char* what;
+    USHORT style;
+    display::Pixel main;  // the icon's largest colour; 0 for none
+    display::Pixel edge;  // its outermost colour
+  };
+  const Case cases[] = {
+      {"error", MB_OK | MB_ERROR, 0xC01C28, 0xC01C28},
+      {"warning", MB_OK | MB_WARNING, 0xF6D32D, 0xC88800},
+      {"information", MB_OK | MB_INFORMATION, 0x3584E4, 0x3584E4},
+      {"question", MB_YESNO | MB_QUERY, 0x3584E4, 0x3584E4},
+      {"no icon", MB_OK, 0, 0},
+  };
+  const display::Pixel icons[] = {0xC01C28, 0xF6D32D, 0x3584E4};
+  for (int dpi : {96, 192}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dpi) + " dpi");
+      BoxRun run;
+      size_t main = 0, anyIcon = 0, blended = 0;
+      driver::ScreenOptions screen;
+      screen.dpiX = screen.dpiY = dpi;
+      driver::RunMain(BoxProgram(run, "Text of the box", nullptr, c.style), {},
+                      {[&](driver::Probe& p) {
+                        const HWND box = BoxFrame(p);
+                        ASSERT_NE(box, NULLHANDLE);
+                        const display::Surface pixels = p.Pixels(box);
+                        for (int y = 0; y < pixels.Height(); ++y) {
+                          for (int x = 0; x < pixels.Width(); ++x) {
+                            const display::Pixel px = pixels.At(x, y);
+                            main += px == c.main;
+                            anyIcon += std::count(std::begin(icons), std::end(icons), px);
+                            blended += c.main != 0 && BetweenIconAndFace(px, c.edge);
+                          }
+                        }
+                        p.Key(VK_ESC);
+                      }},
+                      screen);
+      const size_t side = static_cast<size_t>(32 * dpi / 96);
+      if (c.main == 0) {
+        EXPECT_EQ(anyIcon, 0u);
+        continue;
+      }
+      EXPECT_GT(main, side * side / 4) << "the icon is drawn at the display's resolution";
+      EXPECT_LT(main, side * side) << "the icon fits its square";
+      EXPECT_GT(blended, side / 2) << "its edges are smooth";
+    }
+  }
 }
 
 TEST(MessageBox, QuitInsideTheLoopEndsItAndReachesTheOuterLoop) {
