@@ -20,7 +20,7 @@
 
 #include "platform/display/display.h"
 #include "pm/win.h"
-#include "platform/display/sdl/x11_errors.h"
+#include "platform/display/sdl/x11/x11_errors.h"
 #include "tests/display/x11_stale_window.h"
 #include "tests/fixtures/private_xvfb.h"
 #include "tests/fixtures/scratch_dir.h"

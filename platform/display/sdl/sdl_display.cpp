@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/display/sdl/compose_cache.h"
+#include "platform/display/sdl/x11/compose_cache.h"
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
-#include "platform/display/sdl/wayland_desktop.h"
-#include "platform/display/sdl/x11_errors.h"
-#include "platform/display/sdl/xft_dpi.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/x11/x11_errors.h"
+#include "platform/display/sdl/x11/xft_dpi.h"
 
 namespace display {
 
