@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/testing/driver.h"
+#include "platform/win/message_box/message_box.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "tests/win/plain_client.h"
@@ -378,6 +379,78 @@ TEST(MessageBox, ErrorWithoutWindowSystem) {
   EXPECT_EQ(WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Pallador - internal processing error. Program will exit.",
                           "Error", 0, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL),
             MBID_ERROR);
+}
+
+}  // namespace
+
+namespace {
+
+// Long names: the box, its title bar and its OK button stay on the work
+// area; the text loses the middle of its longest paragraph to "...", so a
+// name keeps its start and its end.
+TEST(MessageBox, ALongNameIsShortenedInTheMiddleToFitTheWorkArea) {
+  struct Case {
+    const char* what;
+    std::string name;
+  };
+  std::string spaced;
+  while (spaced.size() < 100000) spaced += "a name with blanks ";
+  const Case cases[] = {
+      {"a dropped name of 4 KB", "/tmp/" + std::string(4096, 'n') + ".bin"},
+      {"an argument of 100 KB with blanks", spaced + "end.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxRun run;
+    const std::string text = "Unable to open file\n" + c.name + "\nNo such file or directory";
+    RECTL frame{}, ok{};
+    std::string shown;
+    driver::ScreenOptions screen;
+    screen.decorations = {4, 4, 30, 4};  // a window manager's title bar and borders
+    driver::RunMain(BoxProgram(run, text.c_str(), nullptr, MB_OK), {}, {[&](driver::Probe& p) {
+                      const HWND box = BoxFrame(p);
+                      ASSERT_NE(box, NULLHANDLE);
+                      frame = p.ScreenRect(box);
+                      ok = p.ScreenRect(p.FindWindow({.className = WC_BUTTON, .text = "OK"}));
+                      p.Key(VK_ENTER);
+                    }},
+                    screen);
+    EXPECT_GE(frame.yBottom - 4, 0);
+    EXPECT_LE(frame.yTop + 30, 768) << "room for the title bar";
+    EXPECT_GE(ok.yBottom, 0);
+    EXPECT_EQ(run.result, MBID_OK);
+  }
+}
+
+TEST(MessageBoxFit, TheLongestParagraphLosesItsMiddle) {
+  // One line for every ten bytes of a paragraph, at least one.
+  const auto lines = [](const std::string& t) {
+    size_t n = 0, from = 0;
+    for (;;) {
+      const size_t at = t.find('\n', from);
+      const size_t len = (at == std::string::npos ? t.size() : at) - from;
+      n += std::max<size_t>((len + 9) / 10, 1);
+      if (at == std::string::npos) return n;
+      from = at + 1;
+    }
+  };
+  EXPECT_EQ(win::ShortenToFit("short\ntext", 5, 10, lines), "short\ntext") << "what fits stays";
+  const std::string name = "BEGIN" + std::string(200, 'x') + "END";
+  const std::string fitted = win::ShortenToFit("Unable\n" + name + "\nwhy", 6, 10, lines);
+  EXPECT_LE(lines(fitted), 6u);
+  EXPECT_EQ(fitted.rfind("Unable\nBEGIN", 0), 0u) << fitted;
+  EXPECT_NE(fitted.find("..."), std::string::npos) << fitted;
+  EXPECT_NE(fitted.find("END\nwhy"), std::string::npos) << fitted;
+  EXPECT_GE(fitted.size(), 35u) << "no more is left out than needed: " << fitted;
+  // A UTF-8 name is never cut inside a character.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xC3\xA9";
+  const std::string cut = win::ShortenToFit(wide, 2, 10, lines);
+  for (size_t i = 0; i + 1 < cut.size(); ++i) {
+    if (static_cast<unsigned char>(cut[i]) == 0xC3) {
+      EXPECT_EQ(static_cast<unsigned char>(cut[i + 1]), 0xA9);
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 // MB_ICONASTERISK (MB_INFORMATION) and with "?" for MB_ICONQUESTION.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ struct MessageBoxChoice {
 };
 
 MessageBoxChoice ChooseMessageBox(USHORT flStyle);
+
+// The text of a box, shortened so that it wraps to at most maxLines lines
+// (message_box_fit.cpp): the longest paragraph (text between two "\n") loses
+// bytes from its middle, where "..." stands for them, as often as needed,
+// so a long name keeps its start and its end.  `lineCount` counts the
+// lines a text wraps to; charsPerLine is about how many characters a line
+// holds.  A text that fits comes back as it is.
+std::string ShortenToFit(const std::string& text, size_t maxLines, size_t charsPerLine,
+                         const std::function<size_t(const std::string&)>& lineCount);
 
 // The icon's side in pixels: 32 at 96 dpi, more at higher resolutions.
 LONG MessageBoxIconSize();
