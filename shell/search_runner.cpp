@@ -77,12 +77,11 @@ void Finish(HWND hwnd, BlockSearch::State state) {
       const uint64_t match = search->MatchOffset();
       PlaceCursor(hwnd, match, Selection{true, match + search->PatternSize() - 1});
       if (search->Wrapped()) editState.note = "(the search wrapped around the file)";
-      UpdateStatusLine();
       if (dialog != NULLHANDLE) WinDismissDlg(dialog, TRUE);
       break;
     }
     case BlockSearch::State::kNotFound:
-      UpdateStatusLine();
+      UpdateStatusLine();  // before the box, whose loop paints
       ShowBox(hwnd, dialog, "Not found: " + shown);
       break;
     case BlockSearch::State::kReadError: {
@@ -133,5 +132,4 @@ void CancelSearch(HWND hwnd) {
   editState.running.search.reset();
   editState.running.dialog = NULLHANDLE;
   editState.note = "(search cancelled)";
-  UpdateStatusLine();
 }
