@@ -8,7 +8,9 @@
 #include "engine/view_state.h"
 #include "pm/dos.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 
 namespace {
@@ -85,6 +87,7 @@ HWND CreateStatusLine(HWND frame) {
   const LONG height = 2 * SystemLineHeight(status) + 3;
   WinSetWindowPos(status, NULLHANDLE, 0, 0, 0, static_cast<SHORT>(height), SWP_SIZE);
   editState.hwndStatus = status;
+  WinSetAccessibleRole(status, WAR_STATUSBAR);
   // The frame grows by the line's height, half of it at each end, so the
   // client keeps the size the shell gave it and the frame stays centred
   // where the shell put it (the window system keeps it on the work area).
@@ -106,6 +109,8 @@ std::string StatusLineText() {
 }
 
 void UpdateStatusLine() {
+  // A screen reader hears of the same changes in the dump.
+  TellDumpText();
   if (!IsFileOpen()) {
     SetText("");
     return;
