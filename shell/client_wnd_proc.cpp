@@ -15,6 +15,7 @@
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
+#include "shell/file_shown.h"
 #include "shell/painting.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
@@ -34,6 +35,8 @@ void OnCreate(HWND hwnd) {
   viewState.lineHeight = 1;
   viewState.charWidth = 1;
   viewState.descender = 1;
+  // The panes of the additions, before the frame first shows.
+  CreateStatusLine(frame);
 }
 
 // Print File, and the items of the Edit pull-down, are enabled only while
@@ -90,17 +93,6 @@ MRESULT OnMouseMove(HWND hwnd, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace
-
-void ResetCursor() {
-  viewState.cursorLine = 0;
-  viewState.cursorColumn = 0;
-}
-
-void PostCurrentSize(HWND hwnd) {
-  const int height = viewState.areaHeight + viewState.lineHeight + 2;
-  WinPostMsg(hwnd, WM_SIZE, nullptr,
-             MPFROM2SHORT(static_cast<USHORT>(viewState.clientWidth), static_cast<USHORT>(height)));
-}
 
 MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
