@@ -45,9 +45,11 @@ class FakeWindows final : public a11y::Source {
   }
   std::vector<Ref> TopLevels() override { return tops; }
   std::vector<Ref> Children(Ref ref) override {
-    if (ref == Ref{1, -1}) return {{2, -1}, {3, -1}, {4, -1}};
-    if (ref == Ref{4, -1}) return {{4, 0}, {4, 1}, {4, 2}};
-    return {};
+    std::vector<Ref> all;
+    if (ref == Ref{1, -1}) all = {{2, -1}, {3, -1}, {4, -1}};
+    if (ref == Ref{4, -1}) all = {{4, 0}, {4, 1}, {4, 2}};
+    std::erase_if(all, [this](Ref child) { return !Exists(child); });
+    return all;
   }
   Ref Parent(Ref ref) override {
     if (ref.item >= 0) return {ref.window, -1};
