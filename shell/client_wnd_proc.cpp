@@ -92,22 +92,18 @@ MRESULT OnMouseMove(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, WM_MOUSEMOVE, mp1, mp2);
 }
 
-}  // namespace
-
-MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
       OnCreate(hwnd);
       return nullptr;
     case WM_SIZE:
       ResizeView(hwnd, Short(SHORT1FROMMP(mp2)), Short(SHORT2FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_CALCVALIDRECTS:
       return MRFROMSHORT(CVR_ALIGNLEFT | CVR_ALIGNTOP);
     case WM_COMMAND:
       OnCommand(hwnd, SHORT1FROMMP(mp1));
-      UpdateStatusLine();
       return nullptr;
     case WM_HELP:
       ShowHelp(-1);
@@ -117,7 +113,6 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // as it is now.
       FollowFile(hwnd);
       PaintClient(hwnd);
-      UpdateStatusLine();
       return nullptr;
     case WM_CLOSE:
       OnClose(hwnd);
@@ -128,12 +123,10 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_VSCROLL:
       FollowFile(hwnd);
       ScrollVert(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_HSCROLL:
       FollowFile(hwnd);
       ScrollHorz(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_INITMENU:
       OnInitMenu(hwnd, SHORT1FROMMP(mp1));
@@ -155,14 +148,12 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_FILECHANGED:
       ShowFileAsItIsNow(hwnd);
-      UpdateStatusLine();
       return nullptr;
     case WM_DROPFILE:
       // A dropped file is opened as Open File opens one.
       CancelSearch(hwnd);
       ClearSelection(hwnd);
       OpenDroppedFile(hwnd);
-      UpdateStatusLine();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);
@@ -171,4 +162,14 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
+}
+
+}  // namespace
+
+// The status line follows the view: after every message, it shows the
+// view anew when what it shows of it changed (or the file did).
+MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  const MRESULT result = HandleMessage(hwnd, msg, mp1, mp2);
+  StatusLineFollowsView(msg == WM_FILECHANGED);
+  return result;
 }

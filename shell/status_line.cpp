@@ -117,6 +117,14 @@ void UpdateStatusLine() {
   SetText(StatusText(lines));
 }
 
+void StatusLineFollowsView(bool fileChanged) {
+  const StatusFacts now{IsFileOpen() != FALSE, CursorOffset(viewState), viewState.fileSize, editState.selection,
+                        editState.note, SearchRunning()};
+  if (!fileChanged && now == editState.statusShown) return;
+  editState.statusShown = now;
+  UpdateStatusLine();
+}
+
 void ShowSearchProgress(const std::string& progress) {
   const std::string text = StatusLineText();
   SetText(text.substr(0, text.find('\n')) + "\n" + progress);

@@ -20,6 +20,10 @@ HWND CreateStatusLine(HWND frame);
 // Shows what the view and the cursor are now; sets the text only when it
 // changed, so the line repaints only then.
 void UpdateStatusLine();
+// After each message of the client: UpdateStatusLine when what the line
+// shows of the view (the file, the cursor, the selection, the note, a
+// search) changed since it last showed it, or when the file did.
+void StatusLineFollowsView(bool fileChanged);
 // The search's progress in place of the second line, painted at once.
 void ShowSearchProgress(const std::string& progress);
 

@@ -182,18 +182,14 @@ TEST_F(FrameAdditionsTest, ASubclassedFrameLaysOutAControlOfItsOwn) {
     EXPECT_EQ(c.xRight, v.xLeft);
     EXPECT_EQ(c.yTop, session_->Rect(bar_).yBottom);
     // The frame and its client's rectangle, either way round.
-    RECTL toClient = f;
-    ASSERT_TRUE(WinCalcFrameRect(frame_, &toClient, TRUE));
-    EXPECT_EQ(toClient.xLeft, c.xLeft);
-    EXPECT_EQ(toClient.yBottom, c.yBottom);
-    EXPECT_EQ(toClient.xRight, c.xRight);
-    EXPECT_EQ(toClient.yTop, c.yTop);
-    RECTL toFrame = c;
-    ASSERT_TRUE(WinCalcFrameRect(frame_, &toFrame, FALSE));
-    EXPECT_EQ(toFrame.xLeft, f.xLeft);
-    EXPECT_EQ(toFrame.yBottom, f.yBottom);
-    EXPECT_EQ(toFrame.xRight, f.xRight);
-    EXPECT_EQ(toFrame.yTop, f.yTop);
+    for (const bool fromFrame : {true, false}) {
+      RECTL r = fromFrame ? f : c;
+      const RECTL& expected = fromFrame ? c : f;
+      ASSERT_TRUE(WinCalcFrameRect(frame_, &r, fromFrame ? TRUE : FALSE));
+      EXPECT_EQ((std::vector<LONG>{r.xLeft, r.yBottom, r.xRight, r.yTop}),
+                (std::vector<LONG>{expected.xLeft, expected.yBottom, expected.xRight, expected.yTop}))
+          << fromFrame;
+    }
     session_->ResizeHost(frame_, 400, 300);  // the next round: the same layout at another size
   }
   EXPECT_FALSE(WinCalcFrameRect(client_, nullptr, TRUE));
