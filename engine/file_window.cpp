@@ -3,6 +3,7 @@
 #include "engine/dump_line.h"
 #include "engine/view_state.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 
 BOOL IsFileOpen() { return viewState.fileHandle != kNoFile ? TRUE : FALSE; }
 

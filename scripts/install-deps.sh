@@ -18,6 +18,8 @@ packages=(
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard
   openbox xclip weston wl-clipboard
+  # a native GTK program that drags a file onto the window on Wayland
+  python3-gi gir1.2-gtk-3.0
   # the start-up benchmark: a session bus, as every desktop session has
   dbus-daemon
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test

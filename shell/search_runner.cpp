@@ -6,6 +6,7 @@
 
 #include "engine/view_state.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
 #include "shell/edit_state.h"

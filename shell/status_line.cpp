@@ -7,6 +7,7 @@
 #include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "shell/edit_state.h"

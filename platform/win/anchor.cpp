@@ -15,6 +15,8 @@ bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
   // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
+  // The environment is set while this is the process's only thread.
+  display::PrepareSdlEnvironment();
   // The host's fonts are looked up while the display connects, and opened
   // at its resolution while the first windows are made.
   gpi::Fonts().FindInBackground();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/win/control_session.h"
+#include "pm/host.h"
 
 namespace ctltest {
 namespace {

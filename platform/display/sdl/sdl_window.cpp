@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/display/sdl/wayland_desktop.h"
-#include "platform/display/sdl/wayland_surface.h"
-#include "platform/display/sdl/x11_window_manager.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/wayland/wayland_surface.h"
+#include "platform/display/sdl/x11/x11_window_manager.h"
 
 namespace display::sdl {
 
@@ -21,6 +21,8 @@ SdlSurface Wrap(Surface& pixels) {
                                                        pixels.Height(), 32, pixels.Width() * 4,
                                                        SDL_PIXELFORMAT_RGB888));
 }
+
+FrameExtents ExtentsOf(const x11::Sides& sides) { return {sides.left, sides.right, sides.top, sides.bottom}; }
 
 // SDL's window coordinates for `pixels` surface pixels, rounded up.
 int HostUnits(int pixels, int scale) { return (std::max(pixels, 1) + scale - 1) / scale; }
@@ -72,7 +74,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
     // What the window manager may offer decides its decorations, so it is
     // told first and asked afterwards; the pixels then go where asked.
     created->SetDecorations(spec.decorations);
-    if (auto extents = x11::RequestFrameExtents(window)) created->extents_ = *extents;
+    if (auto sides = x11::RequestFrameExtents(window)) created->extents_ = ExtentsOf(*sides);
     if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
   }
   return created;
@@ -125,7 +127,8 @@ void SdlWindow::Flush() {
 void SdlWindow::FlushToWayland(const Box& changed) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  wayland_->Show(pixels_, changed, width * scale_, height * scale_);
+  const SDL_Rect part{changed.left, changed.top, changed.Width(), changed.Height()};
+  wayland_->Show({pixels_.Data(), pixels_.Width(), pixels_.Height()}, part, width * scale_, height * scale_);
 }
 
 void SdlWindow::FlushToSurface(const Box& changed) {
@@ -163,12 +166,15 @@ void SdlWindow::PlaceOnHost(int x, int y) {
   if (kind_ == WindowKind::Popup) {
     SDL_SetWindowPosition(window_, x / scale_, y / scale_);
   } else {
-    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, Extents());
+    const FrameExtents e = Extents();
+    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, {e.left, e.right, e.top, e.bottom});
   }
 }
 
 void SdlWindow::SetDecorations(const Decorations& decorations) {
-  x11::SetWindowManagerHints(window_, kind_, resizable_, decorations);
+  if (kind_ == WindowKind::Popup) return;  // SDL keeps it undecorated
+  x11::SetWindowManagerHints(window_, {kind_ == WindowKind::Dialog, resizable_, decorations.systemMenu,
+                                       decorations.minimize, decorations.maximize});
 }
 
 bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
@@ -178,7 +184,7 @@ bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WI
 FrameExtents SdlWindow::Extents() const {
   if (kind_ == WindowKind::Popup) return {};
   if (!shown_) return extents_;
-  if (auto reported = x11::ReadFrameExtents(window_)) extents_ = *reported;
+  if (auto reported = x11::ReadFrameExtents(window_)) extents_ = ExtentsOf(*reported);
   return extents_;
 }
 

@@ -1,8 +1,22 @@
-// Services of this platform beyond the published window-system calls.
+// Services of this platform beyond the published kernel and window-system
+// calls.
 #pragma once
 
 #include "pm/types.h"
 #include "pm/win.h"
+
+// ---- Files past 4 GiB --------------------------------------------------
+// DosChgFilePtr with a 64-bit distance and position.
+USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr);
+// A read of up to cbRead bytes at llPosition of a file or block device that
+// leaves the file pointer where it is (a pass through a file in large
+// blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
+USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
+
+// ---- Clipboard ---------------------------------------------------------
+// Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
+// place of what it held; the text is taken as UTF-8 bytes.
+BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).

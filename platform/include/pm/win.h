@@ -420,11 +420,6 @@ HACCEL WinQueryAccelTable(HAB hab, HWND hwndFrame);
 BOOL WinSetAccelTable(HAB hab, HACCEL haccel, HWND hwndFrame);
 BOOL WinDestroyAccelTable(HACCEL haccel);
 
-// ---- Clipboard -----------------------------------------------------------------
-// Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
-// place of what it held; the text is taken as UTF-8 bytes.
-BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
-
 // ---- Keyboard and mouse ----------------------------------------------------
 inline constexpr USHORT KC_CHAR = 0x0001;
 inline constexpr USHORT KC_VIRTUALKEY = 0x0002;
