@@ -331,6 +331,16 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT c
   return win::SetWindowPosition(*w, hwndInsertBehind, x, y, cx, cy, fs, false) ? TRUE : FALSE;
 }
 
+BOOL WinSetMultWindowPos(HAB, PSWP pswp, USHORT cswp) {
+  if (pswp == nullptr) return FALSE;
+  BOOL all = TRUE;
+  for (USHORT i = 0; i < cswp; ++i) {
+    const SWP& s = pswp[i];
+    if (!WinSetWindowPos(s.hwnd, s.hwndInsertBehind, s.x, s.y, s.cx, s.cy, s.fs)) all = FALSE;
+  }
+  return all;
+}
+
 BOOL WinShowWindow(HWND hwnd, BOOL fShow) {
   return WinSetWindowPos(hwnd, NULLHANDLE, 0, 0, 0, 0, fShow ? SWP_SHOW : SWP_HIDE);
 }

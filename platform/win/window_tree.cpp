@@ -78,6 +78,14 @@ BOOL WinRegisterClass(HAB, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, U
   return TRUE;
 }
 
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp) {
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr || pfnwp == nullptr) return nullptr;
+  const PFNWP old = w->proc;
+  w->proc = pfnwp;
+  return old;
+}
+
 HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, SHORT x, SHORT y, SHORT cx,
                      SHORT cy, HWND hwndOwner, HWND hwndInsertBehind, USHORT id, PVOID pCtlData,
                      PVOID pPresParams) {
