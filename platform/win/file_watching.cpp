@@ -21,16 +21,46 @@ bool ChangeWaiting(HWND hwnd) {
                      [hwnd](const QMSG& m) { return m.hwnd == hwnd && m.msg == WM_FILECHANGED; });
 }
 
+uint64_t FileChangeDueAt() {
+  const std::optional<uint64_t>& posted = System().fileChangePostedAt;
+  return posted ? *posted + kFileChangeFrameMs : 0;
+}
+
+// One message tells of every change taken so far: none while one waits.
+void PostFileChange() {
+  WindowSystem& ws = System();
+  ws.fileChangeHeld = false;
+  if (FindWindow(ws.fileWatcher) == nullptr) {
+    EndFileWatch();
+    return;
+  }
+  if (ChangeWaiting(ws.fileWatcher)) return;
+  Enqueue(ws.fileWatcher, WM_FILECHANGED, nullptr, nullptr);
+  ws.fileChangePostedAt = Now();
+}
+
 }  // namespace
 
 void TakeFileChanges() {
   WindowSystem& ws = System();
   if (!ws.fileWatch || !ws.fileWatch->TakeChanges()) return;
-  if (FindWindow(ws.fileWatcher) == nullptr) {
-    EndFileWatch();
-    return;
+  if (Now() < FileChangeDueAt()) {
+    ws.fileChangeHeld = true;
+  } else {
+    PostFileChange();
   }
-  if (!ChangeWaiting(ws.fileWatcher)) Enqueue(ws.fileWatcher, WM_FILECHANGED, nullptr, nullptr);
+}
+
+bool PostDueFileChange() {
+  if (!System().fileChangeHeld || Now() < FileChangeDueAt()) return false;
+  PostFileChange();
+  return true;
+}
+
+int TimeUntilFileChangeDue() {
+  if (!System().fileChangeHeld) return -1;
+  const uint64_t now = Now(), due = FileChangeDueAt();
+  return due <= now ? 0 : static_cast<int>(due - now);
 }
 
 void EndFileWatch() {
@@ -39,6 +69,8 @@ void EndFileWatch() {
   if (ws.fileWatch) WatchDescriptor(-1);
   ws.fileWatch.reset();
   ws.fileWatcher = NULLHANDLE;
+  ws.fileChangeHeld = false;
+  ws.fileChangePostedAt.reset();
 }
 
 }  // namespace win
