@@ -38,6 +38,16 @@ struct DroppedFile {
   std::string hostPath;
 };
 
+// The descriptors waited on beside the host's events (host_waits.h).
+struct HostWaits {
+  struct Wait {
+    int fd = -1;
+    void (*take)() = nullptr;
+  };
+  int epoll = -1;
+  Wait waits[2];
+};
+
 struct Anchor {};
 struct QueueRecord {};
 
@@ -81,6 +91,7 @@ struct WindowSystem {
   HWND fileWatcher = NULLHANDLE;
   std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
   bool fileChangeHeld = false;
+  HostWaits waits;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
 };
