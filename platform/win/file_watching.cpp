@@ -25,6 +25,7 @@ uint64_t FileChangeDueAt() {
 // One message tells of every change taken so far: none while one waits.
 void PostFileChange() {
   WindowSystem& ws = System();
+  if (ws.fileChangeHeld) HoldWait(Waited::File, false);
   ws.fileChangeHeld = false;
   if (FindWindow(ws.fileWatcher) == nullptr) {
     EndFileWatch();
@@ -41,6 +42,9 @@ void TakeFileChanges() {
   WindowSystem& ws = System();
   if (!ws.fileWatch || !ws.fileWatch->TakeChanges()) return;
   if (Now() < FileChangeDueAt()) {
+    // What comes until the frame is over waits in the descriptor (inotify
+    // merges it) and wakes nothing.
+    if (!ws.fileChangeHeld) HoldWait(Waited::File, true);
     ws.fileChangeHeld = true;
   } else {
     PostFileChange();
@@ -48,7 +52,10 @@ void TakeFileChanges() {
 }
 
 bool PostDueFileChange() {
-  if (!System().fileChangeHeld || Now() < FileChangeDueAt()) return false;
+  WindowSystem& ws = System();
+  if (!ws.fileChangeHeld || Now() < FileChangeDueAt()) return false;
+  // What waited in the descriptor is told by this message too.
+  if (ws.fileWatch) ws.fileWatch->TakeChanges();
   PostFileChange();
   return true;
 }

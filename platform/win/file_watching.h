@@ -2,7 +2,8 @@
 // waited on beside the host's events (Display::WatchDescriptor).  However
 // often the file changes, the window is told at most once a display frame
 // and never while a message is still waiting: changes that come sooner
-// are posted together when the frame is over.
+// are posted together when the frame is over, and until then the
+// descriptor wakes nothing.
 #pragma once
 
 #include <cstdint>

@@ -57,9 +57,7 @@ void DescriptorWaker::Watch() {
     SDL_Event wake{};
     wake.type = eventType_;
     SDL_PushEvent(&wake);
-    const auto woke = std::chrono::steady_clock::now();
     armed_.wait(lock, [this] { return !waiting_ || stopping_; });
-    armed_.wait_until(lock, woke + kFrame, [this] { return stopping_; });
     if (stopping_) return;
   }
 }

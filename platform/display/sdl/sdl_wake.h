@@ -2,10 +2,7 @@
 // of its own sleeps in poll() on the descriptor and pushes one SDL user
 // event when it is readable, then sleeps until the event has been taken
 // and the descriptor read (Rearm), so a descriptor left readable never
-// spins.  Nothing runs while the descriptor stays quiet, and a descriptor
-// that is readable again at once (a file written thousands of times a
-// second) is looked at again a display frame after the last wake-up at the
-// earliest, what came meanwhile taken together.  A poll() that
+// spins.  Nothing runs while the descriptor stays quiet.  A poll() that
 // fails for any reason but a signal ends the thread: no more wake-ups, as
 // where no thread can be had.
 #pragma once
@@ -13,7 +10,6 @@
 #include <SDL2/SDL.h>
 #include <poll.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -23,7 +19,6 @@ namespace display::sdl {
 class DescriptorWaker {
  public:
   using PollCall = int (*)(pollfd* fds, nfds_t count, int timeoutMs);
-  static constexpr std::chrono::milliseconds kFrame{16};
 
   // Watches fd, which must stay open while the waker lives, and pushes SDL
   // events of eventType, registered once by the owner (SDL has a few
