@@ -11,6 +11,7 @@
 #include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
+#include "shell/cursor_bytes.h"
 #include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
@@ -72,13 +73,6 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-// Up to 8 bytes from the cursor, read without moving the file pointer.
-ULONG BytesAtCursor(uint64_t cursor, uint8_t* out) {
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(cursor), out, 8, &got) != 0) return 0;
-  return got;
-}
-
 }  // namespace
 
 void RegisterStatusLineClass(HAB hab) { WinRegisterClass(hab, kStatusClass, STATUS_WND_PROC, 0, 0); }
@@ -110,9 +104,9 @@ void UpdateStatusLine() {
   }
   if (SearchRunning()) return;  // the progress stays until the search ends
   const uint64_t cursor = CursorOffset(viewState);
-  uint8_t bytes[8];
-  const ULONG got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
-  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
+  // The bytes the value inspector shows too, read once for both.
+  const std::span<const uint8_t> bytes = BytesAtCursor().Read();
+  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, bytes.first(std::min<size_t>(bytes.size(), 8)));
   if (!editState.note.empty()) lines.first += "    " + editState.note;
   SetText(StatusText(lines));
 }

@@ -19,6 +19,12 @@ USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PUL
 // has failed.
 BOOL DosQueryOpenFailure(PSZ text, USHORT length);
 
+// ---- Text --------------------------------------------------------------
+// Whether the font the presentation space draws text in has a glyph of its
+// own for the Unicode character `codePoint` (one that is not drawn as the
+// face's replacement box).
+BOOL GpiQueryCharDefined(HPS hps, ULONG codePoint);
+
 // ---- Clipboard ---------------------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
