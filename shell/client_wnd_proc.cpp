@@ -67,6 +67,7 @@ void OnClose(HWND hwnd) {
 SHORT Short(USHORT value) { return static_cast<SHORT>(value); }
 
 void OnCommand(HWND hwnd, USHORT command) {
+  if (command == IDM_COPYHEX && InspectorTakesCopy()) return;
   if (IsEditCommand(command)) {
     RunEditCommand(hwnd, command);
     return;

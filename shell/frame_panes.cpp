@@ -83,7 +83,10 @@ USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND cli
   for (const FramePane& pane : panes) {
     SWP placed{SWP_MOVE | SWP_SIZE, 0, 0, 0, 0, NULLHANDLE, pane.hwnd};
     if (LiesBelow(pane, c)) {
-      const LONG extent = pane.side == PaneSide::Bottom ? pane.extent : pane.heightBelow(pane.hwnd, area.xRight - area.xLeft);
+      // A right pane laid below leaves the client a third of its height.
+      const LONG extent = pane.side == PaneSide::Bottom ? pane.extent
+                                                        : std::min(pane.heightBelow(pane.hwnd, area.xRight - area.xLeft),
+                                                                   2 * (c.yTop - c.yBottom) / 3);
       const LONG height = std::min(extent, c.yTop - area.yBottom);
       MakeRoomBelow(swps, count, c.yBottom, height);
       c.yBottom = std::min(c.yBottom + height, c.yTop);

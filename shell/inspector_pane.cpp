@@ -212,10 +212,6 @@ MRESULT OnChar(HWND hwnd, USHORT flags, USHORT vk) {
     case VK_BACKTAB: WinSetFocus(HWND_DESKTOP, shell.hwndClient); break;
     case VK_ENTER:
     case VK_NEWLINE: GoToRowValue(hwnd); break;
-    case VK_INSERT:
-      if (!(flags & KC_CTRL)) return MRFROMSHORT(FALSE);
-      CopyRow();
-      break;
     default: return MRFROMSHORT(FALSE);
   }
   return MRFROMSHORT(TRUE);
@@ -306,5 +302,11 @@ bool InspectorTakesTab(USHORT flags, USHORT vk) {
   if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY) || (vk != VK_TAB && vk != VK_BACKTAB)) return false;
   if (inspectorState.hwnd == NULLHANDLE || !inspectorState.prefs.inspectorShown) return false;
   WinSetFocus(HWND_DESKTOP, inspectorState.hwnd);
+  return true;
+}
+
+bool InspectorTakesCopy() {
+  if (inspectorState.hwnd == NULLHANDLE || !HasFocus(inspectorState.hwnd)) return false;
+  CopyRow();
   return true;
 }

@@ -5,8 +5,9 @@
 // the bottom above the status line, its rows then in as many columns as
 // fit.  It repaints a row's value only when that value changed.
 //
-// Keys while it has the focus: Up and Down choose a row, Ctrl+Ins copies
-// the row's value as text, Enter on an integer row puts the cursor at that
+// Keys while it has the focus: Up and Down choose a row, Ctrl+Ins (the
+// main window's copy key, which the client hands on) copies the row's
+// value as text, Enter on an integer row puts the cursor at that
 // offset (refused past the end as Go to Offset refuses it), Tab or
 // Shift+Tab give the focus back to the dump.  F1 gives its help.
 #pragma once
@@ -29,3 +30,6 @@ void SetInspectorOrder(ByteOrder order);
 
 // Tab in the dump: the focus goes to the shown inspector.  True when taken.
 bool InspectorTakesTab(USHORT flags, USHORT vk);
+// Ctrl+Ins (the main window's copy key) while the pane has the focus: its
+// row's value is copied.  True when the pane took it.
+bool InspectorTakesCopy();
