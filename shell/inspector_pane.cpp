@@ -24,8 +24,6 @@
 namespace {
 
 constexpr char kInspectorClass[] = "VexlorInspector";
-constexpr LONG kMargin = 6;
-constexpr LONG kColumnGap = 12;
 constexpr COLOR kFace = CLR_PALEGRAY;
 // The widest value a row shows.
 constexpr char kWidestValue[] = "{00000000-0000-0000-0000-000000000000}";
@@ -46,15 +44,18 @@ void MeasureColumns(HWND hwnd) {
   for (size_t i = 0; i < kInspectorRows; ++i) {
     widest = std::max(widest, TextWidth(hps, InspectorLabel(static_cast<InspectorRow>(i))));
   }
-  s.labelWidth = widest + kColumnGap;
+  // Gaps and margins in the face's own measure, so they scale with it.
+  s.gap = TextWidth(hps, "mm");
+  s.margin = s.gap / 2;
+  s.labelWidth = widest + s.gap;
   s.valueWidth = TextWidth(hps, kWidestValue);
   WinReleasePS(hps);
 }
 
-LONG ColumnWidth() { return inspectorState.labelWidth + inspectorState.valueWidth + kColumnGap; }
-LONG PaneWidth() { return 2 * kMargin + ColumnWidth() - kColumnGap; }
+LONG ColumnWidth() { return inspectorState.labelWidth + inspectorState.valueWidth + inspectorState.gap; }
+LONG PaneWidth() { return 2 * inspectorState.margin + ColumnWidth() - inspectorState.gap; }
 
-InspectorGrid GridOf(LONG width) { return GridFor(width - 2 * kMargin + kColumnGap, ColumnWidth(), kInspectorRows); }
+InspectorGrid GridOf(LONG width) { return GridFor(width - 2 * inspectorState.margin + inspectorState.gap, ColumnWidth(), kInspectorRows); }
 
 // The frame's answers for the pane's place: beside the dump only while the
 // client keeps the whole dump line; below it as high as its rows need.
@@ -62,7 +63,7 @@ LONG DumpLineWidth() {
   return LayoutForFileSize(viewState.fileSize).lineCells * std::max<LONG>(viewState.charWidth, 1);
 }
 
-LONG HeightBelow(HWND, LONG width) { return GridOf(width).rowsPerColumn * inspectorState.rowHeight + 2 * kMargin; }
+LONG HeightBelow(HWND, LONG width) { return GridOf(width).rowsPerColumn * inspectorState.rowHeight + 2 * inspectorState.margin; }
 
 FramePane PaneRecord() {
   const bool shown = inspectorState.prefs.inspectorShown;
@@ -80,8 +81,8 @@ RowBoxes BoxesOf(HWND hwnd, size_t row) {
   WinQueryWindowRect(hwnd, &pane);
   const InspectorGrid grid = GridOf(pane.xRight - pane.xLeft);
   const GridCell cell = CellOfRow(grid, row);
-  const LONG left = pane.xLeft + kMargin + cell.column * ColumnWidth();
-  const LONG top = pane.yTop - kMargin - cell.line * inspectorState.rowHeight;
+  const LONG left = pane.xLeft + inspectorState.margin + cell.column * ColumnWidth();
+  const LONG top = pane.yTop - inspectorState.margin - cell.line * inspectorState.rowHeight;
   const LONG bottom = top - inspectorState.rowHeight;
   const LONG valueLeft = left + inspectorState.labelWidth;
   return {{left, bottom, valueLeft, top}, {valueLeft, bottom, valueLeft + inspectorState.valueWidth, top}};

@@ -31,6 +31,8 @@ struct InspectorState {
   InspectedFacts facts;
   bool factsValid = false;
   LONG rowHeight = 16;
+  LONG gap = 12;        // between a label and its value, and between columns
+  LONG margin = 6;      // around the rows
   LONG labelWidth = 0;  // the label column, gap included
   LONG valueWidth = 0;  // room for the widest value
 };

@@ -44,13 +44,14 @@ class InspectorTest : public ProgramTest {
 
 // Every row's value box lies inside the pane.
 void ExpectRowsWhole(driver::Probe& p) {
-  const RECTL pane = p.Rect(inspectorState.hwnd);
+  const InspectorState& s = inspectorState;
+  const RECTL pane = p.Rect(s.hwnd);
   const LONG height = pane.yTop - pane.yBottom;
   const LONG width = pane.xRight - pane.xLeft;
-  const InspectorGrid grid = GridFor(width - 12 + 12, inspectorState.labelWidth + inspectorState.valueWidth + 12,
-                                     kInspectorRows);
-  EXPECT_LE(grid.rowsPerColumn * inspectorState.rowHeight + 12, height);
-  EXPECT_LE(grid.columns * (inspectorState.labelWidth + inspectorState.valueWidth + 12) - 12 + 12, width);
+  const LONG column = s.labelWidth + s.valueWidth + s.gap;
+  const InspectorGrid grid = GridFor(width - 2 * s.margin + s.gap, column, kInspectorRows);
+  EXPECT_LE(grid.rowsPerColumn * s.rowHeight + 2 * s.margin, height);
+  EXPECT_LE(grid.columns * column - s.gap + 2 * s.margin, width);
 }
 
 TEST_F(InspectorTest, BesideTheDumpOnAWideScreenAndBelowItInANarrowWindow) {
