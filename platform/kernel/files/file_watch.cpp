@@ -1,5 +1,6 @@
 #include "platform/kernel/files/file_watch.h"
 
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 
 #include <string>
@@ -17,6 +18,7 @@ constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_S
 std::unique_ptr<FileWatch> FileWatch::Start(HFILE file) {
   const OpenFile* open = FindFile(file);
   if (open == nullptr || !open->fd.valid()) return nullptr;
+  if (open->spool) return StartOnStream(*open->spool, file);
   HostFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
   if (!watch.valid()) return nullptr;
   // The descriptor's own link names the open file even after a rename or
@@ -28,7 +30,29 @@ std::unique_ptr<FileWatch> FileWatch::Start(HFILE file) {
   return std::unique_ptr<FileWatch>(new FileWatch(std::move(watch), file));
 }
 
+// Nobody else writes a spool: what changes it is the stream, waited on
+// through an epoll descriptor that holds it until it ends (its descriptor
+// closes, and leaves the set).
+std::unique_ptr<FileWatch> FileWatch::StartOnStream(const StreamSpool& spool, HFILE file) {
+  HostFd watch(::epoll_create1(EPOLL_CLOEXEC));
+  if (!watch.valid()) return nullptr;
+  if (spool.Source() >= 0) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    if (::epoll_ctl(watch.get(), EPOLL_CTL_ADD, spool.Source(), &event) != 0) return nullptr;
+  }
+  return std::unique_ptr<FileWatch>(new FileWatch(std::move(watch), file));
+}
+
 bool FileWatch::TakeChanges() {
+  if (OpenFile* open = FindFile(file_); open != nullptr && open->spool) {
+    if (!open->spool->Take(open->fd.get())) return false;
+    // The spool grew under this epoch's look at it: the next question
+    // looks again.
+    open->readAhead.Drop();
+    open->statEpoch = 0;
+    return true;
+  }
   alignas(inotify_event) char buffer[4096];
   bool changed = false;
   for (;;) {

@@ -1,8 +1,10 @@
 // A watch on an open file (inotify on the file itself, whatever its name is
 // now): its descriptor becomes readable when the file is written, cut,
 // rewritten, its attributes change (a deletion drops its link count), or
-// it is moved.  Nothing is polled: the descriptor is waited on beside the
-// host's events.
+// it is moved.  A stream read through a spool (stream_spool.h) is watched
+// through its stream instead: readable when the stream has sent more, and
+// taking the changes moves it into the spool.  Nothing is polled: the
+// descriptor is waited on beside the host's events.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include "pm/types.h"
 
 namespace vexlor::kernel {
+
+class StreamSpool;
 
 class FileWatch {
  public:
@@ -26,6 +30,7 @@ class FileWatch {
 
  private:
   FileWatch(HostFd fd, HFILE file) : fd_(std::move(fd)), file_(file) {}
+  static std::unique_ptr<FileWatch> StartOnStream(const StreamSpool& spool, HFILE file);
   HostFd fd_;
   HFILE file_;
 };
