@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,27 @@ TEST_F(StreamSpoolTest, StandardInputFromAPipeIsWhatHasArrivedAndGrows) {
   EXPECT_EQ(large.cbFile, static_cast<ULONGLONG>(11 + big.size()));
   EXPECT_FALSE(watch->TakeChanges()) << "the writer has gone: the file is whole";
   DosClose(h);
+}
+
+// Standard input's own descriptor of the pipe stays open while it is
+// shown: once the stream has ended, its watch wakes nothing any more.
+TEST_F(StreamSpoolTest, AnEndedStreamWakesNothingWhileAnotherDescriptorHoldsIt) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  StandardInputFrom in(ends[0]);
+  HFILE h = 0;
+  ASSERT_EQ(DosOpenStandardInput(&h), NO_ERROR);
+  auto watch = vexlor::kernel::FileWatch::Start(h);
+  ASSERT_NE(watch, nullptr);
+  Write(ends[1], "last");
+  ::close(ends[1]);
+  EXPECT_TRUE(watch->TakeChanges());
+  EXPECT_EQ(ReadAll(h), "last");
+  pollfd p{watch->Descriptor(), POLLIN, 0};
+  EXPECT_EQ(::poll(&p, 1, 0), 0) << "the watch is quiet after the end";
+  EXPECT_FALSE(watch->TakeChanges());
+  DosClose(h);
+  ::close(ends[0]);
 }
 
 TEST_F(StreamSpoolTest, AFifoByNameWaitsForItsWriter) {

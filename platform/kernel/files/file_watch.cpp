@@ -31,12 +31,11 @@ std::unique_ptr<FileWatch> FileWatch::Start(HFILE file) {
 }
 
 // Nobody else writes a spool: what changes it is the stream, waited on
-// through an epoll descriptor that holds it until it ends (its descriptor
-// closes, and leaves the set).
+// through an epoll descriptor that holds it until it ends.
 std::unique_ptr<FileWatch> FileWatch::StartOnStream(const StreamSpool& spool, HFILE file) {
   HostFd watch(::epoll_create1(EPOLL_CLOEXEC));
   if (!watch.valid()) return nullptr;
-  if (spool.Source() >= 0) {
+  if (!spool.Ended()) {
     epoll_event event{};
     event.events = EPOLLIN;
     if (::epoll_ctl(watch.get(), EPOLL_CTL_ADD, spool.Source(), &event) != 0) return nullptr;
@@ -47,6 +46,7 @@ std::unique_ptr<FileWatch> FileWatch::StartOnStream(const StreamSpool& spool, HF
 bool FileWatch::TakeChanges() {
   if (OpenFile* open = FindFile(file_); open != nullptr && open->spool) {
     if (!open->spool->Take(open->fd.get())) return false;
+    if (open->spool->Ended()) ::epoll_ctl(fd_.get(), EPOLL_CTL_DEL, open->spool->Source(), nullptr);
     // The spool grew under this epoch's look at it: the next question
     // looks again.
     open->readAhead.Drop();

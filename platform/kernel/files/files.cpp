@@ -370,7 +370,10 @@ static USHORT QFileInfoCall(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
   const struct stat* st = nullptr;
   if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
-  HostFileInfo info = DescribeFile(*st, file->name, file->host);
+  // A spooled stream keeps the attributes of what it is (a pipe: system).
+  struct stat described = *st;
+  if (file->spool) described.st_mode = file->spool->Mode();
+  HostFileInfo info = DescribeFile(described, file->name, file->host);
   info.size = file->size;  // a block device's capacity too
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.

@@ -54,9 +54,14 @@ std::unique_ptr<StreamSpool> StreamSpool::Start(HostFd source, HostFd& spool, in
     error = errno;
     return nullptr;
   }
+  struct stat st {};
+  if (::fstat(source.get(), &st) != 0) {
+    error = errno;
+    return nullptr;
+  }
   spool = MakeSpoolFile(error);
   if (!spool.valid()) return nullptr;
-  auto stream = std::unique_ptr<StreamSpool>(new StreamSpool(std::move(source)));
+  auto stream = std::unique_ptr<StreamSpool>(new StreamSpool(std::move(source), st.st_mode));
   stream->Take(spool.get());
   return stream;
 }
@@ -67,7 +72,7 @@ bool StreamSpool::WriterGone() const {
 }
 
 bool StreamSpool::Take(int spoolFd) {
-  if (!source_.valid()) return false;
+  if (ended_) return false;
   static constexpr size_t kBlock = 64 * 1024;
   char block[kBlock];
   size_t taken = 0;
@@ -80,7 +85,7 @@ bool StreamSpool::Take(int spoolFd) {
     if (n <= 0 || !WriteAllAt(spoolFd, block, static_cast<size_t>(n), size_)) {
       // The end of the stream, a read error, or a spool that takes no more:
       // what has arrived is the whole file from now on.
-      source_.Reset();
+      ended_ = true;
       return true;
     }
     size_ += static_cast<uint64_t>(n);

@@ -30,16 +30,24 @@ class StreamSpool {
   // Moves what the stream has sent meanwhile into the spool without
   // waiting; true when the spool grew or the stream ended.
   bool Take(int spoolFd);
-  // The stream's descriptor, readable when it has sent something; -1 once
-  // it has ended (its writer closed it, or the spool could take no more).
+  // The stream's descriptor, readable when it has sent something or has
+  // ended.  It stays open after the end (another descriptor of the same
+  // pipe, standard input's own, would keep an epoll set's entry for it
+  // alive anyway): a waiter takes it out of its set when Ended().
   int Source() const { return source_.get(); }
+  // Its writer closed it, a read failed or the spool could take no more.
+  bool Ended() const { return ended_; }
   uint64_t Size() const { return size_; }
+  // The stream's own file mode (a FIFO's, a socket's), for its attributes.
+  unsigned Mode() const { return mode_; }
 
  private:
-  explicit StreamSpool(HostFd source) : source_(std::move(source)) {}
+  StreamSpool(HostFd source, unsigned mode) : source_(std::move(source)), mode_(mode) {}
   // The writer has closed its end (a FIFO that never had one waits on).
   bool WriterGone() const;
   HostFd source_;
+  bool ended_ = false;
+  unsigned mode_;
   uint64_t size_ = 0;
 };
 
