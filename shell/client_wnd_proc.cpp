@@ -11,6 +11,7 @@
 #include "resources/iddef.h"
 #include "resources/edit_ids.h"
 #include "shell/commands.h"
+#include "shell/copy_bytes.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
@@ -169,6 +170,9 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       ClearSelection(hwnd);
       OpenDroppedFile(hwnd);
       UpdateStatusLine();
+      return nullptr;
+    case WM_RENDERSELECTION:
+      RenderSelection();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);

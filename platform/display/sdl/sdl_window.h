@@ -59,6 +59,7 @@ class SdlWindow : public HostWindow {
   // Surface pixels per SDL window coordinate: the output's scale on
   // Wayland, 1 on X11.
   int Scale() const { return scale_; }
+  SDL_Window* Host() const { return window_; }
   void PresentAll() { Present(pixels_.Bounds()); }
   // SDL handled a change of the host window's state (focus, size, shown):
   // what the decorations redrew for it is shown.
