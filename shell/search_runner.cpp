@@ -68,11 +68,10 @@ void Finish(HWND hwnd, BlockSearch::State state) {
       const uint64_t match = search->MatchOffset();
       PlaceCursor(hwnd, match, Selection{true, match + search->PatternSize() - 1});
       if (search->Wrapped()) editState.note = "(the search wrapped around the file)";
-      UpdateStatusLine();
       break;
     }
     case BlockSearch::State::kNotFound:
-      UpdateStatusLine();
+      UpdateStatusLine();  // before the box, whose loop paints
       ShowBox(hwnd, "Not found: " + shown);
       break;
     case BlockSearch::State::kReadError: {
@@ -121,5 +120,4 @@ void CancelSearch(HWND hwnd) {
   Stop(hwnd);
   editState.running.search.reset();
   editState.note = "(search cancelled)";
-  UpdateStatusLine();
 }

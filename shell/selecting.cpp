@@ -10,7 +10,6 @@
 #include "shell/copy_bytes.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
-#include "shell/status_line.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -25,7 +24,6 @@ void Repaint(HWND hwnd, const Before& before) {
   const uint64_t cursor = CursorOffset(viewState);
   if (cursor != before.cursor) editState.note.clear();
   InvalidateDumpLines(hwnd, ChangedLines(before.selection, before.cursor, editState.selection, cursor));
-  UpdateStatusLine();
   // A drag offers its selection to the desktop as it ends.
   const bool changed = cursor != before.cursor || editState.selection.active != before.selection.active ||
                        editState.selection.anchor != before.selection.anchor;

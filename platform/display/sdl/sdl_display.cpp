@@ -15,6 +15,12 @@
 
 namespace display {
 
+void PrepareSdlEnvironment() {
+  // SDL opens libX11's input method as it starts, which compiles the
+  // compose table unless a cache of it is at hand.
+  sdl::OfferComposeCache();
+}
+
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   return sdl::SdlDisplay::Open(error);
 }
@@ -94,9 +100,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  // SDL opens libX11's input method as it starts, which compiles the
-  // compose table unless a cache of it is at hand.
-  OfferComposeCache();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -118,6 +121,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   display->xftDpi_ = QueryXftDpi();
+  // One event type for every watched descriptor: SDL never takes one back.
+  if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) display->wakeType_ = type;
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm, from an audio device opened at
   // the first tone, never before.
@@ -256,7 +261,7 @@ std::string SdlDisplay::PrimarySelectionText(size_t atMost) const {
 void SdlDisplay::WatchDescriptor(int fd) {
   waker_.reset();
   wakeTaken_ = false;
-  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd);
+  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd, wakeType_);
 }
 
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {

@@ -60,6 +60,7 @@ class SdlDisplay : public Display {
   bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   // On the X11 driver, from the first window on (which gives SDL's
   // connection): the selections.
   bool x11Driver_ = false;
