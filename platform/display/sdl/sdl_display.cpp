@@ -178,6 +178,7 @@ std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(spec, wayland_.get(), error);
   if (window && x11Driver_ && !x11_) x11_ = x11::X11Desktop::For(window->Host());
+  if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
   return window;
 }
 

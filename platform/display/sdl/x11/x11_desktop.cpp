@@ -6,6 +6,7 @@
 #include "platform/display/sdl/x11/selection_atoms.h"
 #include "platform/display/sdl/x11/selection_owner.h"
 #include "platform/display/sdl/x11/selection_reader.h"
+#include "platform/display/sdl/x11/xdnd_target.h"
 
 namespace display::sdl::x11 {
 
@@ -24,6 +25,7 @@ struct X11Desktop::State {
   SelectionAtoms atoms;
   SelectionOwner clipboard;
   SelectionOwner primary;
+  XdndTarget drops;
   Atom pasteProperties[kPasteProperties];
   int nextPaste = 0;
 
@@ -32,7 +34,8 @@ struct X11Desktop::State {
         window(w),
         atoms(SelectionAtoms::Intern(d)),
         clipboard(d, w, atoms.clipboard, atoms),
-        primary(d, w, atoms.primary, atoms) {
+        primary(d, w, atoms.primary, atoms),
+        drops(d, w, atoms) {
     for (int i = 0; i < kPasteProperties; ++i) {
       const std::string name = "VEXLOR_PASTE" + std::to_string(i);
       pasteProperties[i] = XInternAtom(d, name.c_str(), False);
@@ -69,6 +72,9 @@ std::unique_ptr<X11Desktop> X11Desktop::For(SDL_Window* sdlWindow) {
                                         InputOnly, CopyFromParent, CWEventMask, &attributes);
   if (window == 0) return nullptr;
   std::unique_ptr<X11Desktop> desktop(new X11Desktop(std::make_unique<State>(display, window)));
+  // Drops are the back end's: SDL's own handling would answer the same
+  // messages and read the same lists.
+  for (Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) SDL_EventState(type, SDL_DISABLE);
   SDL_GetEventFilter(&desktop->previousFilter_, &desktop->previousData_);
   SDL_SetEventFilter(Filter, desktop.get());
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -112,6 +118,10 @@ void X11Desktop::SetPrimary(std::function<std::string()> render) {
   else
     state_->primary.Release();
 }
+
+DropSiteHandle X11Desktop::AcceptDrops(SDL_Window* window) { return DropSiteHandle(state_->drops.Accept(window).release()); }
+
+void DropSiteEnd::operator()(DropSite* site) const { delete site; }
 
 std::string X11Desktop::Primary(size_t atMost) {
   return state_->Read(state_->primary, state_->atoms.primary, atMost);

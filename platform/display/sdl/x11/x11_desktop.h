@@ -1,8 +1,9 @@
 // What the SDL backend serves of the X11 desktop's own protocols itself,
 // from SDL's raw X events (SDL_SYSWMEVENT) on SDL's connection: the
 // CLIPBOARD and PRIMARY selections (ICCCM, with INCR for texts larger than
-// one request of the server), and the reading of another program's
-// clipboard, INCR answers included.  SDL's own clipboard is not used on
+// one request of the server), the reading of another program's clipboard,
+// INCR answers included, and files dropped on the windows (XDND, with
+// SDL's own drop handling off: xdnd_target.h).  SDL's own clipboard is not used on
 // X11: it sends a text in one request, however large, and leaves a copy of
 // it on the root window.  Its requests and events are on a window of its
 // own, which SDL leaves alone.
@@ -16,6 +17,13 @@
 #include <string>
 
 namespace display::sdl::x11 {
+
+// A window of the program's that takes dropped files, while it lives.
+class DropSite;
+struct DropSiteEnd {
+  void operator()(DropSite* site) const;
+};
+using DropSiteHandle = std::unique_ptr<DropSite, DropSiteEnd>;
 
 class X11Desktop {
  public:
@@ -35,6 +43,9 @@ class X11Desktop {
   void SetPrimary(std::function<std::string()> render);
   // PRIMARY's text as another program would get it.
   std::string Primary(size_t atMost);
+  // Files dropped on `window` (an XDND target) come as SDL_DROPFILE
+  // events while the handle lives.
+  DropSiteHandle AcceptDrops(SDL_Window* window);
 
  private:
   struct State;
