@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/copy_format.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/win.h"
 #include "shell/edit_state.h"
 #include "support/shell_handles.h"
@@ -31,13 +31,12 @@ void CopySelection(HWND hwnd, bool asHex) {
     return;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(range.Size()));
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
-                static_cast<ULONG>(bytes.size()), &got) != 0) {
+  const SourceRead read = shownBytes.Read(range.first, bytes.data(), bytes.size());
+  if (read.Failed()) {
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     return;
   }
-  bytes.resize(got);
+  bytes.resize(read.got);
   const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
   WinSetClipbrdText(shell.hab, text.c_str());
 }
