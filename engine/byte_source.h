@@ -15,6 +15,7 @@
 
 #include "engine/view_state.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "pm/types.h"
 
 // What a read delivered: `got` bytes from the offset asked for and, when

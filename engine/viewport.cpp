@@ -3,6 +3,7 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "engine/viewport_math.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "support/shell_handles.h"
 

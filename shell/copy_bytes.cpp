@@ -7,6 +7,7 @@
 #include "engine/byte_source.h"
 #include "engine/copy_format.h"
 #include "engine/view_state.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "shell/edit_state.h"
 #include "support/shell_handles.h"

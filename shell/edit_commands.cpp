@@ -72,8 +72,6 @@ void Find(HWND hwnd, bool askFirst, bool backward) {
 void AddEditFeatures(HAB hab, HWND frame) {
   InsertEditMenu(frame);
   AddEditKeys(hab, frame);
-  RegisterStatusLineClass(hab);
-  CreateStatusLine(frame);
 }
 
 bool IsEditCommand(USHORT command) { return command >= IDM_COPYHEX && command <= IDM_GOTO; }

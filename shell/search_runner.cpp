@@ -6,6 +6,7 @@
 
 #include "engine/byte_source.h"
 #include "engine/view_state.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
 #include "shell/edit_state.h"
@@ -66,11 +67,10 @@ void Finish(HWND hwnd, BlockSearch::State state) {
       const uint64_t match = search->MatchOffset();
       PlaceCursor(hwnd, match, Selection{true, match + search->PatternSize() - 1});
       if (search->Wrapped()) editState.note = "(the search wrapped around the file)";
-      UpdateStatusLine();
       break;
     }
     case BlockSearch::State::kNotFound:
-      UpdateStatusLine();
+      UpdateStatusLine();  // before the box, whose loop paints
       ShowBox(hwnd, "Not found: " + shown);
       break;
     case BlockSearch::State::kReadError: {
@@ -119,5 +119,4 @@ void CancelSearch(HWND hwnd) {
   Stop(hwnd);
   editState.running.search.reset();
   editState.note = "(search cancelled)";
-  UpdateStatusLine();
 }

@@ -9,7 +9,6 @@
 #include "pm/win.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
-#include "shell/status_line.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ void Repaint(HWND hwnd, const Before& before) {
   const uint64_t cursor = CursorOffset(viewState);
   if (cursor != before.cursor) editState.note.clear();
   InvalidateDumpLines(hwnd, ChangedLines(before.selection, before.cursor, editState.selection, cursor));
-  UpdateStatusLine();
 }
 
 // After the cursor moved from `from`: Shift keeps (or begins) the

@@ -230,6 +230,13 @@ using LostDisplayHook = void (*)();
 void SetLostDisplayHook(LostDisplayHook hook);
 [[noreturn]] void EndForLostDisplay(const std::string& message);
 
+// Sets what the SDL desktop takes from the process's environment (the
+// compose cache libX11 is offered).  Called before the process starts any
+// thread: setenv beside a thread that reads the environment (fontconfig
+// does, as it starts) is undefined.  Opening the display then changes the
+// environment no more.
+void PrepareSdlEnvironment();
+
 // Opens the real desktop through SDL; on failure returns null and sets
 // `error` to a message for the user.
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error);

@@ -10,8 +10,19 @@
 
 namespace win {
 
+namespace {
+
+// The top-level window a drop went to: the one the host names, else (a
+// host that names none) the active frame.
+Window* DropTarget(uint32_t hostId) {
+  if (Window* top = TopLevelOfHost(hostId)) return top;
+  return FindWindow(System().active);
+}
+
+}  // namespace
+
 void HandleDroppedFile(const display::Event& event) {
-  Window* top = TopLevelOfHost(event.window);
+  Window* top = DropTarget(event.window);
   // A frame under a modal dialog takes no drops, as it takes no clicks.
   if (!top || top->Disabled() || event.text.empty()) return;
   HWND target = WinWindowFromID(top->handle, FID_CLIENT);

@@ -1,6 +1,6 @@
 // The compose cache the program offers libX11: only when the user has none
 // of their own, under the XDG cache home, made the user's alone.
-#include "platform/display/sdl/compose_cache.h"
+#include "platform/display/sdl/x11/compose_cache.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

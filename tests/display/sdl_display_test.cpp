@@ -4,10 +4,15 @@
 // as well.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,9 +20,12 @@
 
 #include "platform/display/display.h"
 #include "pm/win.h"
-#include "platform/display/sdl/x11_errors.h"
+#include "platform/display/sdl/x11/x11_errors.h"
 #include "tests/display/x11_stale_window.h"
 #include "tests/fixtures/private_xvfb.h"
+#include "tests/fixtures/scratch_dir.h"
+
+extern char** environ;
 
 namespace display {
 namespace {
@@ -270,6 +278,82 @@ TEST(SdlDisplayX11Errors, AnErrorAboutAWindowGoneSinceEndsNothing) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Runs `check` in a child process and gives its exit code (-1 when it did
+// not end normally): what SDL keeps for the life of a process stays there.
+int InAChild(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) _exit(check());
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::set<std::string> Environment() {
+  std::set<std::string> all;
+  for (char** e = environ; *e != nullptr; ++e) all.insert(*e);
+  return all;
+}
+
+// Opening the display changes no environment variable (the font thread may
+// read the environment by then); the compose cache is offered before, by
+// PrepareSdlEnvironment.  As a user with a home and no cache of their own,
+// for whom a cache is offered: root is offered none.
+TEST(SdlDisplayEnvironment, OpeningItChangesNothingPreparingItOffersTheCache) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  vexlor::testing::ScratchDir home("sdl-env");
+  ASSERT_EQ(chmod(home.path().c_str(), 0777), 0);
+  EXPECT_EQ(InAChild([&home] {
+              constexpr uid_t kNobody = 65534;
+              if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                     setresuid(kNobody, kNobody, kNobody) != 0))
+                return 2;
+              setenv("HOME", home.path().c_str(), 1);
+              unsetenv("XDG_CACHE_HOME");
+              unsetenv("XCOMPOSECACHE");
+              const std::set<std::string> before = Environment();
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 3;
+              if (Environment() != before) return 4;
+              display.reset();
+              PrepareSdlEnvironment();
+              const char* cache = std::getenv("XCOMPOSECACHE");
+              return cache != nullptr && std::string(cache) == home.path().string() + "/.cache/vexlor/compose" ? 0 : 5;
+            }),
+            0);
+}
+
+// Every watch wakes the display's wait, however many files have been
+// watched: the watches share the one SDL event type the display took as it
+// opened, so a pool that others have spent takes nothing from them.
+TEST(SdlDisplayWatches, EveryWatchWakesWithSdlsEventTypesSpent) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(InAChild([] {
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 2;
+              while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
+              }
+              for (int watch = 0; watch < 3; ++watch) {
+                int ends[2];
+                if (pipe2(ends, O_CLOEXEC) != 0) return 3;
+                display->WatchDescriptor(ends[0]);
+                if (write(ends[1], "x", 1) != 1) return 3;
+                bool woke = false;
+                Event e;
+                for (int i = 0; i < 100 && !woke; ++i)
+                  while (!woke && display->WaitEvent(e, 20)) woke = e.type == Event::Type::Wake;
+                display->WatchDescriptor(-1);
+                close(ends[0]);
+                close(ends[1]);
+                if (!woke) return 10 + watch;
+              }
+              return 0;
+            }),
+            0);
 }
 
 // Without any display server SDL cannot start; the error says so.

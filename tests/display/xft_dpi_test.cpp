@@ -2,7 +2,7 @@
 // display's own figure, then 96.
 #include <gtest/gtest.h>
 
-#include "platform/display/sdl/xft_dpi.h"
+#include "platform/display/sdl/x11/xft_dpi.h"
 
 namespace {
 

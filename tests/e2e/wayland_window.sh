@@ -8,16 +8,20 @@
 # shows the Open File dialog: a typed name goes to the desktop's clipboard
 # and Enter opens it, a double click opens a listed file, a name from the
 # clipboard is pasted; F1 shows the help window; the wheel scrolls; a
-# colour chosen in Preferences repaints the dump; F3 ends with code 0.  At
+# colour chosen in Preferences repaints the dump; a file dragged from a
+# GTK program and dropped on the window opens; F3 ends with code 0.  At
 # output scale 2 the window again equals X11's, now at 192 dpi: the same
 # physical size, drawn at the finer resolution, the text twice as wide.
 set -euo pipefail
 build=${1:?usage: wayland_window.sh BUILD_DIR}
-here="$(dirname "${BASH_SOURCE[0]}")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib/session.sh"
 need_binary "$build"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 0; }
 need_tools Xvfb xdotool xprop import convert compare weston-debug wl-copy wl-paste
+# The drag source is a GTK program of the system's Python.
+gtk_python=/usr/bin/python3
+"$gtk_python" -c 'import gi; gi.require_version("Gtk", "3.0")' 2>/dev/null || { echo "missing GTK 3 for Python"; exit 1; }
 make_scratch wayland
 # In a sanitizer build: the libraries SDL's Wayland driver calls (libdecor
 # and its plugin, libwayland, libxkbcommon) keep allocations for the life
@@ -110,11 +114,18 @@ start_on_wayland() {
   env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
+  # The first show has the final size: the box first seen is the one that
+  # stays.
+  local first="" w h fw fh
+  for _ in $(seq 200); do
+    first=$(view_box "$main_title")
+    [[ -n "$first" ]] && break
+    sleep 0.05
+  done
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
-  # The frame grows by its status line once it has shown, later on a slow
-  # (sanitizer) build than the settling of wait_view allows for.
-  sleep 1
-  main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
+  read -r _ _ fw fh <<<"$first"
+  read -r _ _ w h <<<"$main"
+  [[ "$fw $fh" == "$w $h" ]] || fail "the main window showed ${fw}x${fh}, then ${w}x${h}"
 }
 
 # The same file on the reference X server, whose desktop asks for `dpi`
@@ -271,8 +282,32 @@ after=$(wait_other_background "$before")
 [[ "$after" != "$before" ]] || fail "the dump's background stayed $before"
 echo "colour change: background $before -> $after"
 
+# A file dragged from a native GTK program (as from a file manager) and
+# dropped on the dump opens.  SDL's Wayland driver names no window for the
+# drop.
+env -u DISPLAY "$gtk_python" "$here/lib/gtk_drag_source.py" "Drag source" "$second" >"$work/gtk.log" 2>&1 &
+gtk_pid=$!
+kill_gtk() { kill "$gtk_pid" 2>/dev/null || true; }
+at_exit kill_gtk
+source_box=$(wait_view '^Drag source$') || fail "the GTK drag source showed no window: $(cat "$work/gtk.log")"
+main=$(wait_view "$main_title")
+read -r sx sy sw sh <<<"$source_box"
+point_at $((sx + sw / 2)) $((sy + sh / 2))
+xdotool mousedown 1
+for _ in $(seq 10); do xdotool mousemove_relative 3 3; sleep 0.05; done
+read -r mx my _ _ <<<"$main"
+xdotool mousemove $((mx + 200)) $((my + 200))
+sleep 0.2
+xdotool mousemove $((mx + 205)) $((my + 205))
+sleep 0.3
+xdotool mouseup 1
+wait_view 'second.bin$' >/dev/null || fail "a file dropped from a GTK program did not open: $(cat "$work/gtk.log")"
+kill_gtk
+wait_no_view '^Drag source$' || fail "the GTK drag source did not end"
+echo "drop from GTK: opened"
+
 # F3 ends the program with exit code 0.
-click_in "$main" 200 150
+click_in "$(wait_view "$main_title")" 200 150
 end_with_f3
 stop_weston
 

@@ -395,7 +395,7 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
         [](driver::Probe& p) { p.Char('j', KC_CTRL); },
         [&](driver::Probe& p) { Answer(p, c.typed); },
         [&](driver::Probe& p) {
-          const HWND status = WinWindowFromID(shell.hwndFrame, FID_STATUSLINE);
+          const HWND status = WinWindowFromID(shell.hwndFrame, ID_STATUSLINE);
           EXPECT_EQ(p.Text(status), c.status);
           // Below the client, across the frame, with text drawn on it.
           const RECTL s = p.Rect(status), client = p.Rect(shell.hwndClient);
@@ -409,7 +409,7 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
   }
   // Empty while no file is open.
   Run({}, {[](driver::Probe& p) {
-    EXPECT_EQ(p.Text(WinWindowFromID(shell.hwndFrame, FID_STATUSLINE)), "");
+    EXPECT_EQ(p.Text(WinWindowFromID(shell.hwndFrame, ID_STATUSLINE)), "");
     Nudge(p);
   }});
 }

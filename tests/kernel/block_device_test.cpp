@@ -13,6 +13,7 @@
 #include "platform/kernel/files/host_size.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "tests/kernel/kernel_tree.h"
 #include "tests/kernel/loop_device.h"
 

@@ -9,6 +9,7 @@
 #include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 #include "tests/kernel/kernel_tree.h"
 
 namespace vexlor::kernel::testing {

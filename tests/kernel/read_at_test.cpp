@@ -12,6 +12,7 @@
 
 #include "platform/kernel/drives/drive_state.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 
 namespace {
 

@@ -107,36 +107,73 @@ bool Skipped(const fs::directory_entry& dir) {
   return (!name.empty() && name[0] == '.') || fs::exists(dir.path() / "CMakeCache.txt");
 }
 
-// The file an include names, relative to the root; empty when none.
-std::string Resolve(const fs::path& root, const fs::path& fileDir, const std::string& include) {
-  for (const fs::path& base : {root / fileDir, root, root / "platform/include", root / "tests"}) {
-    const fs::path candidate = (base / include).lexically_normal();
+// One "#include" line: the path it names, and whether in angle brackets.
+struct Include {
+  std::string path;
+  bool angled = false;
+};
+
+bool ParseInclude(const std::string& line, Include& out) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
+  std::smatch m;
+  if (!std::regex_search(line, m, kInclude)) return false;
+  out = {m[2], m[1] == "<"};
+  return true;
+}
+
+// The file an include names, relative to the root; empty when none.  A
+// quoted name is looked for beside the file first; both kinds then at the
+// root, in platform/include and in tests/.  The path is taken as written,
+// so a ".." in it leads where the compiler's would (out of a folder and
+// into another, whatever folder it names first).
+std::string Resolve(const fs::path& root, const fs::path& fileDir, const Include& include) {
+  std::vector<fs::path> bases;
+  if (!include.angled) bases.push_back(root / fileDir);
+  for (const char* base : {"", "platform/include", "tests"}) bases.push_back(root / base);
+  for (const fs::path& base : bases) {
+    const fs::path candidate = (base / include.path).lexically_normal();
     if (fs::is_regular_file(candidate)) return candidate.lexically_relative(root).generic_string();
   }
   return {};
 }
 
+// Whether an angle-bracket include names a file of the tree rather than
+// one of the system's: its first folder is a folder at the root of the
+// tree or of platform/include ("engine/...", "pm/..."), or it names a file
+// of the tree however it is spelt.
+bool OfTheTree(const fs::path& root, const Include& include, const std::string& resolved) {
+  if (!resolved.empty()) return true;
+  const size_t slash = include.path.find('/');
+  if (slash == std::string::npos) return false;
+  const std::string first = include.path.substr(0, slash);
+  if (first.empty() || first == "." || first == "..") return false;
+  return fs::is_directory(root / first) || fs::is_directory(root / "platform/include" / first);
+}
+
 std::string FolderOfFile(const std::string& file) { return fs::path(file).parent_path().generic_string(); }
+
+std::string Spelt(const Include& include) {
+  return include.angled ? "<" + include.path + ">" : "\"" + include.path + "\"";
+}
 
 void CheckFile(const fs::path& root, const std::string& file, const IncludeTable& table,
                std::vector<Violation>& out) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
   const std::string from = table.FolderOf(FolderOfFile(file));
   std::ifstream in(root / file);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    std::smatch m;
-    if (!std::regex_search(line, m, kInclude)) continue;
-    const std::string include = m[1];
+    Include include;
+    if (!ParseInclude(line, include)) continue;
+    const std::string target = Resolve(root, fs::path(file).parent_path(), include);
+    if (include.angled && !OfTheTree(root, include, target)) continue;  // the system's
     if (from.empty()) {
       out.push_back({file, number, "the folder " + FolderOfFile(file) + " has no row"});
       continue;
     }
-    const std::string target = Resolve(root, fs::path(file).parent_path(), include);
     if (target.empty()) {
-      out.push_back({file, number, "\"" + include + "\" names no file of the tree"});
+      out.push_back({file, number, Spelt(include) + " names no file of the tree"});
       continue;
     }
     const std::string to = table.FolderOf(FolderOfFile(target));

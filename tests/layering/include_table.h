@@ -39,11 +39,16 @@ struct Violation {
 };
 
 // Every violation among the C++ files below `root` (build trees, which
-// hold a CMakeCache.txt, and hidden folders are left out).  An include is
-// looked for beside the file, at the root, in platform/include and in
-// tests/, in that order; one that names no file of the tree is a violation
-// too, and so is one from outside a folder with an interface header, but
-// from a "*" row, of another header of that folder.
+// hold a CMakeCache.txt, and hidden folders are left out).  A quoted
+// include is looked for beside the file, at the root, in platform/include
+// and in tests/, in that order; one in angle brackets at the root, in
+// platform/include and in tests/, and it is the system's, left alone, when
+// it names no file of the tree and no folder at the root of the tree or of
+// platform/include.  A path is followed as written, ".." and all, to the
+// file it reaches, and that file's folder is the edge.  An include of a
+// tree folder that names no file of the tree is a violation too, and so is
+// one from outside a folder with an interface header, but from a "*" row,
+// of another header of that folder.
 std::vector<Violation> CheckTree(const std::filesystem::path& root, const IncludeTable& table);
 
 }  // namespace layering

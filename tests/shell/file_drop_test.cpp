@@ -42,6 +42,23 @@ TEST_F(ProgramTest, ADroppedFileOpensAsOpenFileOpensIt) {
   }
 }
 
+// A host that names no window for a drop (SDL's Wayland driver gives id 0)
+// or one no longer known: the drop goes to the active frame.
+TEST_F(ProgramTest, ADropForNoKnownWindowOpensInTheActiveFrame) {
+  const std::string first = MakeFile("first.bin", CountingBytes(16 * 30));
+  const std::string dropped = MakeFile("dropped.bin", CountingBytes(16 * 4));
+  for (const uint32_t hostId : {0u, 0x7fff0000u}) {
+    SCOPED_TRACE(hostId);
+    Run({first}, {
+        [&](driver::Probe& p) { p.Display().UserDropFile(hostId, dropped); },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(p.Text(shell.hwndFrame), "Vexlor:  " + DriveForm(dropped));
+          EXPECT_EQ(viewState.lineCount, 4u);
+        },
+    });
+  }
+}
+
 TEST_F(ProgramTest, ADroppedFileThatCannotBeOpenedKeepsTheFileShown) {
   const std::string first = MakeFile("first.bin", CountingBytes(16 * 30));
   const std::string missing = Path("missing.bin");

@@ -4,15 +4,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/display/sdl/compose_cache.h"
+#include "platform/display/sdl/x11/compose_cache.h"
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
-#include "platform/display/sdl/wayland_desktop.h"
-#include "platform/display/sdl/x11_errors.h"
-#include "platform/display/sdl/xft_dpi.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/x11/x11_errors.h"
+#include "platform/display/sdl/x11/xft_dpi.h"
 
 namespace display {
+
+void PrepareSdlEnvironment() {
+  // SDL opens libX11's input method as it starts, which compiles the
+  // compose table unless a cache of it is at hand.
+  sdl::OfferComposeCache();
+}
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   return sdl::SdlDisplay::Open(error);
@@ -93,9 +99,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  // SDL opens libX11's input method as it starts, which compiles the
-  // compose table unless a cache of it is at hand.
-  OfferComposeCache();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -116,6 +119,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   display->xftDpi_ = QueryXftDpi();
+  // One event type for every watched descriptor: SDL never takes one back.
+  if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) display->wakeType_ = type;
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm, from an audio device opened at
   // the first tone, never before.
@@ -235,7 +240,7 @@ void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardTex
 void SdlDisplay::WatchDescriptor(int fd) {
   waker_.reset();
   wakeTaken_ = false;
-  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd);
+  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd, wakeType_);
 }
 
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {

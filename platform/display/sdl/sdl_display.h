@@ -54,6 +54,7 @@ class SdlDisplay : public Display {
   bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   std::unique_ptr<DescriptorWaker> waker_;  // WatchDescriptor's
   bool wakeTaken_ = false;  // a wake-up was given out by the last WaitEvent
   FocusHeldKeys focusHeld_;

@@ -1,10 +1,12 @@
 #include "platform/display/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <string>
 
-#include "platform/display/sdl/wayland_desktop.h"
-#include "platform/display/sdl/wayland_surface.h"
-#include "platform/display/sdl/x11_window_manager.h"
+#include "platform/common/trace.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/wayland/wayland_surface.h"
+#include "platform/display/sdl/x11/x11_window_manager.h"
 
 namespace display::sdl {
 
@@ -21,6 +23,8 @@ SdlSurface Wrap(Surface& pixels) {
                                                        pixels.Height(), 32, pixels.Width() * 4,
                                                        SDL_PIXELFORMAT_RGB888));
 }
+
+FrameExtents ExtentsOf(const x11::Sides& sides) { return {sides.left, sides.right, sides.top, sides.bottom}; }
 
 // SDL's window coordinates for `pixels` surface pixels, rounded up.
 int HostUnits(int pixels, int scale) { return (std::max(pixels, 1) + scale - 1) / scale; }
@@ -72,7 +76,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
     // What the window manager may offer decides its decorations, so it is
     // told first and asked afterwards; the pixels then go where asked.
     created->SetDecorations(spec.decorations);
-    if (auto extents = x11::RequestFrameExtents(window)) created->extents_ = *extents;
+    if (auto sides = x11::RequestFrameExtents(window)) created->extents_ = ExtentsOf(*sides);
     if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
   }
   return created;
@@ -88,6 +92,16 @@ SdlWindow::SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec)
 SdlWindow* SdlWindow::FromId(uint32_t id) {
   SDL_Window* window = SDL_GetWindowFromID(id);
   return window ? static_cast<SdlWindow*>(SDL_GetWindowData(window, kWindowDataKey)) : nullptr;
+}
+
+// What the program asks of the host window (the display trace): a size
+// or a place, and the map that shows it.
+void SdlWindow::TraceRequest(const char* what, int a, int b) const {
+  if (!common::trace::On(common::trace::kDisplay)) return;
+  const bool size = what[0] != 'P';
+  common::trace::Write(common::trace::kDisplay, std::string("Request") + what + " window=" + std::to_string(id_) +
+                                                    (size ? " width=" : " x=") + std::to_string(a) +
+                                                    (size ? " height=" : " y=") + std::to_string(b));
 }
 
 SdlWindow::~SdlWindow() {
@@ -125,7 +139,8 @@ void SdlWindow::Flush() {
 void SdlWindow::FlushToWayland(const Box& changed) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  wayland_->Show(pixels_, changed, width * scale_, height * scale_);
+  const SDL_Rect part{changed.left, changed.top, changed.Width(), changed.Height()};
+  wayland_->Show({pixels_.Data(), pixels_.Width(), pixels_.Height()}, part, width * scale_, height * scale_);
 }
 
 void SdlWindow::FlushToSurface(const Box& changed) {
@@ -160,15 +175,19 @@ void SdlWindow::SetPosition(int x, int y) {
 }
 
 void SdlWindow::PlaceOnHost(int x, int y) {
+  TraceRequest("Place", x, y);
   if (kind_ == WindowKind::Popup) {
     SDL_SetWindowPosition(window_, x / scale_, y / scale_);
   } else {
-    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, Extents());
+    const FrameExtents e = Extents();
+    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, {e.left, e.right, e.top, e.bottom});
   }
 }
 
 void SdlWindow::SetDecorations(const Decorations& decorations) {
-  x11::SetWindowManagerHints(window_, kind_, resizable_, decorations);
+  if (kind_ == WindowKind::Popup) return;  // SDL keeps it undecorated
+  x11::SetWindowManagerHints(window_, {kind_ == WindowKind::Dialog, resizable_, decorations.systemMenu,
+                                       decorations.minimize, decorations.maximize});
 }
 
 bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
@@ -178,7 +197,7 @@ bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WI
 FrameExtents SdlWindow::Extents() const {
   if (kind_ == WindowKind::Popup) return {};
   if (!shown_) return extents_;
-  if (auto reported = x11::ReadFrameExtents(window_)) extents_ = *reported;
+  if (auto reported = x11::ReadFrameExtents(window_)) extents_ = ExtentsOf(*reported);
   return extents_;
 }
 
@@ -195,6 +214,7 @@ void SdlWindow::SetSize(int width, int height) {
 
 // The host window to the surface's size.
 void SdlWindow::SizeOnHost() {
+  TraceRequest("Size", pixels_.Width(), pixels_.Height());
   SDL_SetWindowSize(window_, HostUnits(pixels_.Width(), scale_), HostUnits(pixels_.Height(), scale_));
 }
 
@@ -242,6 +262,7 @@ void SdlWindow::ShowOnHost() {
   ConfigurePending();
   shown_ = true;
   if (Minimized()) SDL_RestoreWindow(window_);
+  TraceRequest("Map", pixels_.Width(), pixels_.Height());
   SDL_ShowWindow(window_);
   // SDL gives a Wayland toplevel its parent only while both are shown.
   if (wayland_ && ownerId_ != 0)

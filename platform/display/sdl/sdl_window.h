@@ -69,6 +69,7 @@ class SdlWindow : public HostWindow {
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void ShowOnHost();
+  void TraceRequest(const char* what, int a, int b) const;
   void PlaceOnHost(int x, int y);
   void SizeOnHost();
   void ConfigurePending();

@@ -156,13 +156,8 @@ using PFILEFINDBUF = FILEFINDBUF*;
 USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG ulFileSize, USHORT usAttribute,
                USHORT fsOpenFlags, USHORT fsOpenMode, ULONG ulReserved);
 USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual);
-// A read of up to cbRead bytes at llPosition of a file or block device that
-// leaves the file pointer where it is (a pass through a file in large
-// blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
-USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 USHORT DosWrite(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual);
 USHORT DosChgFilePtr(HFILE hf, LONG lDistance, USHORT fsMethod, PULONG pulNewPtr);
-USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG pllNewPtr);
 USHORT DosQFileInfo(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT cbInfoBuf);
 USHORT DosClose(HFILE hf);
 USHORT DosError(USHORT fEnable);

@@ -24,6 +24,7 @@
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/kernel_trace.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 
 using vexlor::kernel::FileKind;
 using vexlor::kernel::FindFile;

@@ -8,6 +8,7 @@
 #include "platform/kernel/files/file_table.h"
 #include "platform/kernel/host_errors.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 
 using namespace vexlor::kernel;
 

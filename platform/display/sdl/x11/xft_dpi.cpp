@@ -1,4 +1,4 @@
-#include "platform/display/sdl/xft_dpi.h"
+#include "platform/display/sdl/x11/xft_dpi.h"
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/sdl/x11_errors.h"
+#include "platform/display/sdl/x11/x11_errors.h"
 
 #include <X11/Xlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/sdl/wayland_surface.h"
+#include "platform/display/sdl/wayland/wayland_surface.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/display/sdl/wayland_desktop.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
 
 namespace display::sdl {
 
@@ -19,9 +19,9 @@ struct WaylandSurface::Buffer {
   void* data = MAP_FAILED;
   wl_buffer* buffer = nullptr;
   bool busy = false;  // attached and not yet released by the compositor
-  Box stale;          // where it differs from the pixels last shown
+  SDL_Rect stale{};   // where it differs from the pixels last shown
 
-  Pixel* Row(int y) { return static_cast<Pixel*>(data) + static_cast<size_t>(y) * width; }
+  uint32_t* Row(int y) { return static_cast<uint32_t*>(data) + static_cast<size_t>(y) * width; }
   ~Buffer() {
     if (buffer != nullptr) wl_buffer_destroy(buffer);
     if (data != MAP_FAILED) munmap(data, bytes);
@@ -55,20 +55,28 @@ std::unique_ptr<WaylandSurface::Buffer> NewBuffer(wl_shm* shm, int width, int he
   return b;
 }
 
+// The part of `rect` inside a buffer of width x height; empty when none.
+SDL_Rect Inside(const SDL_Rect& rect, int width, int height) {
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&rect, &whole, &inside) ? inside : SDL_Rect{};
+}
+
 // Copies the pixels inside `box` into the buffer; white beyond them.
-void Fill(WaylandSurface::Buffer& b, const Surface& pixels, const Box& box) {
-  constexpr Pixel kWhite = Rgb(255, 255, 255);
-  const Box area = box.Intersect({0, 0, b.width, b.height});
-  if (area.Empty()) return;
-  const int copyRight = std::clamp(pixels.Width(), area.left, area.right);
-  for (int y = area.top; y < area.bottom; ++y) {
-    Pixel* row = b.Row(y);
-    int x = area.left;
-    if (y < pixels.Height()) {
-      std::copy(pixels.Row(y) + area.left, pixels.Row(y) + copyRight, row + area.left);
+void Fill(WaylandSurface::Buffer& b, const PixelRows& pixels, const SDL_Rect& box) {
+  constexpr uint32_t kWhite = 0x00FFFFFF;
+  const SDL_Rect area = Inside(box, b.width, b.height);
+  if (SDL_RectEmpty(&area)) return;
+  const int left = area.x, right = area.x + area.w;
+  const int copyRight = std::clamp(pixels.width, left, right);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    uint32_t* row = b.Row(y);
+    int x = left;
+    if (y < pixels.height) {
+      std::copy(pixels.Row(y) + left, pixels.Row(y) + copyRight, row + left);
       x = copyRight;
     }
-    std::fill(row + x, row + area.right, kWhite);
+    std::fill(row + x, row + right, kWhite);
   }
 }
 
@@ -110,10 +118,10 @@ WaylandSurface::Buffer* WaylandSurface::FreeBuffer(int width, int height) {
   return buffers_.back().get();
 }
 
-void WaylandSurface::Show(const Surface& pixels, const Box& changed, int width, int height) {
+void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int width, int height) {
   if (width <= 0 || height <= 0) return;
-  const Box damage = changed.Intersect({0, 0, width, height});
-  for (auto& b : buffers_) b->stale = b->stale.Union(damage);
+  const SDL_Rect damage = Inside(changed, width, height);
+  for (auto& b : buffers_) SDL_UnionRect(&b->stale, &damage, &b->stale);
   Buffer* b = FreeBuffer(width, height);
   if (b == nullptr) return;
   Fill(*b, pixels, b->stale);
@@ -121,7 +129,7 @@ void WaylandSurface::Show(const Surface& pixels, const Box& changed, int width, 
   wl_surface_attach(surface_, b->buffer, 0, 0);
   wl_surface_set_buffer_scale(surface_, desktop_.Scale());
   if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
-    wl_surface_damage_buffer(surface_, damage.left, damage.top, damage.Width(), damage.Height());
+    wl_surface_damage_buffer(surface_, damage.x, damage.y, damage.w, damage.h);
   else
     wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
   wl_surface_commit(surface_);

@@ -1,4 +1,4 @@
-#include "platform/display/sdl/x11_window_manager.h"
+#include "platform/display/sdl/x11/x11_window_manager.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -53,11 +53,11 @@ bool OffersFrameExtentsRequests(::Display* display) {
   return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-std::optional<FrameExtents> ExtentsOf(const X11Window& x) {
+std::optional<Sides> ExtentsOf(const X11Window& x) {
   const auto items = Cardinals(x.display, x.window, Intern(x.display, "_NET_FRAME_EXTENTS"), XA_CARDINAL);
   if (items.size() < 4) return std::nullopt;
   // left, right, top, bottom
-  return FrameExtents{static_cast<int>(items[0]), static_cast<int>(items[1]), static_cast<int>(items[2]),
+  return Sides{static_cast<int>(items[0]), static_cast<int>(items[1]), static_cast<int>(items[2]),
                       static_cast<int>(items[3])};
 }
 
@@ -79,22 +79,21 @@ enum : unsigned long {
 
 }  // namespace
 
-void SetWindowManagerHints(SDL_Window* window, WindowKind kind, bool resizable, const Decorations& decorations) {
-  if (kind == WindowKind::Popup) return;  // SDL keeps it undecorated
+void SetWindowManagerHints(SDL_Window* window, const WindowOffer& offer) {
   const auto x = X11WindowOf(window);
   if (!x) return;
-  const bool frame = kind == WindowKind::Frame;
+  const bool frame = !offer.dialog;
   unsigned long functions = kFuncMove | kFuncClose;
   // No resize handle: the bottom edge is a border like the others, and the
   // edges still resize a resizable window.
   unsigned long decor = kDecorBorder | kDecorTitle;
-  if (frame && resizable) functions |= kFuncResize;
-  if (decorations.systemMenu) decor |= kDecorMenu;
-  if (frame && decorations.minimize) {
+  if (frame && offer.resizable) functions |= kFuncResize;
+  if (offer.systemMenu) decor |= kDecorMenu;
+  if (frame && offer.minimize) {
     functions |= kFuncMinimize;
     decor |= kDecorMinimize;
   }
-  if (frame && decorations.maximize) {
+  if (frame && offer.maximize) {
     functions |= kFuncMaximize;
     decor |= kDecorMaximize;
   }
@@ -105,12 +104,12 @@ void SetWindowManagerHints(SDL_Window* window, WindowKind kind, bool resizable, 
   XFlush(x->display);
 }
 
-std::optional<FrameExtents> ReadFrameExtents(SDL_Window* window) {
+std::optional<Sides> ReadFrameExtents(SDL_Window* window) {
   const auto x = X11WindowOf(window);
   return x ? ExtentsOf(*x) : std::nullopt;
 }
 
-std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window) {
+std::optional<Sides> RequestFrameExtents(SDL_Window* window) {
   const auto x = X11WindowOf(window);
   if (!x || !OffersFrameExtentsRequests(x->display)) return std::nullopt;
   XEvent request{};
@@ -170,7 +169,7 @@ void UnmappedConfigure::SetOverrideRedirect(int on) {
   XChangeWindowAttributes(display_, window_, CWOverrideRedirect, &attributes);
 }
 
-void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents) {
+void PlaceInsideFrame(SDL_Window* window, int x, int y, const Sides& extents) {
   // SDL moves the frame by the decorations it has learnt of itself, which
   // are none before the window is first shown; the rest is made up here.
   int top = 0, left = 0, bottom = 0, right = 0;

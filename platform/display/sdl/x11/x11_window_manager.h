@@ -11,28 +11,43 @@
 
 #include <optional>
 
-#include "platform/display/display.h"
-
 struct _XDisplay;  // Xlib's Display
 
 namespace display::sdl::x11 {
 
-// Offers the window manager only what the window's kind and decorations
-// ask for: a dialog moves and closes; a frame also minimises and maximises
-// when it has those buttons, and is resized when resizable.
-void SetWindowManagerHints(SDL_Window* window, WindowKind kind, bool resizable, const Decorations& decorations);
+// What a decorated window may offer: a dialog moves and closes; a frame
+// also minimises and maximises when it has those buttons, and is resized
+// when resizable.
+struct WindowOffer {
+  bool dialog = false;
+  bool resizable = false;
+  bool systemMenu = false;
+  bool minimize = false;
+  bool maximize = false;
+};
+
+// The decorations around a window's pixels, in pixels on each side.
+struct Sides {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// Offers the window manager only what `offer` asks for.
+void SetWindowManagerHints(SDL_Window* window, const WindowOffer& offer);
 
 // The decorations around the window as the window manager last reported
 // them; nothing when it has not (or none runs).
-std::optional<FrameExtents> ReadFrameExtents(SDL_Window* window);
+std::optional<Sides> ReadFrameExtents(SDL_Window* window);
 
 // Asks a running window manager that offers it what decorations it would
 // put around the window, and waits briefly (at most 200 ms) for the answer.
-std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window);
+std::optional<Sides> RequestFrameExtents(SDL_Window* window);
 
 // Places the window so that its pixels' top-left corner is at (x, y) of
 // the screen, its decorations (`extents`) around it.
-void PlaceInsideFrame(SDL_Window* window, int x, int y, const FrameExtents& extents);
+void PlaceInsideFrame(SDL_Window* window, int x, int y, const Sides& extents);
 
 // While it lives, a window that is not shown is moved and sized by the X
 // server at once.  A window manager leaves a window it does not manage yet

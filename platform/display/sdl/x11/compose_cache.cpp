@@ -1,4 +1,4 @@
-#include "platform/display/sdl/compose_cache.h"
+#include "platform/display/sdl/x11/compose_cache.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

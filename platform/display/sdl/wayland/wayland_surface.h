@@ -10,16 +10,24 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "platform/display/surface.h"
 
 struct wl_surface;
 
 namespace display::sdl {
 
 class WaylandDesktop;
+
+// The pixels of a window: `height` rows of `width` pixels (0x00RRGGBB),
+// one row after the other.
+struct PixelRows {
+  const uint32_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  const uint32_t* Row(int y) const { return data + static_cast<size_t>(y) * width; }
+};
 
 class WaylandSurface {
  public:
@@ -35,7 +43,7 @@ class WaylandSurface {
   // white), with `changed` as the part that differs from what was shown
   // before.  Call only while the window is shown: a surface without its
   // first configure must not get a buffer.
-  void Show(const Surface& pixels, const Box& changed, int width, int height);
+  void Show(const PixelRows& pixels, const SDL_Rect& changed, int width, int height);
   // Commits the surface again with the buffer it has.  The decorations are
   // subsurfaces whose new state only takes effect with the next commit of
   // the window's surface, and their plugin redraws them when the toplevel

@@ -1,4 +1,4 @@
-#include "platform/display/sdl/wayland_desktop.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <wayland-client.h>
