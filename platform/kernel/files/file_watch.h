@@ -5,11 +5,10 @@
 // the host's events.  A stream read through a spool (stream_spool.h) is
 // watched through its stream instead: readable when the stream has sent
 // more, and taking the changes moves that into the spool.  Where it cannot
-// (inotify cannot be had: the user's
-// instances or watches are all in use), or may not for changes made
-// elsewhere (a network or FUSE file system), the watch is checked: its
-// owner asks it on a timer, and it compares the file's size and change
-// and modification times with those it saw last.
+// (inotify cannot be had: the user's instances or watches are all in use),
+// or may not for changes made elsewhere (a network or FUSE file system),
+// the watch is checked: its owner asks it on a timer, and it compares the
+// file's size and change and modification times with those it saw last.
 #pragma once
 
 #include <memory>
