@@ -1,27 +1,28 @@
 #include "shell/client_wnd_proc.h"
 
-#include "engine/cursor_move.h"
-#include "engine/file_follow.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
-#include "engine/viewport.h"
 #include "help/help_window.h"
 #include "pm/host.h"
 #include "prefs/color_prefs.h"
-#include "resources/iddef.h"
 #include "resources/edit_ids.h"
+#include "resources/iddef.h"
 #include "resources/view_ids.h"
 #include "shell/commands.h"
+#include "shell/copy_bytes.h"
+#include "shell/cursor_move.h"
 #include "shell/dump_accessible.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
 #include "shell/file_shown.h"
+#include "shell/follow_file.h"
 #include "shell/inspector_pane.h"
 #include "shell/painting.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
 #include "shell/status_line.h"
+#include "shell/viewport.h"
 #include "shell/view_commands.h"
 #include "shell/cursor_bytes.h"
 #include "support/shell_handles.h"
@@ -167,6 +168,9 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       CancelSearch(hwnd);
       ClearSelection(hwnd);
       OpenDroppedFile(hwnd);
+      return nullptr;
+    case WM_RENDERSELECTION:
+      RenderSelection();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);

@@ -1,9 +1,9 @@
 #include "shell/cursor_bytes.h"
 
+#include "engine/byte_source.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/view_state.h"
-#include "pm/host.h"
 
 CursorBytes cursorBytes;
 
@@ -17,11 +17,9 @@ const CursorBytes& BytesAtCursor() {
   cursorBytes.fileSize = viewState.fileSize;
   cursorBytes.count = 0;
   if (!IsFileOpen() || cursor >= viewState.fileSize) return cursorBytes;
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(cursor), cursorBytes.bytes.data(),
-                static_cast<ULONG>(cursorBytes.bytes.size()), &got) == 0) {
-    cursorBytes.count = got;
-  }
+  // What could be read, when the rest cannot.
+  const SourceRead read = shownBytes.Read(cursor, cursorBytes.bytes.data(), cursorBytes.bytes.size());
+  cursorBytes.count = static_cast<ULONG>(read.got);
   return cursorBytes;
 }
 

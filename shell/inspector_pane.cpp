@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/dump_layout.h"
 #include "engine/file_window.h"
 #include "engine/inspector_grid.h"
@@ -146,11 +147,7 @@ std::vector<uint8_t> SelectedBytesForIntegers(const ByteRange& range, const Curs
     std::copy_n(atCursor.bytes.begin(), bytes.size(), bytes.begin());
     return bytes;
   }
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
-                static_cast<ULONG>(bytes.size()), &got) != 0 || got != bytes.size()) {
-    bytes.clear();
-  }
+  if (shownBytes.Read(range.first, bytes.data(), bytes.size()).got != bytes.size()) bytes.clear();
   return bytes;
 }
 

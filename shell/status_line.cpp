@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "engine/byte_source.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/status_text.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/gpi.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -15,6 +15,7 @@
 #include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
+#include "support/shell_handles.h"
 
 namespace {
 
@@ -73,6 +74,12 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
+// Where the host tells nothing of the shown file's changes, they are
+// checked once a second, and the line says so.
+constexpr char kChangesChecked[] = "(changes checked every second)";
+
+bool ChangesChecked() { return (WinQueryFileWatch(shell.hwndClient) & FW_CHECKED) != 0; }
+
 }  // namespace
 
 void RegisterStatusLineClass(HAB hab) { WinRegisterClass(hab, kStatusClass, STATUS_WND_PROC, 0, 0); }
@@ -108,12 +115,13 @@ void UpdateStatusLine() {
   const std::span<const uint8_t> bytes = BytesAtCursor().Read();
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, bytes.first(std::min<size_t>(bytes.size(), 8)));
   if (!editState.note.empty()) lines.first += "    " + editState.note;
+  if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
   SetText(StatusText(lines));
 }
 
 void StatusLineFollowsView(bool fileChanged) {
   const StatusFacts now{IsFileOpen() != FALSE, CursorOffset(viewState), viewState.fileSize, editState.selection,
-                        editState.note, SearchRunning()};
+                        editState.note, SearchRunning(), ChangesChecked()};
   if (!fileChanged && now == editState.statusShown) return;
   editState.statusShown = now;
   UpdateStatusLine();

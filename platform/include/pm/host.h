@@ -13,11 +13,19 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
 // blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
 USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 
+// Opens the process's standard input read-only, as DosOpen opens a file:
+// a pipe (`command | vexlor -`) or a FIFO is read into a spool as it
+// arrives and is the file that has arrived so far, growing (WinWatchFile
+// tells of each growth); a regular file or a device is opened as it is.
+// A terminal is refused (ERROR_ACCESS_DENIED).  DosOpen of a FIFO's name
+// spools it the same way.
+USHORT DosOpenStandardInput(PHFILE phf);
+
 // Why the last DosOpen that failed failed, as the host says it ("No such
 // file or directory", "Permission denied", "Is a directory"),
 // NUL-terminated in text (cut to length - 1 bytes).  FALSE when no DosOpen
 // has failed.
-BOOL DosQueryOpenFailure(PSZ text, USHORT length);
+BOOL DosQueryOpenFailure(PSZ text, USHORT length);  // DosOpenStandardInput too
 
 // ---- Text --------------------------------------------------------------
 // Whether the font the presentation space draws text in has a glyph of its
@@ -25,10 +33,22 @@ BOOL DosQueryOpenFailure(PSZ text, USHORT length);
 // face's replacement box).
 BOOL GpiQueryCharDefined(HPS hps, ULONG codePoint);
 
-// ---- Clipboard ---------------------------------------------------------
+// ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
 BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
+// The window's selection becomes the desktop's (X11's PRIMARY selection,
+// which a middle click pastes into another program), in place of what it
+// held; NULLHANDLE gives it up.  Nothing is copied now: when another
+// program asks for it, WM_RENDERSELECTION is sent to hwnd, which answers
+// with WinSetSelectionText during the message (no answer, or an empty
+// text, refuses the request).  TRUE where the desktop has such a
+// selection and hwnd is a window.
+BOOL WinSetSelectionOwner(HAB hab, HWND hwnd);
+inline constexpr USHORT WM_RENDERSELECTION = 0x0F82;
+// The selection's text (UTF-8 bytes), while WM_RENDERSELECTION is being
+// answered; FALSE at any other time.
+BOOL WinSetSelectionText(HAB hab, PCSZ pszText);
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).
@@ -66,6 +86,14 @@ inline constexpr USHORT WM_FILECHANGED = 0x0F80;
 // replaces the watch, and NULLHANDLE (or a handle that names no open file)
 // ends it.  Nothing wakes the program while the file does not change.
 BOOL WinWatchFile(HWND hwnd, HFILE hf);
+// How hwnd's watched file is followed: FW_NOTIFIED when the host tells of
+// its changes at once; FW_CHECKED when its size and times are checked once
+// a second while the window can be seen (shown and not minimised), where
+// the host cannot tell (no inotify to be had) or may not (a network or
+// FUSE file system, checked as well as told); 0 when hwnd watches no file.
+inline constexpr USHORT FW_NOTIFIED = 0x0001;
+inline constexpr USHORT FW_CHECKED = 0x0002;
+USHORT WinQueryFileWatch(HWND hwnd);
 
 // ---- Files dropped on a window ----------------------------------------
 // Posted to the client of a frame (the frame itself when it has none) for
