@@ -39,7 +39,12 @@ Facts Layer::FactsOf(Ref ref) {
   const auto own = own_.find(ref.window);
   if (own == own_.end()) return facts;
   if (own->second.role != Role::Unknown) facts.role = own->second.role;
-  // A status line's window text is its text.
+  // A text is one from the start, before the program gives it; a status
+  // line's window text is its text.
+  if (facts.role == Role::Text) {
+    facts.hasText = true;
+    facts.states |= kReadOnly | kMultiLine;
+  }
   if (facts.role == Role::StatusBar && !own->second.hasText) {
     facts.hasText = true;
     facts.text = facts.name;
