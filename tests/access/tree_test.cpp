@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/access/access.h"
-#include "platform/access/atk_root.h"
+#include "platform/access/module/atk_root.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/access/layer.h"
+#include "platform/access/module/layer.h"
 
 #include <algorithm>
 
