@@ -242,10 +242,13 @@ focused = []
 
 
 def on_focus(event):
-    # What the event names of its source as it came: the source may be gone
-    # (a dialog closed) when the event is handled.
-    if event.detail1 == 1:
-        focused.append((event.source_role, event.source_name))
+    # The source may be gone (a dialog closed) when the event is handled.
+    if event.detail1 != 1:
+        return
+    try:
+        focused.append((event.source.getRole(), event.source.name))
+    except GLib.GError:
+        pass
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
@@ -281,10 +284,11 @@ def tab_through(open_keys, title, close_keys=("Escape",)):
     for control in controls:
         check(bool(control.name), f"'{title}': the {control.getRoleName()} has a name: {control.name!r}")
     del focused[:]
-    for _ in range(len(controls) + 1):
+    presses = len(controls) + 1
+    for _ in range(presses):
         key("Tab")
-        time.sleep(0.05)
-    pump(2)
+    # Each Tab moves the focus once.
+    pump(5, lambda: len(focused) >= presses)
     reached = set(focused)
     radios = [c for c in controls if c.getRole() == pyatspi.ROLE_RADIO_BUTTON]
     for control in controls:
