@@ -19,10 +19,22 @@ USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PUL
 // has failed.
 BOOL DosQueryOpenFailure(PSZ text, USHORT length);
 
-// ---- Clipboard ---------------------------------------------------------
+// ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
 BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
+// The window's selection becomes the desktop's (X11's PRIMARY selection,
+// which a middle click pastes into another program), in place of what it
+// held; NULLHANDLE gives it up.  Nothing is copied now: when another
+// program asks for it, WM_RENDERSELECTION is sent to hwnd, which answers
+// with WinSetSelectionText during the message (no answer, or an empty
+// text, refuses the request).  TRUE where the desktop has such a
+// selection and hwnd is a window.
+BOOL WinSetSelectionOwner(HAB hab, HWND hwnd);
+inline constexpr USHORT WM_RENDERSELECTION = 0x0F82;
+// The selection's text (UTF-8 bytes), while WM_RENDERSELECTION is being
+// answered; FALSE at any other time.
+BOOL WinSetSelectionText(HAB hab, PCSZ pszText);
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).
@@ -60,6 +72,14 @@ inline constexpr USHORT WM_FILECHANGED = 0x0F80;
 // replaces the watch, and NULLHANDLE (or a handle that names no open file)
 // ends it.  Nothing wakes the program while the file does not change.
 BOOL WinWatchFile(HWND hwnd, HFILE hf);
+// How hwnd's watched file is followed: FW_NOTIFIED when the host tells of
+// its changes at once; FW_CHECKED when its size and times are checked once
+// a second while the window can be seen (shown and not minimised), where
+// the host cannot tell (no inotify to be had) or may not (a network or
+// FUSE file system, checked as well as told); 0 when hwnd watches no file.
+inline constexpr USHORT FW_NOTIFIED = 0x0001;
+inline constexpr USHORT FW_CHECKED = 0x0002;
+USHORT WinQueryFileWatch(HWND hwnd);
 
 // ---- Files dropped on a window ----------------------------------------
 // Posted to the client of a frame (the frame itself when it has none) for
