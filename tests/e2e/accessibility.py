@@ -75,6 +75,9 @@ def wait_for(get, seconds=10):
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
+    # Asked before the program had registered, the desktop's list of
+    # applications may still be the one from then.
+    desktop.clearCache()
     for app in children(desktop):
         if app is not None and app.name == "vexlor":
             return app
@@ -113,8 +116,9 @@ def resource_menus():
     return menus
 
 
-app = wait_for(application)
+app = wait_for(application, seconds=30)
 if not check(app is not None, "the application 'vexlor' is on the desktop"):
+    print("on the desktop:", [a.name for a in children(pyatspi.Registry.getDesktop(0)) if a is not None])
     sys.exit(1)
 frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, TITLE, depth=0))
 if not check(frame is not None, "its frame is named by its title: " + TITLE):
