@@ -1,8 +1,12 @@
 #include "print/print_dump.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
+#include "engine/charset_lines.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -67,6 +71,25 @@ uint64_t SizeAtStart() {
   return status.cbFile;
 }
 
+// The lines of `expected` bytes at `offset` in the chosen character set,
+// read with the few bytes beside them that a character of several bytes
+// may need: the bytes printed, 0 when none could be read.
+size_t AppendLinesInCharset(TextBlock& block, uint64_t offset, size_t expected, USHORT run, const DumpLayout& layout) {
+  const size_t before = static_cast<size_t>(std::min<uint64_t>(offset, 3));
+  std::vector<BYTE> bytes(before + expected + 3);
+  const SourceRead read = shownBytes.Read(offset - before, bytes.data(), bytes.size());
+  if (read.got <= before) return 0;
+  const size_t count = std::min(read.got - before, expected);
+  bytes.resize(read.got);
+  std::string text;
+  AppendPrinterLinesIn(charsetChoice.set, bytes, before, count, offset, layout, text);
+  char* out = block.Room(run * (PrinterLineSize(layout) + kMaxCharsetLineGrowth));
+  if (block.FirstError() != NO_ERROR) return 0;
+  std::copy(text.begin(), text.end(), out);
+  block.Took(text.size());
+  return count;
+}
+
 }  // namespace
 
 PrintResult PrintDump() {
@@ -93,12 +116,18 @@ PrintResult PrintDump() {
     const USHORT run = static_cast<USHORT>(std::min<uint64_t>(kKeepAliveLines, lines - line));
     const uint64_t offset = line * kLineBytes;
     const size_t expected = std::min<uint64_t>(run * kLineBytes, size - offset);
-    const SourceRead read = shownBytes.Read(offset, bytes, expected);
-    if (read.Failed() || read.got == 0) break;
-    char* out = block.Room(run * PrinterLineSize(layout));
-    if (block.FirstError() != NO_ERROR) break;
-    const size_t count = read.got;
-    block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+    size_t count = 0;
+    if (charsetChoice.set == Charset::Dump) {
+      const SourceRead read = shownBytes.Read(offset, bytes, expected);
+      if (read.Failed() || read.got == 0) break;
+      char* out = block.Room(run * PrinterLineSize(layout));
+      if (block.FirstError() != NO_ERROR) break;
+      count = read.got;
+      block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+    } else {
+      count = AppendLinesInCharset(block, offset, expected, run, layout);
+      if (count == 0 || block.FirstError() != NO_ERROR) break;
+    }
     // Fewer bytes than the size at the start leaves: the file's end as it
     // is now.
     if (count < expected) break;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/status_text.h"
@@ -114,6 +115,7 @@ void UpdateStatusLine() {
   // The bytes the value inspector shows too, read once for both.
   const std::span<const uint8_t> bytes = BytesAtCursor().Read();
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, bytes.first(std::min<size_t>(bytes.size(), 8)));
+  if (charsetChoice.set != Charset::Dump) lines.first += std::string("    ") + CharsetName(charsetChoice.set);
   if (!editState.note.empty()) lines.first += "    " + editState.note;
   if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
   SetText(StatusText(lines));
