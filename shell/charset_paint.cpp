@@ -11,7 +11,8 @@
 namespace {
 
 // The line's bytes with up to three of the file's bytes on either side,
-// which a character of several bytes may need.
+// which a character of several bytes may need.  The reads move the file
+// pointer, which is put back after the line for the next line's read.
 struct Context {
   std::array<BYTE, 3 + kLineBytes + 3> bytes{};
   size_t before = 0;
@@ -26,6 +27,8 @@ Context ReadContext(const BYTE* buffer, USHORT count, uint64_t offset) {
   size_t after = 0;
   if (count == kLineBytes) after = shownBytes.Read(offset + count, c.bytes.data() + c.before + count, 3).got;
   c.size = c.before + count + after;
+  // The dump's line reads go on where this line ended.
+  shownBytes.MoveTo(offset + count);
   return c;
 }
 
