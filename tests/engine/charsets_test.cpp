@@ -2,6 +2,8 @@
 // chart, UTF-8 and UTF-16 cells across lines, decoding for copies and
 // encoding for searches.
 #include "engine/charsets.h"
+#include "engine/charset_lines.h"
+#include "engine/dump_line.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,27 @@ TEST(Charsets, DecodedTextAndEncodedPatterns) {
   EXPECT_EQ(EncodedText(Charset::Ebcdic037, e), std::string("\x51"));
   EXPECT_FALSE(EncodedText(Charset::Cp437, "\xE2\x82\xAC").has_value());  // no euro sign in 437
   EXPECT_EQ(EncodedText(Charset::Utf16LE, "\xF0\x9F\x98\x80"), std::string("\x3D\xD8\x00\xDE", 4));
+}
+
+}  // namespace
+
+namespace {
+
+// The printout in a set: each line as the dump line lays it out, its
+// character cells in UTF-8, a character of two bytes at the end of a line
+// printed there with its continuation mark on the next.
+TEST(Charsets, PrinterLinesInASet) {
+  std::string bytes(15, 'a');
+  bytes += "\xC3\xA9" "b";
+  std::string text;
+  AppendPrinterLinesIn(Charset::Utf8, Bytes(bytes.begin(), bytes.end()), 0, bytes.size(), 0, kNarrowLayout, text);
+  char first[kMaxLineCells], second[kMaxLineCells];
+  const auto* raw = reinterpret_cast<const BYTE*>(bytes.data());
+  FormatDumpLine(raw, 16, first, 0, kNarrowLayout);
+  FormatDumpLine(raw + 16, 2, second, 16, kNarrowLayout);
+  const std::string expected = std::string(first, 59) + std::string(15, 'a') + "\xC3\xA9" + " " + "\n\r" +
+                               std::string(second, 59) + "\xC2\xB7" "b" + std::string(76 - 61, ' ') + "\n\r";
+  EXPECT_EQ(text, expected);
 }
 
 }  // namespace
