@@ -25,10 +25,12 @@ std::string Value(std::span<const uint8_t> bytes, size_t width, bool bigEndian) 
 
 }  // namespace
 
-StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const uint8_t> bytes) {
+StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const uint8_t> bytes,
+                           std::string_view sizeNote) {
   StatusLines out;
   out.first = "Offset " + Hex(cursor, 8) + " = " + std::to_string(cursor) + " of " + std::to_string(fileSize) +
               " bytes";
+  if (!sizeNote.empty()) out.first += " " + std::string(sizeNote);
   if (bytes.empty()) return out;
   const uint8_t b = bytes[0];
   const char shown = b >= 0x20 && b <= 0x7E ? static_cast<char>(b) : '.';

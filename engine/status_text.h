@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct StatusLines {
   std::string first;
   std::string second;
 };
 
-// `bytes` holds what the file has from the cursor on, up to 8 bytes.
-StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const uint8_t> bytes);
+// `bytes` holds what the file has from the cursor on, up to 8 bytes; a
+// `sizeNote` (how the size is kept up to date) follows the size, before
+// the byte's values.
+StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const uint8_t> bytes,
+                           std::string_view sizeNote = {});
 
 // The window text of the status line: the two lines joined by "\n".
 std::string StatusText(const StatusLines& lines);

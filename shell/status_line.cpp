@@ -77,8 +77,10 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 size_t BytesAtCursor(uint64_t cursor, uint8_t* out) { return shownBytes.Read(cursor, out, 8).got; }
 
 // Where the host tells nothing of the shown file's changes, they are
-// checked once a second, and the line says so.
-constexpr char kChangesChecked[] = "(changes checked every second)";
+// checked once a second, and the line says so after the size (which the
+// byte's values follow: what a narrow window cuts off is the byte's
+// character, which the dump shows too).
+constexpr char kChangesChecked[] = "(checked every 1 s)";
 
 bool ChangesChecked() { return (WinQueryFileWatch(shell.hwndClient) & FW_CHECKED) != 0; }
 
@@ -115,9 +117,9 @@ void UpdateStatusLine() {
   const uint64_t cursor = CursorOffset(viewState);
   uint8_t bytes[8];
   const size_t got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
-  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
+  StatusLines lines =
+      DescribeCursor(cursor, viewState.fileSize, {bytes, got}, ChangesChecked() ? kChangesChecked : "");
   if (!editState.note.empty()) lines.first += "    " + editState.note;
-  if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
   SetText(StatusText(lines));
 }
 

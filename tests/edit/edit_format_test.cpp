@@ -44,6 +44,7 @@ struct StatusCase {
   std::vector<uint8_t> bytes;
   std::string first;
   std::string second;
+  std::string sizeNote = {};
 };
 
 TEST(StatusText, TheCursorsValuesAtTheStartTheEndAndPastFourGiB) {
@@ -59,10 +60,12 @@ TEST(StatusText, TheCursorsValuesAtTheStartTheEndAndPastFourGiB) {
        "Offset 123456789A = 78187493530 of 137438953472 bytes    Byte 00 = 0 = +0 '.'",
        "LE 0000 00000000 0000000100000000    BE 0000 00000000 0000000001000000"},
       {0, 0, {}, "Offset 00000000 = 0 of 0 bytes", ""},
+      {0, 256, {0x41}, "Offset 00000000 = 0 of 256 bytes (checked every 1 s)    Byte 41 = 65 = +65 'A'",
+       "LE" + std::string(35, ' ') + "BE", "(checked every 1 s)"},
   };
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.cursor);
-    const StatusLines got = DescribeCursor(c.cursor, c.size, c.bytes);
+    const StatusLines got = DescribeCursor(c.cursor, c.size, c.bytes, c.sizeNote);
     EXPECT_EQ(got.first, c.first);
     EXPECT_EQ(got.second, c.second);
   }

@@ -152,7 +152,7 @@ TEST_F(ProgramTest, AFileWrittenFastShowsItsExactSizeWhenTheWriterStops) {
 // and the status line says so; where it can, changes show at once and the
 // line says nothing of it.
 TEST_F(ProgramTest, WithoutInotifyTheFileIsCheckedEverySecondAndTheStatusLineSaysSo) {
-  constexpr char kSaid[] = "(changes checked every second)";
+  constexpr char kSaid[] = "(checked every 1 s)";
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "inotify refused" : "inotify");
     vexlor::kernel::FileWatch::RefuseNotificationsForTesting(refused);
