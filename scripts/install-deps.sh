@@ -11,6 +11,8 @@ packages=(
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
+  # screen readers: ATK and its bridge to AT-SPI, the session bus's client
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the keys benchmark presses keys itself (XTest)
   libxtst-dev
@@ -18,6 +20,8 @@ packages=(
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard
   openbox xclip weston wl-clipboard
+  # the screen reader's test: the accessibility bus and registry, pyatspi
+  at-spi2-core python3-pyatspi dbus
   # a native GTK program that drags a file onto the window on Wayland
   python3-gi gir1.2-gtk-3.0
   # the start-up benchmark: a session bus, as every desktop session has

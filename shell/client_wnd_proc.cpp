@@ -11,6 +11,7 @@
 #include "resources/iddef.h"
 #include "resources/edit_ids.h"
 #include "shell/commands.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
@@ -29,6 +30,7 @@ void OnCreate(HWND hwnd) {
   shell.hwndVertScroll = WinWindowFromID(frame, FID_VERTSCROLL);
   if (!LoadColorPrefs()) colorPrefs = kDefaultColorPrefs;
   ResetCursor();
+  MarkDumpAccessible(hwnd);
   // The cell until the font is set up.
   viewState.lineHeight = 1;
   viewState.charWidth = 1;

@@ -7,10 +7,11 @@
 #include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/dos.h"
-#include "pm/host.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
 #include "shell/status_paint.h"
@@ -61,6 +62,7 @@ HWND CreateStatusLine(HWND frame) {
   const HWND status =
       WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, ID_STATUSLINE, nullptr, nullptr);
   editState.hwndStatus = status;
+  WinSetAccessibleRole(status, WAR_STATUSBAR);
   AddFramePane(frame, {status, PaneSide::Bottom, kLines * SystemLineHeight(status) + 3});
   return status;
 }
@@ -75,6 +77,8 @@ std::string StatusLineText() {
 }
 
 void UpdateStatusLine() {
+  // A screen reader hears of the same changes in the dump.
+  TellDumpText();
   if (!IsFileOpen()) {
     SetText("");
     return;

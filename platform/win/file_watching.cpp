@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/display.h"
+#include "platform/win/host_waits.h"
 #include "platform/win/queue.h"
 #include "platform/win/window_system.h"
 #include "pm/host.h"
@@ -10,10 +10,6 @@
 namespace win {
 
 namespace {
-
-void WatchDescriptor(int fd) {
-  if (display::Display* d = display::CurrentDisplay()) d->WatchDescriptor(fd);
-}
 
 bool ChangeWaiting(HWND hwnd) {
   const auto& posted = System().posted;
@@ -35,8 +31,8 @@ void TakeFileChanges() {
 
 void EndFileWatch() {
   WindowSystem& ws = System();
-  // The display lets go of the descriptor before it closes.
-  if (ws.fileWatch) WatchDescriptor(-1);
+  // The wait lets go of the descriptor before it closes.
+  if (ws.fileWatch) WaitOn(Waited::File, -1, nullptr);
   ws.fileWatch.reset();
   ws.fileWatcher = NULLHANDLE;
 }
@@ -52,6 +48,6 @@ BOOL WinWatchFile(HWND hwnd, HFILE hf) {
   win::WindowSystem& ws = win::System();
   ws.fileWatch = std::move(watch);
   ws.fileWatcher = hwnd;
-  win::WatchDescriptor(ws.fileWatch->Descriptor());
+  win::WaitOn(win::Waited::File, ws.fileWatch->Descriptor(), win::TakeFileChanges);
   return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "platform/win/focus.h"
 
+#include "platform/win/accessible_windows.h"
 #include "platform/win/geometry.h"
 #include "platform/win/window_system.h"
 
@@ -21,6 +22,8 @@ void Activate(Window* top) {
   if (ws.active == next) return;
   HWND old = ws.active;
   ws.active = next;
+  AccessibleChanged(old);
+  AccessibleChanged(next);
   if (FindWindow(old)) WinSendMsg(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(next));
   if (!top || !FindWindow(next)) return;
   std::erase(ws.topLevels, next);
@@ -74,6 +77,8 @@ bool SetFocusWindow(HWND hwnd) {
     return true;
   }
   ws.focus = hwnd;
+  AccessibleChanged(old);
+  AccessibleChanged(hwnd);
   if (FindWindow(old)) WinSendMsg(old, WM_SETFOCUS, MPFROMHWND(hwnd), MPFROMSHORT(FALSE));
   if (top && IsFrame(*top)) Activate(top);
   if (top) top->lastFocus = hwnd;
@@ -144,6 +149,7 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   bool wasEnabled = !w->Disabled();
   if (fEnable) w->style &= ~WS_DISABLED;
   else w->style |= WS_DISABLED;
+  win::AccessibleChanged(hwnd);
   if (wasEnabled != (fEnable != FALSE)) WinSendMsg(hwnd, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), nullptr);
   return TRUE;
 }

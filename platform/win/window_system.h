@@ -38,6 +38,16 @@ struct DroppedFile {
   std::string hostPath;
 };
 
+// The descriptors waited on beside the host's events (host_waits.h).
+struct HostWaits {
+  struct Wait {
+    int fd = -1;
+    void (*take)() = nullptr;
+  };
+  int epoll = -1;
+  Wait waits[2];
+};
+
 struct Anchor {};
 struct QueueRecord {};
 
@@ -77,6 +87,7 @@ struct WindowSystem {
   // WinWatchFile: the watch and the window told of its changes.
   std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
   HWND fileWatcher = NULLHANDLE;
+  HostWaits waits;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
 };

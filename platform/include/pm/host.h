@@ -64,3 +64,21 @@ inline constexpr USHORT WM_DROPFILE = 0x0F81;
 // NUL-terminated in buf (cut to size - 1 bytes); its length, or 0 when
 // none is waiting.  Each WM_DROPFILE has one such name.
 USHORT WinQueryDroppedFile(HWND hwnd, PSZ buf, USHORT size);
+
+// ---- What a screen reader is told of the program's own windows ----------
+// The windows of the system classes tell a screen reader their role, text
+// and states by themselves; a window of the program's own class is a pane
+// unless the program says what it is.
+inline constexpr USHORT WAR_PANEL = 0;      // a pane: its window text names it
+inline constexpr USHORT WAR_TEXT = 1;       // read-only text: WinSetAccessibleText gives it
+inline constexpr USHORT WAR_STATUSBAR = 2;  // a status line: its window text is its text
+inline constexpr USHORT WAR_LABEL = 3;      // a label: its window text
+BOOL WinSetAccessibleRole(HWND hwnd, USHORT role);
+// The text a screen reader reads in the window in place of its window text,
+// with the caret and the selection [selStart, selEnd) as byte offsets into
+// it (the caret -1 for none), and a description of where the caret is.
+BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG selEnd, PCSZ description);
+// TRUE while a screen reader can listen (the desktop's accessibility bus
+// ran when the program started): only then are the texts of
+// WinSetAccessibleText read, so the program need not make them otherwise.
+BOOL WinQueryAccessible(HAB hab);
