@@ -337,8 +337,7 @@ TEST(HelpNameTable, SixteenEntriesClosedByZero) {
 TEST_F(HelpResources, TheLinuxKeysSayWhereEndGoes) {
   std::string keys;
   ASSERT_TRUE(ReadText(ID_HELP_LINUX_KEYS, keys));
-  EXPECT_NE(keys.find("End, Ctrl+End      - column F of the last line (past the last\r\n"
-                      "                       byte when that line is not full)"),
+  EXPECT_NE(keys.find("  End, Ctrl+End      - column F of the last line, past the end of a short one\r\n"),
             std::string::npos);
   EXPECT_EQ(keys.find("the last byte of the file"), std::string::npos);
 }
