@@ -42,3 +42,7 @@ StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const u
 }
 
 std::string StatusText(const StatusLines& lines) { return lines.first + "\n" + lines.second; }
+
+std::string UnreadableAt(uint64_t offset) {
+  return "the file could not be read at offset " + Hex(offset, 8) + " (" + std::to_string(offset) + ")";
+}

@@ -18,3 +18,8 @@ StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const u
 
 // The window text of the status line: the two lines joined by "\n".
 std::string StatusText(const StatusLines& lines);
+
+// The words for a file that could not be read from `offset` on, as the
+// messages of the search, the copy and the printout give them: "the file
+// could not be read at offset 0001F000 (126976)".
+std::string UnreadableAt(uint64_t offset);
