@@ -27,14 +27,14 @@ main_title='data\.bin$'
 main=$(wait_view "$main_title") || fail "no main window on weston"
 
 # A point of the title bar of the toplevel of box $1 that the box $2 leaves
-# uncovered, with room for its title bar, borders and shadow (40 pixels
-# around it): "x y" of the screen.
+# uncovered, with room for its borders and shadow (40 pixels around it) and
+# its title bar above them (70): "x y" of the screen.
 title_point() {
   local x y w h ox oy ow oh px
   read -r x y w h <<<"$1"
   read -r ox oy ow oh <<<"$2"
   for ((px = x + 20; px < x + w - 100; px += 20)); do
-    if ((px < ox - 40 || px >= ox + ow + 40 || y - 12 < oy - 40 || y - 12 >= oy + oh + 40)); then
+    if ((px < ox - 40 || px >= ox + ow + 40 || y - 12 < oy - 70 || y - 12 >= oy + oh + 40)); then
       echo "$px $((y - 12))"
       return 0
     fi
