@@ -42,3 +42,18 @@ StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const u
 }
 
 std::string StatusText(const StatusLines& lines) { return lines.first + "\n" + lines.second; }
+
+namespace {
+
+// A UTF-8 continuation byte: a cut before it would split a character.
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string CutInMiddle(const std::string& text, size_t keep) {
+  if (text.size() <= keep) return text;
+  size_t headEnd = (keep + 1) / 2, tailBegin = text.size() - keep / 2;
+  while (headEnd > 0 && ContinuesCharacter(text[headEnd])) --headEnd;
+  while (tailBegin < text.size() && ContinuesCharacter(text[tailBegin])) ++tailBegin;
+  return text.substr(0, headEnd) + "..." + text.substr(tailBegin);
+}

@@ -18,3 +18,9 @@ StatusLines DescribeCursor(uint64_t cursor, uint64_t fileSize, std::span<const u
 
 // The window text of the status line: the two lines joined by "\n".
 std::string StatusText(const StatusLines& lines);
+
+// text with all but `keep` of its bytes taken out of its middle and "..."
+// in their place (the first half of what is kept before it, the rest
+// after), cut only between whole UTF-8 characters; text itself when it has
+// no more than `keep` bytes.
+std::string CutInMiddle(const std::string& text, size_t keep);

@@ -125,6 +125,36 @@ void StatusLineFollowsView(bool fileChanged) {
   UpdateStatusLine();
 }
 
+std::string FitStatusLine(const std::string& before, const std::string& middle, const std::string& after) {
+  const std::string whole = before + middle + after;
+  if (editState.hwndStatus == NULLHANDLE) return whole;
+  RECTL box{};
+  WinQueryWindowRect(editState.hwndStatus, &box);
+  const LONG room = box.xRight - box.xLeft - 2 * kMargin;
+  const HPS hps = WinGetPS(editState.hwndStatus);
+  auto fits = [&](const std::string& text) {
+    RECTL extent{0, 0, 0x7FFF, 0x7FFF};
+    WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &extent, 0, 0, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+    return extent.xRight - extent.xLeft <= room;
+  };
+  std::string shown = whole;
+  if (!fits(whole)) {
+    // The most bytes of middle kept that still fit: fewer always fit.
+    size_t low = 0, high = middle.size();
+    while (low < high) {
+      const size_t keep = (low + high + 1) / 2;
+      if (fits(before + CutInMiddle(middle, keep) + after)) {
+        low = keep;
+      } else {
+        high = keep - 1;
+      }
+    }
+    shown = before + CutInMiddle(middle, low) + after;
+  }
+  WinReleasePS(hps);
+  return shown;
+}
+
 void ShowSearchProgress(const std::string& progress) {
   const std::string text = StatusLineText();
   SetText(text.substr(0, text.find('\n')) + "\n" + progress);
