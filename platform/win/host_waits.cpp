@@ -52,6 +52,16 @@ void WaitOn(Waited which, int fd, WakeTaker take) {
   epoll_ctl(waits.epoll, EPOLL_CTL_ADD, fd, &event);
 }
 
+void HoldWait(Waited which, bool held) {
+  HostWaits& waits = Waits();
+  const HostWaits::Wait& wait = waits.waits[static_cast<int>(which)];
+  if (wait.fd < 0 || waits.epoll < 0) return;
+  epoll_event event{};
+  event.events = held ? 0u : static_cast<uint32_t>(EPOLLIN);
+  event.data.fd = wait.fd;
+  epoll_ctl(waits.epoll, EPOLL_CTL_MOD, wait.fd, &event);
+}
+
 void TakeWakes() {
   for (const HostWaits::Wait& wait : Waits().waits)
     if (wait.fd >= 0 && wait.take && Readable(wait.fd)) wait.take();

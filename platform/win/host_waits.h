@@ -13,6 +13,9 @@ using WakeTaker = void (*)();
 // Waits on fd for `which` from now on (-1: no longer), running `take` when
 // it is readable.
 void WaitOn(Waited which, int fd, WakeTaker take);
+// Holds the wait for `which` (its descriptor wakes nothing, however
+// readable) or lets it go on; the descriptor stays where it is.
+void HoldWait(Waited which, bool held);
 // The display woke: runs the takers of the readable descriptors.
 void TakeWakes();
 // Ends every wait (at WinTerminate).

@@ -84,9 +84,13 @@ struct WindowSystem {
   // A display event taken for look-ahead and put back.
   std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
-  // WinWatchFile: the watch and the window told of its changes.
+  // WinWatchFile: the watch and the window told of its changes, when the
+  // last WM_FILECHANGED was posted, and whether changes taken since wait
+  // for the next display frame to be posted.
   std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
   HWND fileWatcher = NULLHANDLE;
+  std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
+  bool fileChangeHeld = false;
   HostWaits waits;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
