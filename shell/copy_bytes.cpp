@@ -17,7 +17,7 @@ namespace {
 void Refuse(HWND hwnd, uint64_t size) {
   const std::string text = "The selection is " + std::to_string(size) +
                            " bytes long; at most 16 MiB (16777216 bytes) can be copied. Nothing was copied.";
-  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_WARNING | MB_MOVEABLE);
 }
 
 }  // namespace

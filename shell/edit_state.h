@@ -21,6 +21,9 @@ struct FindChoices {
 struct RunningSearch {
   std::unique_ptr<BlockSearch> search;
   std::string shownPattern;  // for the progress and the messages
+  // The Find dialog that started it and stays open until it ends; none
+  // for Find Next and Find Previous.
+  HWND dialog = NULLHANDLE;
 };
 
 // What the status line last showed of the view.

@@ -15,8 +15,9 @@ bool InSubtree(HWND hwnd, const Window& root) {
 }
 
 // Makes `top` the active frame: WM_ACTIVATE to the old and the new one,
-// the new one to the front.
-void Activate(Window* top) {
+// the new one to the front (and, when the program asked for it rather than
+// the host, its host window raised with the host's keyboard focus).
+void Activate(Window* top, bool raiseHost) {
   WindowSystem& ws = System();
   HWND next = top ? top->handle : NULLHANDLE;
   if (ws.active == next) return;
@@ -28,7 +29,7 @@ void Activate(Window* top) {
   if (!top || !FindWindow(next)) return;
   std::erase(ws.topLevels, next);
   ws.topLevels.insert(ws.topLevels.begin(), next);
-  if (top->host) top->host->Raise();
+  if (raiseHost && top->host) top->host->Raise();
   WinSendMsg(next, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
 }
 
@@ -59,11 +60,8 @@ HWND FocusFor(Window& top) {
   return top.handle;
 }
 
-}  // namespace
-
-bool IsFrame(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
-
-bool SetFocusWindow(HWND hwnd) {
+// The focus to `hwnd`; `raiseHost` as for Activate.
+bool MoveFocus(HWND hwnd, bool raiseHost) {
   WindowSystem& ws = System();
   Window* w = nullptr;
   if (hwnd != NULLHANDLE) {
@@ -73,18 +71,30 @@ bool SetFocusWindow(HWND hwnd) {
   HWND old = ws.focus;
   Window* top = w ? TopLevelOf(*w) : nullptr;
   if (old == hwnd) {
-    if (top && IsFrame(*top) && ws.active != top->handle) Activate(top);
+    if (top && IsFrame(*top) && ws.active != top->handle) Activate(top, raiseHost);
     return true;
   }
   ws.focus = hwnd;
   AccessibleChanged(old);
   AccessibleChanged(hwnd);
   if (FindWindow(old)) WinSendMsg(old, WM_SETFOCUS, MPFROMHWND(hwnd), MPFROMSHORT(FALSE));
-  if (top && IsFrame(*top)) Activate(top);
+  if (top && IsFrame(*top)) Activate(top, raiseHost);
   if (top) top->lastFocus = hwnd;
   if (hwnd != NULLHANDLE && ws.focus == hwnd && FindWindow(hwnd))
     WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
   return true;
+}
+
+}  // namespace
+
+bool IsFrame(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
+
+bool SetFocusWindow(HWND hwnd) { return MoveFocus(hwnd, true); }
+
+void HostActivated(Window& top) {
+  if (!IsFrame(top) || top.destroying || top.Disabled() || !IsShowing(top)) return;
+  if (System().active == top.handle) return;
+  MoveFocus(FocusFor(top), false);
 }
 
 void FocusLeaving(Window& w) {

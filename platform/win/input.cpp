@@ -25,10 +25,8 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Exposed: HandleHostEvent(event); break;
     case Type::DropFile: HandleDroppedFile(event); break;
     case Type::Wake: TakeWakes(); break;
-    // The PM focus stays where the program put it, whatever host window
-    // has the host's keyboard focus.
-    case Type::FocusGained:
-    case Type::FocusLost:
+    case Type::FocusGained: HandleFocusGained(event); break;
+    case Type::FocusLost: HandleFocusLost(event); break;
     case Type::None: break;
   }
 }

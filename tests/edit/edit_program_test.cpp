@@ -505,3 +505,77 @@ TEST_F(ProgramTest, AMatchThatRunsOntoTheNextLineComesWhollyIntoView) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Checked(HWND dlg, USHORT id) { return SHORT1FROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, nullptr, nullptr)) != 0; }
+
+// The Find dialog as the user works with it: Find Previous before any
+// pattern opens it with Backward chosen; Alt+M ticks Match case, which hex
+// bytes disable; "Not found" keeps the dialog with its pattern selected
+// for another try, the box over it.
+TEST_F(ProgramTest, TheFindDialogFollowsItsChoicesAndStaysForAnotherTry) {
+  std::string bytes = CountingBytes(300);
+  bytes.replace(0x40, 5, "Hello");
+  const std::string file = MakeFile("data.bin", bytes);
+  Run({file}, {
+      [](driver::Probe& p) { p.Key(VK_DOWN); },
+      [](driver::Probe& p) { p.Char('G', KC_CTRL); },  // Shift+Ctrl+G, Find Previous
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        ASSERT_NE(dlg, NULLHANDLE);
+        EXPECT_TRUE(Checked(dlg, ID_FIND_BACKWARD));
+        EXPECT_FALSE(Checked(dlg, ID_FIND_FORWARD));
+        EXPECT_TRUE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE)));
+        p.Char('m', KC_ALT);
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(Checked(dlg, ID_FIND_CASE)) << "Alt+M ticks Match case";
+        p.Char('h', KC_ALT);  // Hex bytes
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(Checked(dlg, ID_FIND_HEX));
+        EXPECT_FALSE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE))) << "no letter case in hex bytes";
+        p.Char('t', KC_ALT);  // Text again
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE)));
+        p.Char('f', KC_ALT);  // Forward
+      },
+      [](driver::Probe& p) {
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(Dialog(p, "Find"), ID_FIND_PATTERN));
+        Answer(p, "HELLO");
+      },
+      [](driver::Probe& p) {
+        const HWND box = MessageBoxWith(p, "Not found: \"HELLO\"");
+        ASSERT_NE(box, NULLHANDLE);
+        const HWND owner = WinQueryWindow(WinQueryWindow(box, QW_PARENT, FALSE), QW_OWNER, FALSE);
+        EXPECT_NE(WinWindowFromID(owner, ID_FIND_PATTERN), NULLHANDLE) << "the box over the dialog";
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        ASSERT_NE(dlg, NULLHANDLE) << "the dialog stays for another try";
+        const HWND field = WinWindowFromID(dlg, ID_FIND_PATTERN);
+        EXPECT_EQ(p.Focus(), field);
+        const ULONG sel = LONGFROMMR(WinSendMsg(field, EM_QUERYSEL, nullptr, nullptr));
+        EXPECT_EQ(sel, LONGFROMMP(MPFROM2SHORT(0, 5))) << "the pattern selected";
+        EXPECT_EQ(Cursor(), 16u);
+        p.Char('m', KC_ALT);  // the case no longer kept
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(Checked(Dialog(p, "Find"), ID_FIND_CASE));
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Dialog(p, "Find"), NULLHANDLE) << "a match ends the dialog";
+        EXPECT_EQ(Cursor(), 0x40u);
+        Nudge(p);
+      },
+  });
+}
+
+}  // namespace

@@ -13,6 +13,12 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
 // blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
 USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 
+// Why the last DosOpen that failed failed, as the host says it ("No such
+// file or directory", "Permission denied", "Is a directory"),
+// NUL-terminated in text (cut to length - 1 bytes).  FALSE when no DosOpen
+// has failed.
+BOOL DosQueryOpenFailure(PSZ text, USHORT length);
+
 // ---- Clipboard ---------------------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
