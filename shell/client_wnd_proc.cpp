@@ -11,6 +11,7 @@
 #include "resources/iddef.h"
 #include "resources/edit_ids.h"
 #include "shell/commands.h"
+#include "shell/copy_bytes.h"
 #include "shell/dump_accessible.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
@@ -154,6 +155,9 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       CancelSearch(hwnd);
       ClearSelection(hwnd);
       OpenDroppedFile(hwnd);
+      return nullptr;
+    case WM_RENDERSELECTION:
+      RenderSelection();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);

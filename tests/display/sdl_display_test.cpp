@@ -22,58 +22,13 @@
 #include "pm/win.h"
 #include "platform/display/sdl/x11/x11_errors.h"
 #include "tests/display/x11_stale_window.h"
-#include "tests/fixtures/private_xvfb.h"
+#include "tests/display/x_server.h"
 #include "tests/fixtures/scratch_dir.h"
 
 extern char** environ;
 
 namespace display {
 namespace {
-
-struct PipeCloser {
-  void operator()(FILE* f) const { pclose(f); }
-};
-
-// Runs a shell command and returns what it printed, trailing newline
-// removed.
-std::string RunCommand(const std::string& command) {
-  std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
-  if (!pipe) return {};
-  std::string out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-// The X server of the tests: DISPLAY's, or one started at the first test
-// that asks (SDL then has no Wayland desktop to prefer, and no sound), and
-// stopped when the tests are done.
-class XServer : public ::testing::Environment {
- public:
-  // Empty when there is a server; else why there is none.
-  std::string Ensure() {
-    const char* d = std::getenv("DISPLAY");
-    if (d != nullptr && *d != '\0') return {};
-    if (!vexlor::testing::OnPath("Xvfb")) return "DISPLAY is not set and Xvfb is not installed";
-    xvfb_ = std::make_unique<vexlor::testing::PrivateXvfb>();
-    if (xvfb_->name().empty()) return "Xvfb did not start";
-    setenv("DISPLAY", xvfb_->name().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return {};
-  }
-  void TearDown() override {
-    if (!xvfb_) return;
-    unsetenv("DISPLAY");
-    xvfb_.reset();
-  }
-
- private:
-  std::unique_ptr<vexlor::testing::PrivateXvfb> xvfb_;
-};
-
-XServer* const kXServer = static_cast<XServer*>(::testing::AddGlobalTestEnvironment(new XServer));
 
 class SdlDisplay : public ::testing::Test {
  protected:
@@ -262,23 +217,36 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
 }
 
 // A request that names a window gone since (a dialog just closed) draws an
-// X error; with the handler the display installs, the program outlives it.
-// Xlib's own handler would end the process with code 1, so the request
+// X error, and so does one that another program's odd request leads to;
+// with the handler the display installs, the program outlives both.
+// Xlib's own handler would end the process with code 1, so each request
 // runs in a child that starts from Xlib's own handler.
-TEST(SdlDisplayX11Errors, AnErrorAboutAWindowGoneSinceEndsNothing) {
+struct RefusedRequest {
+  const char* name;
+  bool (*make)();
+};
+
+class SdlDisplayX11Errors : public ::testing::TestWithParam<RefusedRequest> {};
+
+TEST_P(SdlDisplayX11Errors, EndNothing) {
   if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     ResetXErrorHandler();
     sdl::OutliveStaleWindowErrors();
-    _exit(SendToAWindowGoneSince() ? 0 : 3);
+    _exit(GetParam().make() ? 0 : 3);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, SdlDisplayX11Errors,
+                         ::testing::Values(RefusedRequest{"ToAWindowGoneSince", SendToAWindowGoneSince},
+                                           RefusedRequest{"ForAnAtomThatIsNot", AskForAnAtomThatIsNot}),
+                         [](const ::testing::TestParamInfo<RefusedRequest>& info) { return info.param.name; });
 
 // Runs `check` in a child process and gives its exit code (-1 when it did
 // not end normally): what SDL keeps for the life of a process stays there.
@@ -354,6 +322,28 @@ TEST(SdlDisplayWatches, EveryWatchWakesWithSdlsEventTypesSpent) {
               return 0;
             }),
             0);
+}
+
+// Without Xft.dpi, and with no size from RandR (Xvfb gives its outputs
+// none), the X screen's own size in millimetres gives the resolution: a
+// screen of 192 dpi is drawn for at 192, one of 96 at 96.
+TEST(SdlDisplayResolution, WithoutXftDpiTheScreensOwnSizeCounts) {
+  if (!vexlor::testing::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  for (const int dpi : {192, 96}) {
+    SCOPED_TRACE(dpi);
+    vexlor::testing::PrivateXvfb server("1280x900x24", dpi);
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    EXPECT_EQ(InAChild([&server] {
+                setenv("DISPLAY", server.name().c_str(), 1);
+                unsetenv("WAYLAND_DISPLAY");
+                std::string error;
+                auto display = OpenSdlDisplay(error);
+                if (!display) return 255;
+                const ScreenInfo screen = display->Screen();
+                return screen.dpiX == screen.dpiY ? screen.dpiX : 254;
+              }),
+              dpi);
+  }
 }
 
 // Without any display server SDL cannot start; the error says so.

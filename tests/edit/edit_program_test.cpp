@@ -274,6 +274,9 @@ struct SelectCase {
   std::vector<driver::Step> moves;  // from the cursor on offset 0x25
   USHORT copy;                      // IDM_COPYHEX or IDM_COPYTEXT
   std::string clipboard;
+  // What another program gets of the desktop's selection (PRIMARY): the
+  // selected bytes as hex, nothing without a selection.
+  std::string primary;
 };
 
 TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
@@ -286,14 +289,17 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
   };
   const SelectCase cases[] = {
       {"Shift+Right three times", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, KC_SHIFT)},
-       IDM_COPYHEX, "46 47 48 28"},
-      {"Shift+Left twice, as text", {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT)}, IDM_COPYTEXT, "DEF"},
+       IDM_COPYHEX, "46 47 48 28", "46 47 48 28"},
+      {"Shift+Left twice, as text", {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT)}, IDM_COPYTEXT, "DEF", "44 45 46"},
       {"Shift+Down", {key(VK_DOWN, KC_SHIFT)}, IDM_COPYHEX,
-       "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35"},
-      {"Shift+Up, as text", {key(VK_UP, KC_SHIFT)}, IDM_COPYTEXT, "...........ABCDEF"},
-      {"a move without Shift ends it", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, 0)}, IDM_COPYHEX, "48"},
-      {"nothing selected: the cursor's byte", {}, IDM_COPYTEXT, "F"},
+       "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35", "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35"},
+      {"Shift+Up, as text", {key(VK_UP, KC_SHIFT)}, IDM_COPYTEXT, "...........ABCDEF",
+       "15 16 17 18 19 1A 1B 1C 1D 1E 1F 41 42 43 44 45\n46"},
+      {"a move without Shift ends it", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, 0)}, IDM_COPYHEX, "48", ""},
+      {"nothing selected: the cursor's byte", {}, IDM_COPYTEXT, "F", ""},
       {"Shift+Home", {key(VK_HOME, KC_SHIFT)}, IDM_COPYHEX,
+       "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F\n"
+       "41 42 43 44 45 46",
        "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F\n"
        "41 42 43 44 45 46"},
       {"a drag from byte 2 to byte 6 of the line",
@@ -303,14 +309,14 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
           p.MouseMove(shell.hwndClient, b.x, b.y);
           p.MouseUp(shell.hwndClient, b.x, b.y);
         }},
-       IDM_COPYHEX, "43 44 45 46 47"},
+       IDM_COPYHEX, "43 44 45 46 47", "43 44 45 46 47"},
       {"a drag backward", {[=](driver::Probe& p) {
           const POINTL a = atByte(3), b = atByte(1);
           p.MouseDown(shell.hwndClient, a.x, a.y);
           p.MouseMove(shell.hwndClient, b.x, b.y);
           p.MouseUp(shell.hwndClient, b.x, b.y);
         }},
-       IDM_COPYTEXT, "BCD"},
+       IDM_COPYTEXT, "BCD", "42 43 44"},
       {"Shift+click", {[=](driver::Probe& p) {
           const POINTL b = atByte(9);
           const MPARAM at = MPFROM2SHORT(static_cast<USHORT>(b.x), static_cast<USHORT>(b.y));
@@ -318,7 +324,7 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
           WinSendMsg(shell.hwndClient, WM_BUTTON1UP, at, MPFROM2SHORT(0, KC_SHIFT));
           Nudge(p);
         }},
-       IDM_COPYTEXT, "FGH()"},
+       IDM_COPYTEXT, "FGH()", "46 47 48 28 29"},
   };
   for (const SelectCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,10 +338,26 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
       p.Display().SetClipboardText("");
       WinSendMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(c.copy), nullptr);
       EXPECT_EQ(Clipboard(p), c.clipboard);
+      EXPECT_EQ(p.Display().PrimarySelectionText(SIZE_MAX), c.primary);
       Nudge(p);
     });
     Run({file}, steps);
   }
+}
+
+TEST_F(ProgramTest, ACopyFromAnEmptyFileSaysThereIsNothingToCopy) {
+  const std::string file = MakeFile("empty.bin", "");
+  Run({file}, {
+      [](driver::Probe& p) {
+        p.Display().SetClipboardText("before");
+        p.Key(VK_INSERT, KC_CTRL);
+      },
+      [](driver::Probe& p) {
+        EXPECT_NE(MessageBoxWith(p, "The file is empty: there is nothing to copy."), NULLHANDLE);
+        EXPECT_EQ(Clipboard(p), "before");
+        p.Key(VK_NEWLINE);
+      },
+  });
 }
 
 TEST_F(ProgramTest, ASelectionOverSixteenMiBIsRefusedWhole) {

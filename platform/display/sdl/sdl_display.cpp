@@ -9,6 +9,7 @@
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/x11/x11_desktop.h"
 #include "platform/display/sdl/x11/x11_errors.h"
 #include "platform/display/sdl/x11/xft_dpi.h"
 
@@ -109,16 +110,22 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   if (driver == "x11") {
     OutliveStaleWindowErrors();
     EndOnBrokenConnection(EndForLostDisplay);
+    display->x11Driver_ = true;
   }
-  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   if (driver == "wayland" && !(display->wayland_ = WaylandDesktop::Open())) {
     error = "the Wayland compositor offers no shared memory for windows";
     return nullptr;
   }
-  display->xftDpi_ = QueryXftDpi();
+  if (display->x11Driver_) {
+    const X11Resolution resolution = QueryResolution();
+    display->xftDpi_ = resolution.xftDpi;
+    display->screenDpiX_ = resolution.screenDpiX;
+    display->screenDpiY_ = resolution.screenDpiY;
+  }
   // One event type for every watched descriptor: SDL never takes one back.
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) display->wakeType_ = type;
   SDL_StartTextInput();
@@ -131,6 +138,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
 
 SdlDisplay::~SdlDisplay() {
   waker_.reset();  // its thread ends before SDL does
+  x11_.reset();    // its window is on SDL's connection
   if (installedSound_) vexlor::kernel::SetSoundOutput(nullptr);
   if (buttonsHeld_ > 0) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
@@ -158,8 +166,9 @@ ScreenInfo SdlDisplay::Screen() const {
   return info;
 }
 
-// From what SDL learnt of the screens when it started and the X resource
-// read when the display opened: nothing is asked of the host.
+// From what SDL learnt of the screens when it started (RandR's sizes) and
+// the X resource and screen size read when the display opened: nothing is
+// asked of the host.
 ScreenDpi SdlDisplay::Dpi() const {
   if (wayland_) {
     // Text at 96 dpi for each unit of the output's scale.
@@ -168,12 +177,15 @@ ScreenDpi SdlDisplay::Dpi() const {
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
   if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
-  return {ChooseDpi(xftDpi_, hdpi), ChooseDpi(xftDpi_, vdpi)};
+  return {ChooseDpi(xftDpi_, hdpi, screenDpiX_), ChooseDpi(xftDpi_, vdpi, screenDpiY_)};
 }
 
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
-  return SdlWindow::Create(spec, wayland_.get(), error);
+  std::unique_ptr<SdlWindow> window = SdlWindow::Create(spec, wayland_.get(), error);
+  if (window && x11Driver_ && !x11_) x11_ = x11::X11Desktop::For(window->Host());
+  if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
+  return window;
 }
 
 void SdlDisplay::SetCursor(Cursor cursor) {
@@ -226,16 +238,32 @@ uint16_t SdlDisplay::WaitingInput() {
   return InputInSdlQueue();
 }
 
-std::string SdlDisplay::ClipboardText() const {
+std::string SdlDisplay::ClipboardText(size_t atMost) const {
+  if (x11Driver_) return x11_ ? x11_->Clipboard(atMost) : std::string();
   if (!SDL_HasClipboardText()) return {};
   char* text = SDL_GetClipboardText();
   if (!text) return {};
   std::string out(text);
   SDL_free(text);
+  if (out.size() > atMost) out.resize(atMost);
   return out;
 }
 
-void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+void SdlDisplay::SetClipboardText(const std::string& utf8) {
+  if (x11Driver_) {
+    if (x11_) x11_->SetClipboard(utf8);
+    return;
+  }
+  SDL_SetClipboardText(utf8.c_str());
+}
+
+void SdlDisplay::SetPrimarySelection(std::function<std::string()> render) {
+  if (x11_) x11_->SetPrimary(std::move(render));
+}
+
+std::string SdlDisplay::PrimarySelectionText(size_t atMost) const {
+  return x11_ ? x11_->Primary(atMost) : std::string();
+}
 
 void SdlDisplay::WatchDescriptor(int fd) {
   waker_.reset();

@@ -106,6 +106,7 @@ void SdlWindow::TraceRequest(const char* what, int a, int b) const {
 
 SdlWindow::~SdlWindow() {
   wayland_.reset();  // its buffers before the surface they are attached to
+  dropSite_.reset();  // its filter before the X window goes
   SDL_DestroyWindow(window_);
 }
 

@@ -19,10 +19,22 @@ USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PUL
 // has failed.
 BOOL DosQueryOpenFailure(PSZ text, USHORT length);
 
-// ---- Clipboard ---------------------------------------------------------
+// ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
 BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
+// The window's selection becomes the desktop's (X11's PRIMARY selection,
+// which a middle click pastes into another program), in place of what it
+// held; NULLHANDLE gives it up.  Nothing is copied now: when another
+// program asks for it, WM_RENDERSELECTION is sent to hwnd, which answers
+// with WinSetSelectionText during the message (no answer, or an empty
+// text, refuses the request).  TRUE where the desktop has such a
+// selection and hwnd is a window.
+BOOL WinSetSelectionOwner(HAB hab, HWND hwnd);
+inline constexpr USHORT WM_RENDERSELECTION = 0x0F82;
+// The selection's text (UTF-8 bytes), while WM_RENDERSELECTION is being
+// answered; FALSE at any other time.
+BOOL WinSetSelectionText(HAB hab, PCSZ pszText);
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).
