@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "engine/byte_source.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/status_text.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/gpi.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -72,12 +72,8 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-// Up to 8 bytes from the cursor, read without moving the file pointer.
-ULONG BytesAtCursor(uint64_t cursor, uint8_t* out) {
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(cursor), out, 8, &got) != 0) return 0;
-  return got;
-}
+// Up to 8 bytes from the cursor; what could be read when the rest cannot.
+size_t BytesAtCursor(uint64_t cursor, uint8_t* out) { return shownBytes.Read(cursor, out, 8).got; }
 
 }  // namespace
 
@@ -111,7 +107,7 @@ void UpdateStatusLine() {
   if (SearchRunning()) return;  // the progress stays until the search ends
   const uint64_t cursor = CursorOffset(viewState);
   uint8_t bytes[8];
-  const ULONG got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
+  const size_t got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
   if (!editState.note.empty()) lines.first += "    " + editState.note;
   SetText(StatusText(lines));
