@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -80,6 +81,7 @@ void CreatePresentationSpace() {
 // The file named on the command line; FALSE when it could not be opened
 // (the box that says so names it).
 bool OpenArgument(const char* argument) {
+  if (std::string_view(argument) == kStandardInputArgument) return OpenStandardInput(HWND_DESKTOP) != FALSE;
   std::string name(argument);  // opening trims the name in place
   return OpenDumpFile(HWND_DESKTOP, name.data(), argument) != FALSE;
 }

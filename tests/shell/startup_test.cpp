@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/viewport.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
-#include "shell/font_setup.h"
 #include "resources/edit_ids.h"
 #include "resources/iddef.h"
+#include "shell/font_setup.h"
+#include "shell/viewport.h"
 
 namespace {
 
