@@ -27,6 +27,12 @@ USHORT DosOpenStandardInput(PHFILE phf);
 // has failed.
 BOOL DosQueryOpenFailure(PSZ text, USHORT length);  // DosOpenStandardInput too
 
+// ---- Text --------------------------------------------------------------
+// Whether the font the presentation space draws text in has a glyph of its
+// own for the Unicode character `codePoint` (one that is not drawn as the
+// face's replacement box).
+BOOL GpiQueryCharDefined(HPS hps, ULONG codePoint);
+
 // ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
