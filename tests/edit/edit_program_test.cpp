@@ -539,7 +539,8 @@ TEST_F(ProgramTest, ANewSearchClearsTheCancelledNoteAndALongPatternIsCutToFit) {
         ASSERT_TRUE(SearchRunning());
         const std::string text = StatusLineText();
         EXPECT_EQ(text.find("(search cancelled)"), std::string::npos) << text;
-        const std::string progress = text.substr(text.find('\n') + 1);
+        const size_t second = text.find('\n') + 1;
+        const std::string progress = text.substr(second, text.find('\n', second) - second);  // the second line
         // The pattern's two ends and the figures, its middle cut.
         EXPECT_TRUE(progress.starts_with("Searching for \"begin-xx")) << progress;
         EXPECT_NE(progress.find("xx...xx"), std::string::npos) << progress;
