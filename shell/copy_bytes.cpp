@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
 #include "engine/copy_format.h"
+#include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -31,12 +33,19 @@ ByteRange SelectedFileRange() {
   return range;
 }
 
-bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes) {
+// The bytes of `range` as the file has them now; false, with the offset
+// where the file could not be read, when it could not.
+bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes, uint64_t& unreadableAt) {
   bytes.resize(static_cast<size_t>(range.Size()));
   const SourceRead read = shownBytes.Read(range.first, bytes.data(), bytes.size());
-  if (read.Failed()) return false;
+  unreadableAt = range.first + read.got;
   bytes.resize(read.got);
-  return true;
+  return !read.Failed();
+}
+
+void TellUnreadable(HWND hwnd, uint64_t offset) {
+  const std::string text = "Nothing was copied: " + UnreadableAt(offset) + ".";
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_ERROR | MB_MOVEABLE);
 }
 
 }  // namespace
@@ -53,11 +62,15 @@ void CopySelection(HWND hwnd, bool asHex) {
     return;
   }
   std::vector<uint8_t> bytes;
-  if (!ReadRange(range, bytes)) {
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
+  uint64_t unreadableAt = 0;
+  if (!ReadRange(range, bytes, unreadableAt)) {
+    TellUnreadable(hwnd, unreadableAt);
     return;
   }
-  const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
+  // Copy as Text gives the text the chosen set reads, in UTF-8.
+  const std::string text = asHex                                ? BytesAsHex(bytes)
+                           : charsetChoice.set == Charset::Dump ? BytesAsText(bytes)
+                                                                : DecodedText(charsetChoice.set, bytes, range.first);
   WinSetClipbrdText(shell.hab, text.c_str());
 }
 
@@ -69,6 +82,7 @@ void RenderSelection() {
   if (!editState.selection.active) return;
   const ByteRange range = SelectedFileRange();
   std::vector<uint8_t> bytes;
-  if (range.first > range.last || range.Size() > kMaxCopyBytes || !ReadRange(range, bytes)) return;
+  uint64_t unreadableAt = 0;
+  if (range.first > range.last || range.Size() > kMaxCopyBytes || !ReadRange(range, bytes, unreadableAt)) return;
   WinSetSelectionText(shell.hab, BytesAsHex(bytes).c_str());
 }
