@@ -47,11 +47,22 @@ void WriteClasses(const BYTE* buffer, int count, const DumpLayout& layout, CellC
 
 int ClampCount(USHORT count) { return std::min<int>(count, kLineBytes); }
 
+// A line that is not full, out of line: FormatDumpLine's full line then
+// costs no saved registers.
+[[gnu::noinline]] void FormatNarrowPartLine(const BYTE* buffer, USHORT count, char* out, ULONG offset) {
+  if (count == 0) return;
+  WriteCells(buffer, ClampCount(count), offset, kNarrowLayout, out);
+}
+
 }  // namespace
 
 void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, ULONG offset) {
-  if (count == 0) return;
-  WriteCells(buffer, ClampCount(count), offset, kNarrowLayout, out);
+  // A full line, the usual one, goes straight to the line's writer.
+  if (count == kLineBytes) {
+    WriteNarrowFullLine(buffer, offset, out);
+  } else {
+    FormatNarrowPartLine(buffer, count, out, offset);
+  }
 }
 
 void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, uint64_t offset,

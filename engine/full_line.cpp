@@ -243,6 +243,16 @@ void WriteFullLine(const BYTE* bytes, uint64_t offset, const DumpLayout& layout,
   if (!WriteFullLineVector(bytes, offset, layout, out)) WriteFullLinePortable(bytes, offset, layout, out);
 }
 
+void WriteNarrowFullLine(const BYTE* bytes, uint64_t offset, char* out) {
+#ifdef VEXLOR_FULL_LINE_SSSE3
+  if (HasSsse3()) {
+    WriteSsse3<kNarrowLayout>(bytes, offset, out);
+    return;
+  }
+#endif
+  WritePortable<kNarrowLayout>(bytes, offset, out);
+}
+
 void WriteFullLinesPortable(const BYTE* bytes, size_t lines, uint64_t offset, const DumpLayout& layout, LineEnd end,
                             char* out) {
   if (layout == kWideLayout) {

@@ -16,6 +16,9 @@
 void WriteFullLine(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out);
 
 void WriteFullLinePortable(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out);
+// The same in the narrow layout (kNarrowLayout), for the line-at-a-time
+// callers: the vector form's test and a jump to it, nothing else.
+void WriteNarrowFullLine(const BYTE* bytes, uint64_t offset, char* out);
 // False when the processor lacks the instructions: nothing is written.
 bool WriteFullLineVector(const BYTE* bytes, uint64_t offset, const DumpLayout& layout, char* out);
 

@@ -262,19 +262,25 @@ namespace {
 // the same results for those two.  Only the general path fills a
 // read-ahead block, and only for a readable regular file, so a read that a
 // block holds needs no other check of the file.
-static USHORT ReadCall(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
-  OpenFile* file = FindFile(hf);
-  if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr &&
-      file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
-    file->position += cbRead;
-    *pcbActual = cbRead;
-    return NO_ERROR;
-  }
-  return ReadGenerally(file, pBuffer, cbRead, pcbActual);
+// The general path with the trace: out of line, so that the fast path of
+// DosRead calls nothing and saves no registers (a caller's line loop that
+// reads a line at a time pays a copy and a few tests).
+[[gnu::noinline]] static USHORT ReadTracedGenerally(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
+  return vexlor::kernel::Traced("DosRead", ReadGenerally(FindFile(hf), pBuffer, cbRead, pcbActual), hf, pBuffer,
+                                cbRead, pcbActual);
 }
 
 USHORT DosRead(HFILE hf, PVOID pBuffer, USHORT cbRead, PUSHORT pcbActual) {
-  return vexlor::kernel::Traced("DosRead", ReadCall(hf, pBuffer, cbRead, pcbActual), hf, pBuffer, cbRead, pcbActual);
+  if (!common::trace::On(common::trace::kKernel)) {
+    OpenFile* file = FindFile(hf);
+    if (file != nullptr && pBuffer != nullptr && pcbActual != nullptr &&
+        file->readAhead.ReadHeld(file->position, pBuffer, cbRead)) {
+      file->position += cbRead;
+      *pcbActual = cbRead;
+      return NO_ERROR;
+    }
+  }
+  return ReadTracedGenerally(hf, pBuffer, cbRead, pcbActual);
 }
 
 static USHORT WriteCall(HFILE hf, const void* pBuffer, USHORT cbWrite, PUSHORT pcbActual) {
