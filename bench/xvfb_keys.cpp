@@ -48,36 +48,8 @@ using bench_files::Median;
 struct Paging {
   double still = -1;      // seconds from the first key to the final picture
   double afterLast = -1;  // seconds from the last key's delivery to the final picture
+  int pictures = -1;      // the changed pictures of a strip of dump lines on the way
 };
-
-// Sends `count` Page Down keys at once and times the picture until it
-// stopped changing (still for a whole second).
-Paging PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
-  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
-  XSync(dpy, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Picture last = Grab(dpy, w);
-  std::vector<std::string> args = {"xdotool", "key", "--delay", "0"};
-  for (int i = 0; i < count; ++i) args.push_back("Next");
-  const auto start = Clock::now();
-  const pid_t sender = Spawn(args, {"DISPLAY=" + display});
-  double lastChange = 0;
-  double senderDone = -1;  // xdotool has ended once the server has every key
-  while (Since(start) < 60) {
-    if (senderDone < 0 && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = Since(start);
-    const Picture p = Grab(dpy, w);
-    if (!p.ok) return {};
-    if (p.hash != last.hash) {
-      last = p;
-      lastChange = Since(start);
-    } else if (senderDone >= 0 && Since(start) - lastChange > 1.0) {
-      return {lastChange, std::max(0.0, lastChange - senderDone)};
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (senderDone < 0) vexlor::testing::StopChild(sender);
-  return {};
-}
 
 // A strip across the window a third of the way down (dump lines in either
 // program), hashed straight from the image's bytes: quick enough to poll
@@ -90,6 +62,45 @@ uint64_t StripHash(Display* dpy, Window w, int width, int height) {
   for (size_t i = 0; i < bytes; ++i) h = (h ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
   XDestroyImage(image);
   return h;
+}
+
+// Sends `count` Page Down keys at once and times the picture until it
+// stopped changing (still for a whole second).  Between two looks at the
+// whole window a strip of dump lines is looked at as often as it can be
+// (every fraction of a millisecond): every page changes it, so its changes
+// count the pictures the program presented.
+Paging PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
+  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+  XSync(dpy, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Picture last = Grab(dpy, w);
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy, w, &a) || a.width <= 0) return {};
+  uint64_t strip = StripHash(dpy, w, a.width, a.height);
+  std::vector<std::string> args = {"xdotool", "key", "--delay", "0"};
+  for (int i = 0; i < count; ++i) args.push_back("Next");
+  const auto start = Clock::now();
+  const pid_t sender = Spawn(args, {"DISPLAY=" + display});
+  double lastChange = 0;
+  double senderDone = -1;  // xdotool has ended once the server has every key
+  int pictures = 0;
+  while (Since(start) < 60) {
+    if (senderDone < 0 && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = Since(start);
+    const Picture p = Grab(dpy, w);
+    if (!p.ok) return {};
+    if (p.hash != last.hash) {
+      last = p;
+      lastChange = Since(start);
+    } else if (senderDone >= 0 && Since(start) - lastChange > 1.0) {
+      return {lastChange, std::max(0.0, lastChange - senderDone), pictures};
+    }
+    for (const auto until = Clock::now() + std::chrono::milliseconds(2); Clock::now() < until;) {
+      const uint64_t h = StripHash(dpy, w, a.width, a.height);
+      if (h != strip) strip = h, ++pictures;
+    }
+  }
+  if (senderDone < 0) vexlor::testing::StopChild(sender);
+  return {};
 }
 
 // The lag of a lone key: one Page Down at a time, pressed and released
@@ -190,9 +201,10 @@ int main(int argc, char** argv) {
     double still = -1;
     double afterLast = -1;
     double lone = -1;
+    double pictures = -1;
   };
   auto keys = [&](const std::vector<std::string>& args, size_t minColours) {
-    std::vector<double> still, afterLast, lone;
+    std::vector<double> still, afterLast, lone, pictures;
     for (int r = 0; r < std::min(runs, 3); ++r) {
       Launched l = Launch(dpy, args, env, minColours);
       if (l.window && screenWidth > 0) {
@@ -205,17 +217,19 @@ int main(int argc, char** argv) {
         const Paging p = PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount);
         still.push_back(p.still);
         afterLast.push_back(p.afterLast);
+        if (p.pictures >= 0) pictures.push_back(p.pictures);
         lone.push_back(LoneKeyLag(dpy, l.window, 15));
       }
       vexlor::testing::StopChild(l.pid);
     }
-    return KeyFigures{Median(still), Median(afterLast), Median(lone)};
+    return KeyFigures{Median(still), Median(afterLast), Median(lone), Median(pictures)};
   };
   const KeyFigures ours = keys({vexlor, file.string()}, 3);
   const std::string where = screen.empty() ? "" : ", windows " + screen;
   if (!vexlor::testing::OnPath("ghex")) {
     std::printf("  %d Page Down until still%s: %.3f s, %.1f ms after the last key   (ghex not installed: no peer)\n",
                 keyCount, where.c_str(), ours.still, ours.afterLast * 1000);
+    std::printf("    changed pictures seen on the way: %.0f\n", ours.pictures);
     std::printf("  a lone Page Down: %.1f ms to the changed picture\n", ours.lone * 1000);
   } else {
     const KeyFigures peer = keys({"ghex", file.string()}, 3);
@@ -223,6 +237,7 @@ int main(int argc, char** argv) {
                 ours.still, peer.still, peer.still > 0 ? ours.still / peer.still : -1.0);
     std::printf("    after the last key's delivery: %.1f ms   ghex %.1f ms\n", ours.afterLast * 1000,
                 peer.afterLast * 1000);
+    std::printf("    changed pictures seen on the way: %.0f   ghex %.0f\n", ours.pictures, peer.pictures);
     std::printf("  a lone Page Down to the changed picture: %.1f ms   ghex %.1f ms\n", ours.lone * 1000,
                 peer.lone * 1000);
   }

@@ -24,7 +24,7 @@ void Page(HWND hwnd, USHORT command) {
 void Scroll(HWND hwnd, const ViewShift& s) {
   if (s.dx == 0 && s.dy == 0) return;
   ApplyViewShift(viewState, s);
-  const bool paintNow = !InputWaiting();
+  const bool paintNow = !PaintWaits();
   if (paintNow) {
     ShiftClient(hwnd, s.dx);
     ShiftDumpArea(hwnd, s.dy);

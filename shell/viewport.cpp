@@ -25,6 +25,8 @@ bool InputWaiting() {
   return (waiting & (QS_KEY | QS_MOUSEBUTTON | QS_POSTMSG)) != 0;
 }
 
+bool PaintWaits() { return InputWaiting() || WinPaintsHeld(shell.hab) != FALSE; }
+
 void MarkDumpArea(HWND hwnd) {
   RECTL area;
   WinSetRect(shell.hab, &area, 0, 0, viewState.clientWidth, viewState.areaHeight);
@@ -70,7 +72,7 @@ void ScrollVert(HWND hwnd, USHORT command, SHORT sliderPos) {
   MoveViewLines(viewState, d);
   // With more input waiting, the view moves and the paint waits until the
   // input has been taken: one paint for a burst of keys.
-  const bool paintNow = !InputWaiting();
+  const bool paintNow = !PaintWaits();
   if (paintNow) {
     ShiftDumpArea(hwnd, d * viewState.lineHeight);
   } else {
@@ -89,7 +91,7 @@ void ScrollHorz(HWND hwnd, USHORT command, SHORT sliderPos) {
   const int64_t d = HorzShift(viewState, command, sliderPos);
   if (d == 0) return;
   MoveViewColumns(viewState, d);
-  const bool paintNow = !InputWaiting();
+  const bool paintNow = !PaintWaits();
   if (paintNow) {
     ShiftClient(hwnd, -d * viewState.charWidth);
   } else {

@@ -28,5 +28,9 @@ void ShiftClient(HWND hwnd, int64_t dx);
 // the input has been taken, with the picture, scroll bars and cursor of
 // painting at once.
 bool InputWaiting();
+// True when a scroll should mark rather than paint: input is waiting, or
+// presses keep arriving within a display frame of the last paint
+// (WinPaintsHeld), so that a stream of keys is painted once a frame.
+bool PaintWaits();
 // Marks the whole dump area (below the column-number line) for repainting.
 void MarkDumpArea(HWND hwnd);

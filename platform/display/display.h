@@ -189,6 +189,12 @@ class Display {
   // Waits at most timeoutMs (-1: no limit) for the next host event.
   // Returns false when none arrived in that time.
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
+  // The same wait for input that is on its way, while a paint is held for
+  // it: the headless display gives what is queued and lets the time pass,
+  // without asking its idle handler (a test's next step is not input).
+  virtual bool WaitForInput(Event& event, int timeoutMs) { return WaitEvent(event, timeoutMs); }
+  // The screen's refresh rate in hertz: a display frame's length.
+  virtual int RefreshRate() { return 60; }
   virtual void SetCursor(Cursor cursor) = 0;
   // Takes in what the host has sent meanwhile, so that it sees the program
   // alive during a long operation (the desktop's liveness checks are

@@ -78,6 +78,18 @@ bool PollEvent(display::Event& event, int timeoutMs) {
   return true;
 }
 
+bool PollInput(display::Event& event, int timeoutMs) {
+  if (HeldBack()) {
+    event = *HeldBack();
+    HeldBack().reset();
+    return true;
+  }
+  display::Display* d = display::CurrentDisplay();
+  if (!d || !d->WaitForInput(event, timeoutMs)) return false;
+  if (common::trace::On(common::trace::kDisplay)) TraceEvent(event);
+  return true;
+}
+
 void UngetEvent(const display::Event& event) { HeldBack() = event; }
 
 void ResetEvents() { HeldBack().reset(); }

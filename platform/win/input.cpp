@@ -5,12 +5,14 @@
 #include "platform/win/host_events.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/mouse.h"
+#include "platform/win/paint_pacing.h"
 #include "platform/win/queue.h"
 
 namespace win {
 
 void HandleDisplayEvent(const display::Event& event) {
   using Type = display::Event::Type;
+  NoteInputEvent(event);
   switch (event.type) {
     case Type::Key: HandleKeyEvent(event); break;
     case Type::Text: HandleTextEvent(event); break;

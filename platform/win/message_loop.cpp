@@ -12,6 +12,7 @@
 #include "platform/win/host_events.h"
 #include "platform/win/input.h"
 #include "platform/win/message_names.h"
+#include "platform/win/paint_pacing.h"
 #include "platform/win/queue.h"
 #include "platform/win/timers.h"
 #include "platform/win/window_system.h"
@@ -77,7 +78,23 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
       HandleDisplayEvent(event);
       continue;
     }
-    if (TakePaint(msg, filter)) return Taken(remove);
+    if (QMSG paint; TakePaint(paint, filter)) {
+      if (wait && PaintsHeld()) {
+        // A stream of input: what is on its way moves the view first; the
+        // paint comes when the display frame is over or the input stops.
+        const int due = TimeUntilDue();
+        const int hold = due >= 0 ? std::min(due, HoldWaitMs()) : HoldWaitMs();
+        if (hold > 0 && PollInput(event, hold)) {
+          HandleDisplayEvent(event);
+          continue;
+        }
+        EndHold();
+        continue;
+      }
+      msg = paint;
+      if (remove) NotePainted();
+      return Taken(remove);
+    }
     if (TakeExpiredTimer(msg, filter, remove)) return Taken(remove);
     if (TakeDueFileChanges()) continue;
     if (EndMenuAfterFocusLeft()) continue;

@@ -4,6 +4,7 @@
 
 #include "platform/gpi/presentation_space.h"
 #include "platform/win/geometry.h"
+#include "platform/win/paint_pacing.h"
 #include "platform/win/window_system.h"
 
 namespace win {
@@ -42,7 +43,10 @@ void ValidateArea(Window& w, const Region& area, bool includeChildren) {
 
 void PaintNow(Window& w) {
   HWND hwnd = w.handle;
-  if (!w.update.Empty() && IsShowing(w)) WinSendMsg(hwnd, WM_PAINT, nullptr, nullptr);
+  if (!w.update.Empty() && IsShowing(w)) {
+    NotePainted();
+    WinSendMsg(hwnd, WM_PAINT, nullptr, nullptr);
+  }
   Window* self = FindWindow(hwnd);
   if (!self) return;
   std::vector<HWND> children = self->children;

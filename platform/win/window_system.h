@@ -97,6 +97,10 @@ struct WindowSystem {
   std::optional<uint64_t> hostFocusLeftAt;
   std::optional<uint64_t> fileCheckDue;  // a checked watch's next check
   HostWaits waits;
+  // Paint pacing (paint_pacing.h): when the last WM_PAINT was sent, and
+  // whether a press (key, button, wheel) has arrived since.
+  std::optional<uint64_t> paintedAt;
+  bool pressSincePaint = false;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
 };

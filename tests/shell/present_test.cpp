@@ -86,4 +86,55 @@ TEST_F(QueuedKeysTest, PageDownKeysPaintOnceWithThePictureOfPaintingEach) {
   EXPECT_LT(queued.presented * 5, each.presented);
 }
 
+// Keys that keep arriving, a millisecond apart (not queued at once), are
+// painted and presented at most once a display frame (16 ms at the
+// headless display's 60 Hz) and end on the picture of painting each key.
+TEST_F(QueuedKeysTest, AStreamOfPageDownKeysIsPaintedOnceADisplayFrame) {
+  constexpr int kKeys = 100;
+  const std::string file = MakeFile("stream.bin", CountingBytes(16 * 20000));
+  const PagedPicture each = PageDown(file, kKeys, false);
+  PagedPicture streamed;
+  int before = 0, presents = 0;
+  uint64_t started = 0, ended = 0;
+  Run({file}, {
+      [&](driver::Probe& p) {
+        p.Display().SetDeferredPresenting(true);
+        p.Display().SetTimedPauses(true);
+        Nudge(p);
+      },
+      [&](driver::Probe& p) {
+        before = p.Host(shell.hwndFrame)->PresentCount();
+        started = p.Display().NowMs();
+        for (int i = 0; i < kKeys; ++i) {
+          p.Key(VK_PAGEDOWN);
+          p.Display().QueueDelay(1);
+        }
+      },
+      [&](driver::Probe& p) {
+        ended = p.Display().NowMs();
+        presents = p.Host(shell.hwndFrame)->PresentCount() - before;
+        const display::HeadlessWindow* host = p.Host(shell.hwndFrame);
+        EXPECT_EQ(DifferingPixels(host->Shown(), host->Pixels()), 0) << "the screen shows the last picture";
+        streamed.frame = p.Pixels(shell.hwndFrame);
+        streamed.topLine = viewState.topLine;
+        streamed.cursorLine = viewState.cursorLine;
+        streamed.barPos = Bar(p, shell.hwndVertScroll).pos;
+      },
+  });
+  EXPECT_GT(each.topLine, 0);
+  EXPECT_EQ(streamed.topLine, each.topLine);
+  EXPECT_EQ(streamed.cursorLine, each.cursorLine);
+  EXPECT_EQ(streamed.barPos, each.barPos);
+  EXPECT_EQ(DifferingPixels(streamed.frame, each.frame), 0);
+  // The keys took about 100 ms: one picture a frame, the first key's at
+  // once and the last one's as the stream ends.
+  const int frames = static_cast<int>((ended - started) / 16);
+  EXPECT_GE(presents, 1);
+  EXPECT_LE(presents, frames + 2) << "over " << (ended - started) << " ms";
+  EXPECT_LT(presents, kKeys / 4);
+  // The last key is painted as soon as the stream has stopped (a pause of
+  // 2 ms), not a frame later.
+  EXPECT_LE(ended - started, static_cast<uint64_t>(kKeys + 2 + 16));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "pm/win.h"
 
@@ -125,8 +126,39 @@ bool Readable(int fd) {
 
 }  // namespace
 
+bool HeadlessDisplay::WaitThroughPauses(int timeoutMs) {
+  if (!timedPauses_) {
+    TakeDelays();
+    return true;
+  }
+  uint64_t left = timeoutMs < 0 ? UINT64_MAX : static_cast<uint64_t>(timeoutMs);
+  while (!events_.empty() && events_.front().isDelay) {
+    Queued& pause = events_.front();
+    if (pause.delay > left) {
+      clock_ += left;
+      pause.delay -= left;
+      return false;
+    }
+    clock_ += pause.delay;
+    left -= pause.delay;
+    events_.pop_front();
+  }
+  return true;
+}
+
+bool HeadlessDisplay::WaitForInput(Event& event, int timeoutMs) {
+  if (!WaitThroughPauses(timeoutMs)) return false;
+  if (!events_.empty()) {
+    event = events_.front().event;
+    events_.pop_front();
+    return true;
+  }
+  if (timeoutMs > 0) clock_ += static_cast<uint64_t>(timeoutMs);
+  return false;
+}
+
 bool HeadlessDisplay::WaitEvent(Event& event, int timeoutMs) {
-  TakeDelays();
+  if (!WaitThroughPauses(timeoutMs)) return false;
   // What the watched descriptor has comes before the next step of a test
   // (the idle handler), as it would come while the program waits.
   if (events_.empty() && Readable(watched_)) {

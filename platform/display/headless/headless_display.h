@@ -81,6 +81,9 @@ class HeadlessDisplay : public Display {
   // timeout moves the clock on by that much and an endless wait without an
   // idle handler gets a Quit event, so nothing ever blocks.
   bool WaitEvent(Event& event, int timeoutMs) override;
+  // A queued event (after the pauses queued before it), else nothing, the
+  // clock moved on by the timeout; the idle handler is not asked.
+  bool WaitForInput(Event& event, int timeoutMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   // Recorded: the cursor shown at each call.  An Esc key queued is taken
   // as a request to stop; a handler set for the test runs first.
@@ -109,6 +112,11 @@ class HeadlessDisplay : public Display {
   // before it have been taken, so input keeps its timing (a click after a
   // pause is not the second click of a double click).
   void QueueDelay(uint64_t ms) { events_.push_back({Event{}, ms, true}); }
+  // Pauses that take their time, as input arriving in a stream does: a
+  // look without waiting does not pass a pause, a wait passes at most its
+  // timeout of it, so the input behind a pause comes only while the
+  // program waits.  Off by default: any look takes the pauses in front.
+  void SetTimedPauses(bool on) { timedPauses_ = on; }
   // The handler returns false when it had nothing to do (the wait then
   // goes on as without a handler).
   void SetIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
@@ -152,6 +160,10 @@ class HeadlessDisplay : public Display {
   };
   // Takes the queued pauses at the front, moving the clock.
   void TakeDelays();
+  // The pauses in front as a wait of timeoutMs (-1: no limit) passes them;
+  // false when one is still ahead (timed pauses only).
+  bool WaitThroughPauses(int timeoutMs);
+  bool timedPauses_ = false;
   std::deque<Queued> events_;
   std::vector<HeadlessWindow*> windows_;
   std::function<bool()> idle_;

@@ -276,6 +276,14 @@ void SdlDisplay::WatchDescriptor(int fd) {
   if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd, wakeType_);
 }
 
+int SdlDisplay::RefreshRate() {
+  if (refreshRate_ == 0) {
+    SDL_DisplayMode mode{};
+    refreshRate_ = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  }
+  return refreshRate_;
+}
+
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
   // The caller has read the descriptor since the last wake-up it took.
   if (wakeTaken_ && waker_) waker_->Rearm();

@@ -42,6 +42,8 @@ class SdlDisplay : public Display {
   void SetPrimarySelection(std::function<std::string()> render) override;
   std::string PrimarySelectionText(size_t atMost) const override;
   bool IsHeadless() const override { return false; }
+  // What SDL reports for the first screen (60 when it reports none).
+  int RefreshRate() override;
   void WatchDescriptor(int fd) override;
 
  private:
@@ -56,6 +58,7 @@ class SdlDisplay : public Display {
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
   bool installedSound_ = false;
+  int refreshRate_ = 0;  // asked once
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
   // The desktop's Xft.dpi and the X screen's own figure, read once at open.

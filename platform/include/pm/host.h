@@ -95,6 +95,14 @@ inline constexpr USHORT FW_NOTIFIED = 0x0001;
 inline constexpr USHORT FW_CHECKED = 0x0002;
 USHORT WinQueryFileWatch(HWND hwnd);
 
+// ---- Painting under a stream of input ---------------------------------
+// TRUE while presses (keys, buttons, the wheel) keep arriving and the last
+// paint was less than a display frame ago: a window that moves its view
+// now marks what changed (WinInvalidateRect) rather than painting at once,
+// and the window system paints it when the frame is over or the input
+// stops.  FALSE after a quiet time: a lone key is painted at once.
+BOOL WinPaintsHeld(HAB hab);
+
 // ---- Files dropped on a window ----------------------------------------
 // Posted to the client of a frame (the frame itself when it has none) for
 // a file the user dropped on it; WinQueryDroppedFile gives its name.  A
