@@ -12,6 +12,8 @@
 # GTK program and dropped on the window opens; F3 ends with code 0.  At
 # output scale 2 the window again equals X11's, now at 192 dpi: the same
 # physical size, drawn at the finer resolution, the text twice as wide.
+# With two outputs, of scale 1 and 2, the window is whole on the first and
+# equal to X11's at 192 dpi on the second, moved there and back.
 set -euo pipefail
 build=${1:?usage: wayland_window.sh BUILD_DIR}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -107,11 +109,12 @@ click_in() {
   xdotool click "${4:-1}"
 }
 
-# The program on the Wayland desktop: DISPLAY unset.  Its requests and
-# events are logged (WAYLAND_DEBUG) to $work/protocol.log.
+# The program on the Wayland desktop: DISPLAY unset, a profile for each
+# weston.  Its requests and events are logged (WAYLAND_DEBUG) to
+# $work/protocol.log.
 start_on_wayland() {
   cd "$files"
-  env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
+  env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-${XDG_RUNTIME_DIR##*/}" "$binary" "$1" \
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
@@ -307,6 +310,7 @@ stop_weston
 # ---- Scale 2 ----------------------------------------------------------------
 start_weston 2
 x11_reference "$data" 192 "$work/x11-192.png"
+cp "$work/x11-192.png" "$work/x11-192-whole.png"
 start_on_wayland "$data"
 alive
 shot_without_pointer "$work/scale2.png"
@@ -335,5 +339,119 @@ xdotool key Escape
 wait_no_view '^Vexlor Help$' || fail "Esc did not close the help window at scale 2"
 main=$(wait_view "$main_title")
 click_in "$main" 200 150
+end_with_f3
+stop_weston
+
+# ---- Two outputs, of scale 1 and 2 ---------------------------------------
+# The program draws at the finer output's resolution; on the scale-1
+# output the compositor shows that picture at half its size, whole (every
+# commit gives the buffer's scale again, whatever SDL set meanwhile for the
+# outputs the surface entered), and on the scale-2 output as it is: equal
+# to X11's at 192 dpi.
+start_weston_mixed
+# The toplevel's output and its box in the pixels of that output's X
+# window: "X1 x y w h" or "X2 x y w h".
+mixed_box() {
+  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="$1" '
+    found { next }
+    /role xdg_toplevel/ { match($0, /top-level window .*'"'"' of /); name = substr($0, RSTART + 18, RLENGTH - 23); want = name ~ title; next }
+    want && /position:/ { gsub(/[(),>-]/, " "); split($0, f, " "); next }
+    want && /outputs:/ {
+      if ($0 ~ /outputs: 0 \(X1\) \(primary\)$/) printf "X1 %d %d %d %d\n", f[2], f[3], f[4] - f[2], f[5] - f[3]
+      else if ($0 ~ /outputs: 1 \(X2\) \(primary\)$/) printf "X2 %d %d %d %d\n", (f[2] - 700) * 2, f[3] * 2, (f[4] - f[2]) * 2, (f[5] - f[3]) * 2
+      else print "both"
+      want = 0; found = 1
+    }'
+}
+# Drags the toplevel under (x, y) of the screen to (x2, y2) with Super and
+# the first button, weston's binding for a move.  The X server holds the
+# pointer in the output window where the button went down, so a window
+# goes from one output to the other in two drags.
+super_drag() {
+  point_at "$1" "$2"
+  xdotool keydown super mousedown 1
+  local i
+  for i in $(seq 10); do
+    xdotool mousemove $(($1 + ($3 - $1) * i / 10)) $(($2 + ($4 - $2) * i / 10))
+    sleep 0.05
+  done
+  xdotool mouseup 1 keyup super
+  sleep 0.5
+}
+# The main window's picture on the output it is wholly on ($1: X1 or X2),
+# in $2.
+mixed_picture() {
+  local box out
+  for _ in $(seq 20); do
+    box=$(mixed_box "$main_title")
+    [[ "$box" == "$1 "* ]] && break
+    sleep 0.2
+  done
+  [[ "$box" == "$1 "* ]] || fail "the main window is not on output $1 alone: $box"
+  # The pointer goes to the other output's panel, out of the picture.
+  out=$mixed_x1
+  point_at 2400 8
+  if [[ $1 == X2 ]]; then
+    out=$mixed_x2
+    point_at 600 8
+  fi
+  settled "$work/output.png" import -window "$out"
+  crop "$work/output.png" "${box#* }" "$2"
+}
+# How far a picture on the scale-1 output is from X11's at 192 dpi shown at
+# half its size (0 the same, 1 nothing alike): a whole picture, scaled by
+# another filter, stays close; its top-left quarter at twice the size is
+# far.
+half_distance() {
+  convert "$work/x11-192-whole.png" -resize 50% "$work/x11-192-half.png"
+  { compare -metric RMSE "$1" "$work/x11-192-half.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
+}
+mixed_whole() {
+  local d
+  d=$(half_distance "$1")
+  awk -v d="$d" 'BEGIN { exit !(d < 0.1) }' || fail "$2: the picture on the scale-1 output is $d from X11's at half size, not whole"
+  echo "$2: whole on the scale-1 output ($d from X11's at half size)"
+}
+mixed_sharp() {
+  crop "$1" "0 0 $(identify -format '%w %h' "$work/x11-192-whole.png")" "$work/sharp.png"
+  [[ $(compare -metric AE "$work/sharp.png" "$work/x11-192-whole.png" null: 2>&1) == 0 ]] ||
+    fail "on the scale-2 output the main window differs from X11's at 192 dpi"
+  echo "on the scale-2 output: equal to X11 at 192 dpi"
+}
+# The main window's box in weston's coordinates: "x y w h".
+logical_box() { weston_scale=1 view_box "$main_title"; }
+# A point of weston's coordinates as a point of the screen.
+screen_point() { if (($1 < 700)); then echo "$1 $2"; else echo "$((760 + ($1 - 700) * 2)) $(($2 * 2))"; fi; }
+# Drags the main window with the point (x, y) of it, in weston's
+# coordinates, to (x2, y2).
+drag_main() { super_drag $(screen_point "$1" "$2") $(screen_point "$3" "$4"); }
+# The main window, 510 wide, from where it is to x = 800 (on X2) or 100 (on
+# X1), 60 from the top: first to the edge of the output it is on, then on
+# the other one.
+move_to_x2() {
+  local x y
+  read -r x y _ _ <<<"$(logical_box)"
+  drag_main $((x + 100)) $((y + 50)) 690 110
+  read -r x y _ _ <<<"$(logical_box)"
+  drag_main 750 $((y + 50)) $((750 + 800 - x)) 110
+}
+move_to_x1() {
+  local x y
+  read -r x y _ _ <<<"$(logical_box)"
+  drag_main $((x + 50)) $((y + 50)) 710 110
+  read -r x y _ _ <<<"$(logical_box)"
+  drag_main 680 $((y + 50)) $((680 - x + 100)) 110
+}
+xdotool mousemove 350 400  # weston places a new window on the pointer's output
+start_on_wayland "$data"
+mixed_picture X1 "$work/mixed-start.png"
+mixed_whole "$work/mixed-start.png" "first picture"
+move_to_x2
+mixed_picture X2 "$work/mixed-x2.png"
+mixed_sharp "$work/mixed-x2.png"
+move_to_x1
+mixed_picture X1 "$work/mixed-back.png"
+mixed_whole "$work/mixed-back.png" "moved back"
+click_in "$(logical_box)" 200 150
 end_with_f3
 echo "PASS"

@@ -61,7 +61,11 @@ std::unique_ptr<WaylandDesktop> WaylandDesktop::Open() {
   wl_display* display = nullptr;
   wl_surface* surface = nullptr;
   if (!probe.window || !WaylandHandles(probe.window.get(), display, surface)) return nullptr;
-  std::unique_ptr<WaylandDesktop> desktop(new WaylandDesktop(display, probe.scale));
+  return Attach(display, probe.scale);
+}
+
+std::unique_ptr<WaylandDesktop> WaylandDesktop::Attach(wl_display* display, int scale) {
+  std::unique_ptr<WaylandDesktop> desktop(new WaylandDesktop(display, scale));
   if (!desktop->BindSharedMemory()) return nullptr;
   return desktop;
 }

@@ -23,6 +23,9 @@ class WaylandDesktop {
   // Null when SDL's current video driver is not Wayland's, or the
   // compositor offers no shared memory.
   static std::unique_ptr<WaylandDesktop> Open();
+  // The same on a connection of the caller's, whose outputs are of
+  // `scale`; null when its compositor offers no shared memory.
+  static std::unique_ptr<WaylandDesktop> Attach(wl_display* display, int scale);
   ~WaylandDesktop();
   WaylandDesktop(const WaylandDesktop&) = delete;
   WaylandDesktop& operator=(const WaylandDesktop&) = delete;

@@ -34,6 +34,8 @@ class WaylandSurface {
   // The presenter of `window`'s surface, or null when the window is not on
   // Wayland.  `desktop` outlives it.
   static std::unique_ptr<WaylandSurface> For(SDL_Window* window, WaylandDesktop& desktop);
+  // The presenter of a surface of `desktop`'s connection.
+  static std::unique_ptr<WaylandSurface> OnSurface(wl_surface* surface, WaylandDesktop& desktop);
   ~WaylandSurface();
   WaylandSurface(const WaylandSurface&) = delete;
   WaylandSurface& operator=(const WaylandSurface&) = delete;
@@ -57,6 +59,8 @@ class WaylandSurface {
  private:
   WaylandSurface(WaylandDesktop& desktop, wl_surface* surface);
   Buffer* FreeBuffer(int width, int height);
+  // Commits what is pending, at the scale of the buffers.
+  void Commit();
 
   WaylandDesktop& desktop_;
   wl_surface* surface_;
