@@ -4,6 +4,8 @@
 #   ./test.sh --sanitize          the same with ASan and UBSan, in build-asan/
 #   ./test.sh --clang             built by clang, in build-clang/
 #   ./test.sh --clang --sanitize  both, in build-clang-asan/
+#   ./test.sh --tsan              with ThreadSanitizer, in build-tsan/ (by hand:
+#                                 not in CI)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -13,7 +15,8 @@ for arg in "$@"; do
   case "$arg" in
     --clang) build=$build-clang; export CC=clang CXX=clang++ ;;
     --sanitize) build=$build-asan config=(-DVEXLOR_SANITIZE=ON); source tests/sanitizers/setup.sh ;;
-    *) echo "usage: $0 [--clang] [--sanitize]" >&2; exit 2 ;;
+    --tsan) build=$build-tsan config=(-DVEXLOR_TSAN=ON); source tests/sanitizers/tsan-setup.sh ;;
+    *) echo "usage: $0 [--clang] [--sanitize | --tsan]" >&2; exit 2 ;;
   esac
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${config[@]}" >/dev/null

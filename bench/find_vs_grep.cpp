@@ -1,16 +1,25 @@
-// Finding a 12-byte pattern that is absent from a 1 GiB cached file of
-// random bytes: the whole program, headless, from Enter in the Find dialog
-// to the "Not found" box, side by side in the same run with
-// `LC_ALL=C grep -c -F` on the same file.  Prints the median of the rounds,
-// the throughput of each and the ratio (grep's time over ours: above 1 is
-// faster than grep).  Then the same search over a 64 GiB sparse file, for
-// the peak memory of the process (ru_maxrss), which stays flat.
+// Find over a 1 GiB cached file: the whole program, headless, from Enter in
+// the Find dialog to its answer (the "Not found" box, or the cursor on the
+// match), through the program's own search path and its slices, side by
+// side in the same run with ripgrep (`rg -F -c`, when installed) and
+// `LC_ALL=C grep -c -F` on the same file.  The cases: a text pattern that is
+// absent from a file of random bytes, the same found near the end, absent
+// with the letter case ignored, absent with a "??" in hex, and the worst
+// case of a search that compares candidates whole (254 x 00 then 01 00)
+// over a file of zeros.  The limit is the machine's: memchr for a byte
+// that is not there, over a buffer in memory, and over the file read in
+// the search's own blocks.  Prints each figure's median over the rounds,
+// its throughput and its ratios: ripgrep's time over ours (above 1: faster
+// than ripgrep), ours over the limit's, and the worst case over the absent
+// pattern.  Then the worst case over a 64 GiB sparse file, for the peak
+// memory of the process (ru_maxrss), which stays flat.
 //
 //   bench_find_vs_grep [MiB (1024)] [rounds (5)] [--sparse GiB (64), 0 for none]
 //   bench_find_vs_grep --find FILE PATTERN
-// The second form is one whole process: start, open FILE, Ctrl+F, type the
-// pattern, Enter, wait for the box, end; for timing beside grep from
-// outside.
+//   bench_find_vs_grep --find-hex FILE HEX
+// The other forms are one whole process each: start, open FILE, Ctrl+F,
+// type the text pattern (or hex bytes), Enter, wait for the "Not found"
+// box, end; for timing beside grep or ripgrep from outside.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,15 +29,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/bench_files.h"
+#include "engine/block_search.h"
+#include "engine/selection.h"
+#include "engine/view_state.h"
 #include "platform/kernel/drives/drive_state.h"
 #include "platform/testing/driver.h"
 #include "pm/win.h"
+#include "resources/edit_ids.h"
 #include "shell/edit_state.h"
 #include "shell/main_routine.h"
 #include "support/shell_handles.h"
@@ -42,6 +56,15 @@ using Clock = std::chrono::steady_clock;
 
 // Absent from the file: checked by grep's count of 0 before timing.
 constexpr char kPattern[] = "Vexlor-12byt";
+// Written into the file this far before its end.
+constexpr char kFoundPattern[] = "Vexlor-found";
+constexpr uint64_t kFoundBeforeEnd = 4096;
+
+std::string WorstCaseHex() {
+  std::string hex;
+  for (int i = 0; i < 254; ++i) hex += "00 ";
+  return hex + "01 00";
+}
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -49,17 +72,15 @@ using bench_files::Median;
 using bench_files::WarmCache;
 using bench_files::WriteRandomFile;
 
-// LC_ALL=C grep -c -F PATTERN FILE, from spawn to exit; its exit code 1
-// (no line matched) is the expected one.  Negative when grep cannot run or
-// finds the pattern.
-double TimeGrep(const fs::path& file) {
+// A program run from spawn to exit, its output thrown away; its exit code
+// must be `wanted`.  Negative when it cannot run or ends otherwise.
+double TimeProcess(std::vector<std::string> args, int wanted) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string path = file.string();
-  char name[] = "grep", count[] = "-c", fixed[] = "-F";
-  std::string pattern = kPattern;
-  char* argv[] = {name, count, fixed, pattern.data(), path.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   std::vector<std::string> env = {"LC_ALL=C"};
   for (char** e = environ; *e != nullptr; ++e)
     if (std::string(*e).rfind("LC_ALL=", 0) != 0) env.push_back(*e);
@@ -68,52 +89,137 @@ double TimeGrep(const fs::path& file) {
   envp.push_back(nullptr);
   const auto start = Clock::now();
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "grep", &actions, nullptr, argv, envp.data());
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != wanted) return -1;
   return Seconds(Clock::now() - start);
 }
 
-HWND NotFoundBox(driver::Probe& p) {
+// One search as the user makes it: the pattern as typed, the dialog's
+// choices, the file, and where the match is (none: the "Not found" box).
+struct FindCase {
+  const char* what;
+  std::string typed;
+  bool hex = false;
+  bool matchCase = true;
+  const fs::path* file = nullptr;
+  bool found = false;
+  uint64_t match = 0;
+  // ripgrep's and grep's command lines for the same search (empty: none),
+  // and the exit code each gives (0: a line matched, 1: none).
+  std::vector<std::string> rg;
+  std::vector<std::string> grep;
+  int toolExit = 1;
+};
+
+HWND BoxWithText(driver::Probe& p, const std::string& text) {
   driver::WindowQuery q;
-  q.text = std::string("Not found: \"") + kPattern + "\"";
+  q.text = text;
   q.visibleOnly = true;
   return p.FindWindow(q);
 }
 
-// The program, headless, on `file`: the time from Enter in the Find dialog
-// to the "Not found" box; negative when the box never came.
-double TimeFind(const fs::path& file, const fs::path& config) {
+HWND FindDialog(driver::Probe& p) {
+  driver::WindowQuery q;
+  q.text = "Find";
+  q.parent = HWND_DESKTOP;
+  q.visibleOnly = true;
+  return p.FindWindow(q);
+}
+
+void SetCheck(HWND dlg, USHORT id, bool on) {
+  WinSendMsg(WinWindowFromID(dlg, id), BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), nullptr);
+}
+
+// The program, headless, on the case's file: the time from Enter in the
+// Find dialog to the answer; negative when it never came or was wrong.
+double TimeFind(const FindCase& c, const fs::path& config) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   vexlor::kernel::ReinitialiseDriveState();
-  Clock::time_point enter{}, box{};
+  const std::string notFound = "Not found: " + (c.hex ? c.typed : "\"" + c.typed + "\"");
+  Clock::time_point enter{}, answer{};
+  bool right = false;
   std::vector<driver::Step> steps = {
       [](driver::Probe& p) { p.Char('f', KC_CTRL); },
       [&](driver::Probe& p) {
-        p.Type(kPattern);
+        const HWND dlg = FindDialog(p);
+        SetCheck(dlg, ID_FIND_HEX, c.hex);
+        SetCheck(dlg, ID_FIND_TEXT, !c.hex);
+        SetCheck(dlg, ID_FIND_CASE, c.matchCase);
+        SetCheck(dlg, ID_FIND_FORWARD, true);
+        SetCheck(dlg, ID_FIND_BACKWARD, false);
+        WinSetWindowText(WinWindowFromID(dlg, ID_FIND_PATTERN), c.typed.c_str());
         enter = Clock::now();
         p.Key(VK_NEWLINE);
       },
   };
-  // Until the box is up: each step only looks, then lets the queue run.
+  // Until the answer: each step only looks, then lets the queue run.
   for (int i = 0; i < 1000000; ++i) {
     steps.push_back([&](driver::Probe& p) {
-      if (box == Clock::time_point{} && NotFoundBox(p) != NULLHANDLE) {
-        box = Clock::now();
-        p.Key(VK_NEWLINE);
+      if (answer != Clock::time_point{}) return;
+      const HWND box = BoxWithText(p, notFound);
+      if (box != NULLHANDLE || (!SearchRunning() && FindDialog(p) == NULLHANDLE)) {
+        answer = Clock::now();
+        right = c.found ? box == NULLHANDLE && CursorOffset(viewState) == c.match : box != NULLHANDLE;
+        if (box != NULLHANDLE) p.Key(VK_NEWLINE);
         p.Key(VK_F3);
         return;
       }
       p.Wait(1);  // the search's timer falls due
     });
   }
-  driver::RunMain(VexlorMain, {file.string()}, std::move(steps));
-  if (box == Clock::time_point{}) return -1;
-  return Seconds(box - enter);
+  driver::RunMain(VexlorMain, {c.file->string()}, std::move(steps));
+  if (answer == Clock::time_point{} || !right) return -1;
+  return Seconds(answer - enter);
 }
+
+// memchr for a byte that is not there: over `bytes` bytes of zeros in
+// memory, or over the file read as the search reads it, in blocks of the
+// search's size into one buffer.
+double TimeMemchrInMemory(uint64_t bytes) {
+  std::vector<uint8_t> zeros(bytes, 0);
+  const auto start = Clock::now();
+  const void* hit = std::memchr(zeros.data(), 1, zeros.size());
+  const double s = Seconds(Clock::now() - start);
+  return hit == nullptr ? s : -1;
+}
+
+double TimeMemchrReading(const fs::path& zeros) {
+  std::vector<uint8_t> block(kSearchBlockBytes);
+  const int fd = ::open(zeros.c_str(), O_RDONLY);
+  if (fd < 0) return -1;
+  const auto start = Clock::now();
+  bool seen = false;
+  for (off_t at = 0;; at += static_cast<off_t>(block.size())) {
+    const ssize_t got = ::pread(fd, block.data(), block.size(), at);
+    if (got <= 0) break;
+    seen |= std::memchr(block.data(), 1, static_cast<size_t>(got)) != nullptr;
+  }
+  const double s = Seconds(Clock::now() - start);
+  ::close(fd);
+  return seen ? -1 : s;
+}
+
+void WriteZerosFile(const fs::path& file, uint64_t bytes) {
+  std::vector<char> block(1 << 20, 0);
+  const int fd = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+  if (fd < 0) std::exit(1);
+  for (uint64_t done = 0; done < bytes; done += block.size())
+    if (::write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) std::exit(1);
+  ::close(fd);
+}
+
+void Plant(const fs::path& file, uint64_t at, const char* text) {
+  const int fd = ::open(file.c_str(), O_WRONLY);
+  if (fd < 0 || ::pwrite(fd, text, std::strlen(text), static_cast<off_t>(at)) != static_cast<ssize_t>(std::strlen(text)))
+    std::exit(1);
+  ::close(fd);
+}
+
+bool HaveRipgrep() { return TimeProcess({"rg", "--version"}, 0) >= 0; }
 
 // The peak resident memory of this process (VmHWM), in KiB.
 long PeakKiB() {
@@ -135,8 +241,8 @@ struct ProcessFigures {
   long peakKiB = 0;
 };
 
-ProcessFigures SpawnFind(const char* self, const fs::path& file, const fs::path& report) {
-  std::string path = file.string(), me = self, mode = "--find", pattern = kPattern;
+ProcessFigures SpawnFind(const char* self, const fs::path& file, const std::string& hex, const fs::path& report) {
+  std::string path = file.string(), me = self, mode = "--find-hex", pattern = hex;
   char* argv[] = {me.data(), mode.data(), path.data(), pattern.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -158,13 +264,33 @@ ProcessFigures SpawnFind(const char* self, const fs::path& file, const fs::path&
   return {seconds, kib};
 }
 
+// A figure's median over the rounds; "-" where a tool is missing or failed.
+struct Row {
+  std::vector<double> find, rg, grep;
+};
+
+void PrintRow(const FindCase& c, const Row& r, double gib, double limit) {
+  const double f = Median(r.find), rg = Median(r.rg), g = Median(r.grep);
+  std::printf("%-34s %7.3f s %6.2f GiB/s", c.what, f, gib / f);
+  if (rg > 0) std::printf(" | rg %7.3f s %6.2f GiB/s, rg/find %.2f", rg, gib / rg, rg / f);
+  if (g > 0) std::printf(" | grep %7.3f s, grep/find %.2f", g, g / f);
+  if (limit > 0) std::printf(" | find/limit %.2f", f / limit);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("vexlor-bench-find-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  if (argc == 4 && std::string(argv[1]) == "--find") {
-    const double s = TimeFind(argv[2], dir / "config");
+  if (argc == 4 && (std::string(argv[1]) == "--find" || std::string(argv[1]) == "--find-hex")) {
+    const fs::path file = argv[2];
+    FindCase c;
+    c.what = "one process";
+    c.typed = argv[3];
+    c.hex = std::string(argv[1]) == "--find-hex";
+    c.file = &file;
+    const double s = TimeFind(c, dir / "config");
     fs::remove_all(dir);
     std::printf("%ld\n", PeakKiB());
     return s < 0 ? 1 : 0;
@@ -175,27 +301,56 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--sparse") sparseGiB = std::strtoull(argv[i + 1], nullptr, 10);
 
-  const fs::path file = dir / "random.bin";
-  WriteRandomFile(file, mib << 20);
-  WarmCache(file);
-  if (TimeGrep(file) < 0) {
+  const uint64_t bytes = mib << 20;
+  const fs::path random = dir / "random.bin", zeros = dir / "zeros.bin";
+  WriteRandomFile(random, bytes);
+  Plant(random, bytes - kFoundBeforeEnd, kFoundPattern);
+  WriteZerosFile(zeros, bytes);
+  WarmCache(random);
+  WarmCache(zeros);
+  const std::string file = random.string();
+  if (TimeProcess({"grep", "-c", "-F", kPattern, file}, 1) < 0) {
     std::printf("grep cannot run here, or the pattern is in the file\n");
     fs::remove_all(dir);
     return 1;
   }
-  std::vector<double> ours, grep;
+  const bool rg = HaveRipgrep();
+  auto rgOf = [&](std::vector<std::string> args) { return rg ? args : std::vector<std::string>{}; };
+  const std::vector<FindCase> cases = {
+      {"absent text", kPattern, false, true, &random, false, 0, rgOf({"rg", "-a", "-F", "-c", kPattern, file}),
+       {"grep", "-c", "-F", kPattern, file}},
+      {"found near the end", kFoundPattern, false, true, &random, true, bytes - kFoundBeforeEnd,
+       rgOf({"rg", "-a", "-F", "-c", kFoundPattern, file}), {"grep", "-c", "-F", kFoundPattern, file}, 0},
+      {"absent, letter case ignored", "vEXLOR-12BYT", false, false, &random, false, 0,
+       rgOf({"rg", "-a", "-F", "-c", "-i", "vEXLOR-12BYT", file}), {"grep", "-c", "-F", "-i", "vEXLOR-12BYT", file}},
+      {"absent hex with ??", "56 65 78 ?? 6F 72 2D 31 32 62 79 74", true, true, &random, false, 0,
+       rgOf({"rg", "-a", "-c", "(?s-u)Vex.or-12byt", file}), {"grep", "-c", "-P", "(?s)Vex.or-12byt", file}},
+      {"worst case, 254x00 01 00 over zeros", WorstCaseHex(), true, true, &zeros, false, 0,
+       rgOf({"rg", "-a", "-c", "(?-u)\\x00{254}\\x01\\x00", zeros.string()}), {}},
+  };
+  std::vector<Row> rows(cases.size());
+  std::vector<double> memory, reading;
   for (int r = 0; r < rounds; ++r) {
-    grep.push_back(TimeGrep(file));
-    ours.push_back(TimeFind(file, dir / "config"));
+    memory.push_back(TimeMemchrInMemory(bytes));
+    reading.push_back(TimeMemchrReading(zeros));
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const FindCase& c = cases[i];
+      if (!c.rg.empty()) rows[i].rg.push_back(TimeProcess(c.rg, c.toolExit));
+      if (!c.grep.empty()) rows[i].grep.push_back(TimeProcess(c.grep, c.toolExit));
+      rows[i].find.push_back(TimeFind(c, dir / "config"));
+    }
   }
-  const double o = Median(ours), g = Median(grep);
   const double gib = static_cast<double>(mib) / 1024;
-  std::printf("find, Enter to \"Not found\": %.3f s (%.2f GiB/s)\n", o, gib / o);
-  std::printf("LC_ALL=C grep -c -F:        %.3f s (%.2f GiB/s)\n", g, gib / g);
-  std::printf("ratio grep time / find time: %.2f (above 1: faster than grep)\n", g / o);
-  fs::remove(file);
+  const double inMemory = Median(memory), limit = Median(reading);
+  std::printf("limit, memchr over %.2f GiB in memory:        %7.3f s %6.2f GiB/s\n", gib, inMemory, gib / inMemory);
+  std::printf("limit, memchr over the file in 4 MiB blocks: %7.3f s %6.2f GiB/s\n", limit, gib / limit);
+  for (size_t i = 0; i < cases.size(); ++i) PrintRow(cases[i], rows[i], gib, limit);
+  if (!rg) std::printf("(ripgrep is not installed: scripts/bench.sh installs it)\n");
+  std::printf("worst case / absent text: %.2f (goal: at most 3)\n", Median(rows.back().find) / Median(rows[0].find));
+  fs::remove(random);
+  fs::remove(zeros);
 
-  // Memory as a whole process: the same search over a file of one line and
+  // Memory as a whole process: the worst case over a file of one line and
   // over the sparse file.
   if (sparseGiB > 0) {
     const fs::path tiny = dir / "tiny.bin", sparse = dir / "sparse.bin";
@@ -203,10 +358,10 @@ int main(int argc, char** argv) {
     const int fd = ::open(sparse.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
     if (fd >= 0 && ::ftruncate(fd, static_cast<off_t>(sparseGiB << 30)) == 0) {
       ::close(fd);
-      const ProcessFigures small = SpawnFind(argv[0], tiny, dir / "report");
-      const ProcessFigures big = SpawnFind(argv[0], sparse, dir / "report");
-      std::printf("whole process, 16-byte file: %.2f s, peak RSS %ld KiB\n", small.seconds, small.peakKiB);
-      std::printf("whole process, %llu GiB sparse file: %.2f s, peak RSS %ld KiB\n",
+      const ProcessFigures small = SpawnFind(argv[0], tiny, WorstCaseHex(), dir / "report");
+      const ProcessFigures big = SpawnFind(argv[0], sparse, WorstCaseHex(), dir / "report");
+      std::printf("whole process, worst case, 16-byte file: %.2f s, peak RSS %ld KiB\n", small.seconds, small.peakKiB);
+      std::printf("whole process, worst case, %llu GiB sparse file: %.2f s, peak RSS %ld KiB\n",
                   static_cast<unsigned long long>(sparseGiB), big.seconds, big.peakKiB);
     }
   }

@@ -60,7 +60,7 @@ install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The installation's tests: the file list, the desktop entry, the manual
 # page and the Debian package.
 if(BUILD_TESTING)
-  foreach(check install_files desktop_entry manual_page debian_package desktop_launch)
+  foreach(check install_files desktop_entry manual_page debian_package desktop_launch install_deps)
     add_test(NAME install_${check}
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/${check}.sh
                      ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

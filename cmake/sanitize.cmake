@@ -14,6 +14,20 @@ if(VEXLOR_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 endif()
 
+# -DVEXLOR_TSAN=ON: everything built with ThreadSanitizer, for a run of the
+# whole suite by hand (`./test.sh --tsan`, into build-tsan/, with
+# tests/sanitizers/tsan.supp); it cannot be combined with VEXLOR_SANITIZE.
+option(VEXLOR_TSAN "Build with ThreadSanitizer" OFF)
+if(VEXLOR_TSAN)
+  if(VEXLOR_SANITIZE)
+    message(FATAL_ERROR "VEXLOR_TSAN and VEXLOR_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+endif()
+
 # -DVEXLOR_FUZZ=ON (clang): coverage for libFuzzer in everything, and the
 # fuzz targets in fuzz/ linked with libFuzzer's main.
 option(VEXLOR_FUZZ "Build the fuzz targets for libFuzzer (clang)" OFF)

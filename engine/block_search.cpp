@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/pattern_scan.h"
-
-BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t cursor, bool backward, size_t blockBytes)
-    : pattern_(std::move(pattern)), backward_(backward), blockBytes_(std::max<size_t>(blockBytes, 1)) {
-  const uint64_t n = pattern_.size();
+BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t cursor, bool backward, size_t blockBytes,
+                         size_t stepStarts)
+    : scanner_(pattern),
+      backward_(backward),
+      blockBytes_(std::max<size_t>(blockBytes, 1)),
+      stepStarts_(std::max<size_t>(stepStarts, 1)) {
+  const uint64_t n = scanner_.size();
   if (n == 0 || fileSize < n) {
     Finish(State::kNotFound);
     return;
@@ -37,6 +39,7 @@ BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t curs
 }
 
 bool BlockSearch::NextPart() {
+  haveBlock_ = false;
   while (++part_ < 2) {
     const Range& r = parts_[part_];
     if (r.empty) continue;
@@ -46,31 +49,53 @@ bool BlockSearch::NextPart() {
   return false;
 }
 
-BlockSearch::State BlockSearch::Step(const BlockReader& read) {
-  if (state_ != State::kRunning) return state_;
+// The block of starts that begins (forward) or ends (backward) at next_.
+bool BlockSearch::ReadBlock(const BlockReader& read) {
   const Range& r = parts_[part_];
-  const uint64_t n = pattern_.size();
-  // The starts of this block: [first, first + count - 1].
+  const uint64_t n = scanner_.size();
   const uint64_t remaining = backward_ ? next_ - r.first + 1 : r.last - next_ + 1;
   const uint64_t count = std::min<uint64_t>(blockBytes_, remaining);
   const uint64_t first = backward_ ? next_ - count + 1 : next_;
   size_t got = 0;
   if (!read(first, buffer_.data(), static_cast<size_t>(count + n - 1), got)) {
     errorAt_ = first;
+    return false;
+  }
+  haveBlock_ = true;
+  blockFirst_ = first;
+  blockStarts_ = static_cast<size_t>(count);
+  blockGot_ = got;
+  blockEndsPart_ = count == remaining || got < count + n - 1;  // a short read: the file ends here now
+  return true;
+}
+
+BlockSearch::State BlockSearch::Step(const BlockReader& read) {
+  if (state_ != State::kRunning) return state_;
+  if (!haveBlock_ && !ReadBlock(read)) {
     Finish(State::kReadError);
     return state_;
   }
-  const size_t hit = backward_ ? FindLastMatch(pattern_, buffer_.data(), got, 0)
-                               : FindFirstMatch(pattern_, buffer_.data(), got, static_cast<size_t>(count - 1));
+  // This step's starts, as places in the buffer: [low, high].
+  const size_t at = static_cast<size_t>(next_ - blockFirst_);
+  const size_t count = std::min(stepStarts_, backward_ ? at + 1 : blockStarts_ - at);
+  const size_t low = backward_ ? at + 1 - count : at;
+  const size_t high = low + count - 1;
+  const size_t hit = backward_ ? scanner_.Last(buffer_.data(), blockGot_, low, high, &compared_)
+                               : scanner_.First(buffer_.data(), blockGot_, low, high, &compared_);
   done_ += count;
-  if (hit != kNoMatch && hit < count) {
-    match_ = first + hit;
+  if (hit != kNoMatch) {
+    match_ = blockFirst_ + hit;
     Finish(State::kFound);
     return state_;
   }
-  const bool partEnds = count == remaining || got < count + n - 1;  // a short read: the file ends here now
-  if (!partEnds) {
-    next_ = backward_ ? first - 1 : first + count;
+  const bool blockDone = backward_ ? low == 0 : high + 1 == blockStarts_;
+  if (!blockDone) {
+    next_ = backward_ ? next_ - count : next_ + count;
+    return state_;
+  }
+  if (!blockEndsPart_) {
+    next_ = backward_ ? blockFirst_ - 1 : blockFirst_ + blockStarts_;
+    haveBlock_ = false;
     return state_;
   }
   if (!NextPart()) Finish(State::kNotFound);

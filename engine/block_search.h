@@ -1,8 +1,11 @@
-// A search through a file of any size in large blocks of its own, one block
-// a step, so that the caller can run it in slices between messages.  The
-// buffer is allocated once (block size + pattern size - 1 bytes): memory
-// stays flat whatever the file's size.  Consecutive blocks overlap by the
-// pattern size - 1, so a match across a block boundary is found.
+// A search through a file of any size in large blocks of its own, a part of
+// a block a step, so that the caller can run it in slices between messages.
+// The buffer is allocated once (block size + pattern size - 1 bytes):
+// memory stays flat whatever the file's size.  Consecutive blocks overlap
+// by the pattern size - 1, so a match across a block boundary is found.
+// A step looks at a bounded number of starts (and reads at most one
+// block); the scanner's work is linear in them whatever the pattern, so
+// every step takes about as long, and a slice of steps is bounded by time.
 //
 // Forward, the search looks at the starts after the cursor, then wraps once
 // to the start of the file and looks up to the cursor itself; backward, at
@@ -14,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/pattern_scan.h"
 #include "engine/search_pattern.h"
 
 // Reads count bytes at offset into out and sets got to the number
@@ -21,15 +25,18 @@
 using BlockReader = std::function<bool(uint64_t offset, uint8_t* out, size_t count, size_t& got)>;
 
 inline constexpr size_t kSearchBlockBytes = size_t{4} << 20;
+// The starts one step looks at, at most.
+inline constexpr size_t kSearchStepStarts = size_t{1} << 20;
 
 class BlockSearch {
  public:
   enum class State { kRunning, kFound, kNotFound, kReadError };
 
   BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t cursor, bool backward,
-              size_t blockBytes = kSearchBlockBytes);
+              size_t blockBytes = kSearchBlockBytes, size_t stepStarts = kSearchStepStarts);
 
-  // Looks through the next block.
+  // Looks at the next starts: reads the next block when the last one has
+  // been looked through.
   State Step(const BlockReader& read);
   State Current() const { return state_; }
 
@@ -39,7 +46,9 @@ class BlockSearch {
   // Starts looked at so far, out of Total().
   uint64_t Done() const { return done_; }
   uint64_t Total() const { return total_; }
-  size_t PatternSize() const { return pattern_.size(); }
+  size_t PatternSize() const { return scanner_.size(); }
+  // The bytes compared so far (PatternScanner's measure of its work).
+  uint64_t Compared() const { return compared_; }
 
  private:
   struct Range {
@@ -49,10 +58,12 @@ class BlockSearch {
   };
   void Finish(State s) { state_ = s; buffer_ = {}; }
   bool NextPart();
+  bool ReadBlock(const BlockReader& read);
 
-  SearchPattern pattern_;
+  PatternScanner scanner_;
   bool backward_;
   size_t blockBytes_;
+  size_t stepStarts_;
   Range parts_[2];
   int part_ = 0;
   uint64_t next_ = 0;  // the next start to look at in the current part
@@ -60,6 +71,14 @@ class BlockSearch {
   uint64_t total_ = 0;
   uint64_t match_ = 0;
   uint64_t errorAt_ = 0;
+  uint64_t compared_ = 0;
   State state_ = State::kRunning;
+  // The block in the buffer: its starts blockFirst_.. (blockStarts_ of
+  // them), the bytes delivered and whether the current part ends with it.
+  bool haveBlock_ = false;
+  uint64_t blockFirst_ = 0;
+  size_t blockStarts_ = 0;
+  size_t blockGot_ = 0;
+  bool blockEndsPart_ = false;
   std::vector<uint8_t> buffer_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/viewport.h"
 #include "engine/viewport_math.h"
@@ -27,15 +28,42 @@ bool FollowFileSize(ViewState& v, uint64_t size) {
   return true;
 }
 
+FollowedRepaint RepaintAfterFollow(const ViewState& before, const ViewState& after) {
+  const bool viewKept = after.fileSize > before.fileSize && after.layout == before.layout &&
+                        after.topLine == before.topLine && after.viewRect.xLeft == before.viewRect.xLeft &&
+                        after.viewRect.xRight == before.viewRect.xRight && after.cursorLine == before.cursorLine &&
+                        after.cursorColumn == before.cursorColumn;
+  if (!viewKept) return {};
+  // Window y of a line's top and bottom: document y less the view's bottom.
+  const int64_t first = static_cast<int64_t>(before.fileSize / kLineBytes);
+  const int64_t last = static_cast<int64_t>((after.fileSize - 1) / kLineBytes);
+  const int64_t top = -first * after.lineHeight - after.viewRect.yBottom;
+  const int64_t bottom = -(last + 1) * after.lineHeight - after.viewRect.yBottom;
+  FollowedRepaint repaint;
+  repaint.whole = false;
+  repaint.rows.xLeft = 0;
+  repaint.rows.xRight = after.clientWidth;
+  repaint.rows.yTop = static_cast<LONG>(std::clamp<int64_t>(top, 0, after.areaHeight));
+  repaint.rows.yBottom = static_cast<LONG>(std::clamp<int64_t>(bottom, 0, after.areaHeight));
+  return repaint;
+}
+
 BOOL FollowFile(HWND hwnd) {
   if (!IsFileOpen()) return FALSE;
   FILESTATUSL status{};
   if (DosQFileInfo(viewState.fileHandle, FIL_STANDARDL, &status, sizeof status) != NO_ERROR) return FALSE;
+  const ViewState before = viewState;
   if (!FollowFileSize(viewState, status.cbFile)) return FALSE;
-  // Everything is painted afresh, the cursor with it, before the next
-  // toggle's pair could be broken.
   UpdateScrollBars();
-  WinInvalidateRect(hwnd, nullptr, FALSE);
+  // A cursor or view that moved is painted afresh, the cursor with it,
+  // before the next toggle's pair could be broken; lines that only came
+  // into being are painted with the cursor where it is.
+  FollowedRepaint repaint = RepaintAfterFollow(before, viewState);
+  if (repaint.whole) {
+    WinInvalidateRect(hwnd, nullptr, FALSE);
+  } else if (repaint.rows.yTop > repaint.rows.yBottom) {
+    WinInvalidateRect(hwnd, &repaint.rows, FALSE);
+  }
   return TRUE;
 }
 

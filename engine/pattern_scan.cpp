@@ -1,133 +1,215 @@
 #include "engine/pattern_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/byte_ranks.h"
 
 namespace {
 
-#if defined(__SSE2__)
-// The pattern's first and last bytes that are not "??", each as a value
-// and a mask that folds the letter case: a byte b passes when
-// (b | fold) == value.
-struct Filter {
-  size_t k1, k2;
-  uint8_t fold1, value1, fold2, value2;
-};
+// The starts filtered before the filter is tried again after giving way
+// to the bit-parallel search.
+constexpr size_t kStretch = size_t{64} << 10;
+// Candidates are compared while that costs no more than this many bytes a
+// start (and a few times the pattern's size a stretch); past that the
+// bit-parallel search, a few operations a byte whatever the bytes, is the
+// cheaper.
+constexpr uint64_t kComparedPerStart = 4;
 
-bool IsLetterByte(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-Filter FilterOf(const SearchPattern& p) {
-  size_t k1 = 0, k2 = p.size() - 1;
-  while (p.any[k1]) ++k1;
-  while (p.any[k2]) --k2;
-  auto fold = [&](size_t k) { return static_cast<uint8_t>(p.foldCase && IsLetterByte(p.bytes[k]) ? 0x20 : 0); };
-  return {k1, k2, fold(k1), static_cast<uint8_t>(p.bytes[k1] | fold(k1)), fold(k2),
-          static_cast<uint8_t>(p.bytes[k2] | fold(k2))};
+// How common the bytes a position accepts are, for a position that does
+// not accept every byte: the rank of its value, or of the more common of a
+// letter's two cases.
+unsigned RankOf(const ByteClasses& c, size_t j) {
+  const uint8_t v = c.value[j];
+  if (c.mask[j] == 0xFF) return ByteRank(v);
+  return std::max(ByteRank(v), ByteRank(static_cast<uint8_t>(v | 0x20)));
 }
 
-// 16 starts at a time are filtered by two bytes of the pattern together (on
-// random bytes one start in 65536 passes), and only those that pass are
-// compared whole.
-size_t FindFiltered(const SearchPattern& pattern, const uint8_t* data, size_t lastStart) {
-  const Filter f = FilterOf(pattern);
-  const __m128i fold1 = _mm_set1_epi8(static_cast<char>(f.fold1)), value1 = _mm_set1_epi8(static_cast<char>(f.value1));
-  const __m128i fold2 = _mm_set1_epi8(static_cast<char>(f.fold2)), value2 = _mm_set1_epi8(static_cast<char>(f.value2));
-  auto candidates = [&](size_t at) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + f.k1));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + f.k2));
-    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, fold1), value1),
-                                       _mm_cmpeq_epi8(_mm_or_si128(b, fold2), value2));
-    return static_cast<unsigned>(_mm_movemask_epi8(both));
-  };
-  auto verify = [&](size_t at, unsigned mask) {
-    for (; mask != 0; mask &= mask - 1) {
-      const size_t s = at + static_cast<size_t>(__builtin_ctz(mask));
-      if (pattern.MatchesAt(data + s)) return s;
+// The two positions of the rarest bytes (the same one twice when only one
+// position is fixed).
+CandidateFilter FilterOf(const ByteClasses& c) {
+  CandidateFilter f;
+  size_t best[2] = {SIZE_MAX, SIZE_MAX};
+  for (size_t j = 0; j < c.size(); ++j) {
+    if (c.mask[j] == 0) continue;
+    if (best[0] == SIZE_MAX || RankOf(c, j) < RankOf(c, best[0])) {
+      best[1] = best[0];
+      best[0] = j;
+    } else if (best[1] == SIZE_MAX || RankOf(c, j) < RankOf(c, best[1])) {
+      best[1] = j;
     }
-    return kNoMatch;
-  };
-  // Every load of 16 starts stays inside the buffer: the last start of a
-  // load is at most lastStart, so its last byte at most lastStart + n - 1.
-  size_t i = 0;
-  for (; i + 32 <= lastStart + 1; i += 32) {
-    const unsigned m0 = candidates(i), m1 = candidates(i + 16);
-    if ((m0 | m1) == 0) continue;
-    if (const size_t s = verify(i, m0); s != kNoMatch) return s;
-    if (const size_t s = verify(i + 16, m1); s != kNoMatch) return s;
   }
-  for (; i + 16 <= lastStart + 1; i += 16)
-    if (const size_t s = verify(i, candidates(i)); s != kNoMatch) return s;
-  for (; i <= lastStart; ++i)
-    if (pattern.MatchesAt(data + i)) return i;
-  return kNoMatch;
-}
-#endif
-
-// The first byte of the pattern that is not "??" stands for candidates.
-size_t AnchorIndex(const SearchPattern& p) {
-  size_t k = 0;
-  while (k < p.size() && p.any[k]) ++k;
-  return k;
-}
-
-bool IsLetter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The next place at or after `from` (before `end`) holding c, or, folding,
-// c in either case.
-const uint8_t* NextAnchor(const uint8_t* from, const uint8_t* end, uint8_t c, bool fold) {
-  if (from >= end) return nullptr;
-  if (!fold || !IsLetter(c)) return static_cast<const uint8_t*>(std::memchr(from, c, static_cast<size_t>(end - from)));
-  const uint8_t other = static_cast<uint8_t>(c ^ 0x20);
-  for (const uint8_t* q = from; q < end; ++q)
-    if (*q == c || *q == other) return q;
-  return nullptr;
-}
-
-const uint8_t* PreviousAnchor(const uint8_t* begin, const uint8_t* last, uint8_t c, bool fold) {
-  if (last < begin) return nullptr;
-  const size_t n = static_cast<size_t>(last - begin) + 1;
-  if (!fold || !IsLetter(c)) return static_cast<const uint8_t*>(memrchr(begin, c, n));
-  const uint8_t other = static_cast<uint8_t>(c ^ 0x20);
-  for (const uint8_t* q = last;; --q) {
-    if (*q == c || *q == other) return q;
-    if (q == begin) return nullptr;
+  if (best[0] == SIZE_MAX) return f;  // every position accepts every byte
+  if (best[1] == SIZE_MAX) best[1] = best[0];
+  for (int i = 0; i < 2; ++i) {
+    f.offset[i] = best[i];
+    f.mask[i] = c.mask[best[i]];
+    f.value[i] = c.value[best[i]];
   }
+  return f;
 }
+
+bool WordAccepted(const ByteClasses& c, const uint8_t* p, size_t j) {
+  uint64_t bytes, mask, value;
+  std::memcpy(&bytes, p + j, 8);
+  std::memcpy(&mask, c.mask.data() + j, 8);
+  std::memcpy(&value, c.value.data() + j, 8);
+  return (bytes & mask) == value;
+}
+
+int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
+int HighestBit(uint64_t bits) { return 63 - __builtin_clzll(bits); }
 
 }  // namespace
 
-size_t FindFirstMatch(const SearchPattern& pattern, const uint8_t* data, size_t length, size_t lastStart) {
-  const size_t n = pattern.size();
-  if (n == 0 || length < n) return kNoMatch;
-  if (lastStart > length - n) lastStart = length - n;
-#if defined(__SSE2__)
-  if (n >= 2) return FindFiltered(pattern, data, lastStart);
-#endif
-  if (pattern.Plain()) {
-    const void* hit = memmem(data, lastStart + n, pattern.bytes.data(), n);
-    return hit != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(hit) - data) : kNoMatch;
+PatternScanner::PatternScanner(const SearchPattern& pattern)
+    : classes_(ClassesOf(pattern)),
+      anyFixed_(std::any_of(classes_.mask.begin(), classes_.mask.end(), [](uint8_t m) { return m != 0; })),
+      filter_(FilterOf(classes_)),
+      linear_(classes_) {}
+
+// Eight bytes at a time, the last eight overlapping the ones before; adds
+// the bytes it compared to `compared`.
+bool PatternScanner::Matches(const uint8_t* p, uint64_t& compared) const {
+  const size_t n = size();
+  if (n < 8) {
+    for (size_t j = 0; j < n; ++j) {
+      if (!classes_.Accepts(j, p[j])) return compared += j + 1, false;
+    }
+    return compared += n, true;
   }
-  const size_t k = AnchorIndex(pattern);
-  const uint8_t* end = data + lastStart + k + 1;
-  for (const uint8_t* q = data + k; (q = NextAnchor(q, end, pattern.bytes[k], pattern.foldCase)) != nullptr; ++q) {
-    if (pattern.MatchesAt(q - k)) return static_cast<size_t>(q - k - data);
+  for (size_t j = 0; j + 8 <= n; j += 8) {
+    if (!WordAccepted(classes_, p, j)) return compared += j + 8, false;
   }
-  return kNoMatch;
+  compared += n;
+  return n % 8 == 0 || WordAccepted(classes_, p, n - 8);
 }
 
-size_t FindLastMatch(const SearchPattern& pattern, const uint8_t* data, size_t length, size_t firstStart) {
-  const size_t n = pattern.size();
-  if (n == 0 || length < n || firstStart > length - n) return kNoMatch;
-  const size_t k = AnchorIndex(pattern);
-  const bool fold = pattern.foldCase;
-  const uint8_t* begin = data + firstStart + k;
-  for (const uint8_t* q = data + (length - n) + k; (q = PreviousAnchor(begin, q, pattern.bytes[k], fold)) != nullptr;) {
-    if (pattern.MatchesAt(q - k)) return static_cast<size_t>(q - k - data);
-    if (q == begin) break;
-    --q;
+bool PatternScanner::TooCostly(uint64_t verified, size_t covered) const {
+  return verified > kComparedPerStart * covered + 8 * size() + 64;
+}
+
+size_t PatternScanner::Upward(const uint8_t* data, size_t from, size_t last, const MatchSink& found,
+                              uint64_t& work) const {
+  if (!anyFixed_) {
+    for (size_t s = from; s <= last; ++s)
+      if (!found(s)) return s;
+    work += last - from + 1;
+    return kNoMatch;
   }
-  return kNoMatch;
+  for (size_t pos = from;;) {
+    const size_t stretchLast = last - pos >= kStretch - 1 ? pos + kStretch - 1 : last;
+    uint64_t verified = 0;
+    bool gaveWay = false;
+    size_t filtered = stretchLast;  // the last start the filter covered
+    CandidateGroup group;
+    for (size_t at = pos; !gaveWay && at <= stretchLast && NextCandidates(filter_, data, at, stretchLast, group);
+         at = group.base + 64) {
+      for (uint64_t bits = group.bits; bits != 0; bits &= bits - 1) {
+        const size_t s = group.base + static_cast<size_t>(LowestBit(bits));
+        if (Matches(data + s, verified) && !found(s)) {
+          work += 2 * (s - pos + 1) + verified;
+          return s;
+        }
+        if (TooCostly(verified, s - pos + 1)) {
+          gaveWay = true;
+          filtered = s;
+          break;
+        }
+      }
+    }
+    work += 2 * (filtered - pos + 1) + verified;
+    if (gaveWay && filtered < stretchLast) {
+      work += linear_.Words() * (stretchLast - filtered + size());
+      if (const size_t s = linear_.Forward(data, filtered + 1, stretchLast, found); s != kNoMatch) return s;
+    }
+    if (stretchLast == last) return kNoMatch;
+    pos = stretchLast + 1;
+  }
+}
+
+size_t PatternScanner::Downward(const uint8_t* data, size_t first, size_t last, const MatchSink& found,
+                                uint64_t& work) const {
+  if (!anyFixed_) {
+    for (size_t s = last;; --s) {
+      if (!found(s)) return s;
+      if (s == first) break;
+    }
+    work += last - first + 1;
+    return kNoMatch;
+  }
+  for (size_t pos = last;;) {
+    const size_t stretchFirst = pos - first >= kStretch - 1 ? pos - (kStretch - 1) : first;
+    uint64_t verified = 0;
+    bool gaveWay = false;
+    size_t filtered = stretchFirst;  // the lowest start the filter covered
+    CandidateGroup group;
+    for (size_t at = pos; !gaveWay && PreviousCandidates(filter_, data, stretchFirst, at, group);
+         at = group.base - 1) {
+      for (uint64_t bits = group.bits; bits != 0;) {
+        const int bit = HighestBit(bits);
+        bits &= ~(uint64_t{1} << bit);
+        const size_t s = group.base + static_cast<size_t>(bit);
+        if (Matches(data + s, verified) && !found(s)) {
+          work += 2 * (pos - s + 1) + verified;
+          return s;
+        }
+        if (TooCostly(verified, pos - s + 1)) {
+          gaveWay = true;
+          filtered = s;
+          break;
+        }
+      }
+      if (group.base == stretchFirst) break;
+    }
+    work += 2 * (pos - filtered + 1) + verified;
+    if (gaveWay && filtered > stretchFirst) {
+      work += linear_.Words() * (filtered - stretchFirst + size());
+      if (const size_t s = linear_.Backward(data, stretchFirst, filtered - 1, found); s != kNoMatch) return s;
+    }
+    if (stretchFirst == first) return kNoMatch;
+    pos = stretchFirst - 1;
+  }
+}
+
+size_t PatternScanner::Each(const uint8_t* data, size_t length, size_t from, size_t lastStart, const MatchSink& found,
+                            uint64_t* work) const {
+  const size_t n = size();
+  if (n == 0 || length < n) return kNoMatch;
+  lastStart = std::min(lastStart, length - n);
+  if (from > lastStart) return kNoMatch;
+  uint64_t spent = 0;
+  const size_t s = Upward(data, from, lastStart, found, spent);
+  if (work != nullptr) *work += spent;
+  return s;
+}
+
+size_t PatternScanner::EachBackward(const uint8_t* data, size_t length, size_t firstStart, size_t lastStart,
+                                    const MatchSink& found, uint64_t* work) const {
+  const size_t n = size();
+  if (n == 0 || length < n) return kNoMatch;
+  lastStart = std::min(lastStart, length - n);
+  if (firstStart > lastStart) return kNoMatch;
+  uint64_t spent = 0;
+  const size_t s = Downward(data, firstStart, lastStart, found, spent);
+  if (work != nullptr) *work += spent;
+  return s;
+}
+
+size_t PatternScanner::First(const uint8_t* data, size_t length, size_t from, size_t lastStart, uint64_t* work) const {
+  return Each(data, length, from, lastStart, [](size_t) { return false; }, work);
+}
+
+size_t PatternScanner::Last(const uint8_t* data, size_t length, size_t firstStart, size_t lastStart,
+                            uint64_t* work) const {
+  return EachBackward(data, length, firstStart, lastStart, [](size_t) { return false; }, work);
+}
+
+uint64_t ScanWorkBound(uint64_t starts, size_t patternSize) {
+  const uint64_t words = (patternSize + 63) / 64;
+  // Per start: 2 filtered, kComparedPerStart in candidates, the words.  Per
+  // stretch: the candidates' allowance (8 sizes + 64) with the candidate
+  // that passed it (a size), and the bit-parallel search's first bytes.
+  const uint64_t stretches = starts / kStretch + 1;
+  return (2 + kComparedPerStart + words) * starts + (9 * patternSize + 64 + words * patternSize) * stretches;
 }

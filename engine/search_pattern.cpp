@@ -25,7 +25,7 @@ bool SearchPattern::Plain() const {
 
 bool SearchPattern::MatchesAt(const uint8_t* p) const {
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (any[i]) continue;
+    if (i < any.size() && any[i]) continue;
     if (foldCase ? Fold(p[i]) != Fold(bytes[i]) : p[i] != bytes[i]) return false;
   }
   return true;

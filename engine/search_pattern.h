@@ -11,7 +11,8 @@
 
 struct SearchPattern {
   std::vector<uint8_t> bytes;
-  // One entry per byte: true where any byte matches ("??").
+  // One entry per byte: true where any byte matches ("??"); a byte
+  // without an entry is exact.
   std::vector<bool> any;
   // ASCII letters match either case.
   bool foldCase = false;

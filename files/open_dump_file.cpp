@@ -166,9 +166,13 @@ char* VerbatimFullPathName(const char* name) {
   return InCurrentDirectory(rest.data() + slash + 1);
 }
 
+// "Unable to open file", the name the user gave and why the host refused
+// it, each on a line of its own.
 void ShowUnableToOpen(HWND owner, const char* shownName) {
   std::string text = kUnableToOpen;
   if (shownName != nullptr) text += std::string("\n") + shownName;
+  char reason[256];
+  if (shownName != nullptr && DosQueryOpenFailure(reason, sizeof reason)) text += std::string("\n") + reason;
   WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK);
 }
 

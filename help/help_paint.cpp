@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "help/help_columns.h"
 #include "help/help_flow.h"
 #include "help/help_geometry.h"
 #include "help/help_window_state.h"
+#include "help/key_table.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -20,28 +22,77 @@ struct PaintCount {
   SHORT firstDrawn = -1;
 };
 
-PaintCount DrawLines(HPS hps, const RECTL& area, const BYTE* text, ULONG size) {
-  const LONG lh = helpState.helpLineHeight;
-  LONG y = area.yTop - (1 - helpState.topLine) * lh;
-  PaintCount count;
-  count.lines = FlowHelpText(text, size, [&](const char* buffer, SHORT length) {
-    RECTL box{area.xLeft, y, area.xRight, y + lh};
-    const bool measureOnly = box.yTop > area.yTop || box.yBottom < area.yBottom;
+// Steps down the text area a line at a time from the scrolled-to top,
+// counting the lines and those that are drawn (wholly inside the area).
+class LineWalk {
+ public:
+  explicit LineWalk(const RECTL& area)
+      : area_(area), y_(area.yTop - (1 - helpState.topLine) * helpState.helpLineHeight) {}
+  // The next line's box; `measureOnly` when it is not drawn.
+  RECTL Next(bool& measureOnly) {
+    const LONG lh = helpState.helpLineHeight;
+    const RECTL box{area_.xLeft, y_, area_.xRight, y_ + lh};
+    measureOnly = box.yTop > area_.yTop || box.yBottom < area_.yBottom;
     if (!measureOnly) {
-      if (count.firstDrawn < 0) count.firstDrawn = static_cast<SHORT>(count.lines);
-      ++count.visible;
+      if (count_.firstDrawn < 0) count_.firstDrawn = static_cast<SHORT>(count_.lines);
+      ++count_.visible;
     }
-    ++count.lines;
-    y -= lh;
+    ++count_.lines;
+    y_ -= lh;
+    return box;
+  }
+  const PaintCount& Count() const { return count_; }
+
+ private:
+  RECTL area_;
+  LONG y_;
+  PaintCount count_;
+};
+
+PaintCount DrawLines(HPS hps, const RECTL& area, const BYTE* text, ULONG size) {
+  LineWalk walk(area);
+  FlowHelpText(text, size, [&](const char* buffer, SHORT length) {
+    bool measureOnly = false;
+    RECTL box = walk.Next(measureOnly);
     return WinDrawText(hps, length, buffer, &box, helpState.helpTextColor, helpState.helpBackColor,
                        measureOnly ? kLineFlags | DT_QUERYEXTENT : kLineFlags);
   });
-  return count;
+  return walk.Count();
 }
 
-// A text in columns is drawn in a fixed-pitch face with its TABs expanded,
-// any other as it is stored.
+LONG LineWidth(HPS hps, const std::string& text) {
+  RECTL box{0, 0, 30000, 30000};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, 0, 0, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+  return box.xRight - box.xLeft;
+}
+
+void DrawCell(HPS hps, const std::string& text, RECTL box) {
+  if (text.empty() || box.xLeft >= box.xRight) return;
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, helpState.helpTextColor,
+              helpState.helpBackColor, DT_LEFT | DT_TOP);
+}
+
+// A table of keys, one row a line, its second column lined up.
+PaintCount DrawKeyTable(HPS hps, const RECTL& area) {
+  const std::vector<KeyTableRow> rows = KeyTableRows(helpState.helpText, helpState.helpTextSize);
+  const LONG column =
+      DescriptionColumn(rows, [hps](const std::string& key) { return LineWidth(hps, key); },
+                        2 * std::max<LONG>(helpState.helpCharWidth, 1));
+  LineWalk walk(area);
+  for (const KeyTableRow& row : rows) {
+    bool measureOnly = false;
+    const RECTL box = walk.Next(measureOnly);
+    if (measureOnly) continue;
+    DrawCell(hps, row.key, box);
+    DrawCell(hps, row.description, {box.xLeft + column, box.yBottom, box.xRight, box.yTop});
+  }
+  return walk.Count();
+}
+
+// A table of keys is drawn as a table, a text in columns in a fixed-pitch
+// face with its TABs expanded, any other as it is stored.
 PaintCount DrawText(HPS hps, const RECTL& area) {
+  if (IsKeyTable(helpState.currentHelpId)) return DrawKeyTable(hps, area);
   if (!AlignsWithBlanks(helpState.helpText, helpState.helpTextSize))
     return DrawLines(hps, area, helpState.helpText, helpState.helpTextSize);
   const std::string shown = WithTabsExpanded(helpState.helpText, helpState.helpTextSize);

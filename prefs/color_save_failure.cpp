@@ -9,5 +9,5 @@ void ShowColorSaveFailure(HWND owner) {
   char why[512];
   if (!WinQueryProfileFailure(shell.hab, why, sizeof why)) why[0] = '\0';
   const std::string text = std::string("The colours could not be saved to the profile ") + why + ".";
-  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_WARNING);
 }

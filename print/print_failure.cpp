@@ -79,10 +79,10 @@ std::string LookupFailureText(const char* printer, PrinterLookup lookup, bool an
 
 void ShowLookupFailure(HWND hwndDlg, const char* printer, PrinterLookup lookup, bool anyPrinter) {
   const std::string text = LookupFailureText(printer, lookup, anyPrinter);
-  WinMessageBox(HWND_DESKTOP, hwndDlg, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);
+  WinMessageBox(HWND_DESKTOP, hwndDlg, text.c_str(), nullptr, 0, MB_OK | MB_WARNING);
 }
 
 void ShowPrintFailure(HWND owner, const char* printer, const char* device, const PrintResult& result) {
   const std::string text = PrintFailureText(printer, device, result);
-  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_ICONEXCLAMATION);
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK | MB_WARNING);
 }

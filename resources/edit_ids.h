@@ -35,3 +35,4 @@ inline constexpr USHORT ID_FIND_BACKWARD = 1826;
 
 // ---- The status line and the search's timer ------------------------------------
 inline constexpr USHORT ID_SEARCH_TIMER = 1830;
+inline constexpr USHORT ID_STATUSLINE = 1831;  // the status line's window

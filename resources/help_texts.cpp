@@ -270,35 +270,36 @@ constexpr std::string_view kText1820 =
     "nothing moves. The dialog keeps the pattern and the choices for the \n"
     "next time.\r\n"sv;
 
-// The keys of this viewer as they are on Linux; an addition, so its
-// columns line up in the help window's fixed-pitch face.
+// The keys of this viewer as they are on Linux; an addition, drawn as a
+// table (help/key_table.h): one row a line, its columns lined up in the
+// help window's own face.
 constexpr std::string_view kLinuxKeys =
     "Keys on Linux\r\n\r\n"
-    "In the dump window:\r\n\r\n"
-    "  Left, Right        - the byte before, after\r\n\r\n"
-    "  Up, Down           - the line above, below\r\n\r\n"
-    "  Page Up, Page Down - a page up, down\r\n\r\n"
-    "  Home, Ctrl+Home    - the first byte of the file\r\n\r\n"
-    "  End, Ctrl+End      - the last byte of the file\r\n\r\n"
-    "  Mouse wheel        - three lines a notch\r\n\r\n"
-    "  Shift+wheel        - sideways\r\n\r\n"
-    "  F1                 - help (in a menu: of its item)\r\n\r\n"
-    "  F3                 - exit\r\n\r\n"
-    "  Ctrl+O             - open a file\r\n\r\n"
-    "  Ctrl+P             - print the dump\r\n\r\n"
-    "  Ctrl+C             - set the colours\r\n\r\n"
-    "  F10, Alt           - the action bar\r\n\r\n"
-    "  Shift+cursor keys  - select bytes\r\n\r\n"
-    "  Ctrl+Ins           - copy as hex\r\n\r\n"
-    "  Ctrl+F             - find\r\n\r\n"
-    "  Ctrl+G             - find next\r\n\r\n"
-    "  Shift+Ctrl+G       - find previous\r\n\r\n"
+    "In the dump window:\r\n"
+    "  Left, Right        - the byte before, after\r\n"
+    "  Up, Down           - the line above, below\r\n"
+    "  Page Up, Page Down - a page up, down\r\n"
+    "  Home, Ctrl+Home    - the first byte of the file\r\n"
+    "  End, Ctrl+End      - the last byte of the file\r\n"
+    "  Mouse wheel        - three lines a notch\r\n"
+    "  Shift+wheel        - sideways\r\n"
+    "  F1                 - help (in a menu: of its item)\r\n"
+    "  F3                 - exit\r\n"
+    "  Ctrl+O             - open a file\r\n"
+    "  Ctrl+P             - print the dump\r\n"
+    "  Ctrl+C             - set the colours\r\n"
+    "  F10, Alt           - the action bar\r\n"
+    "  Shift+cursor keys  - select bytes\r\n"
+    "  Ctrl+Ins           - copy as hex\r\n"
+    "  Ctrl+F             - find\r\n"
+    "  Ctrl+G             - find next\r\n"
+    "  Shift+Ctrl+G       - find previous\r\n"
     "  Ctrl+J             - go to an offset\r\n\r\n"
-    "In the help window:\r\n\r\n"
-    "  Up, Down           - a line up, down\r\n\r\n"
-    "  Page Up, Page Down - a page up, down\r\n\r\n"
-    "  Home, End          - the top, the end\r\n\r\n"
-    "  F5, F9             - the index, the keyboard\r\n\r\n"
+    "In the help window:\r\n"
+    "  Up, Down           - a line up, down\r\n"
+    "  Page Up, Page Down - a page up, down\r\n"
+    "  Home, End          - the top, the end\r\n"
+    "  F5, F9             - the index, the keyboard\r\n"
     "  Esc                - close\r\n"sv;
 
 const HelpText kTexts[] = {

@@ -11,6 +11,8 @@ packages=(
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core
   libcups2-dev
   libpng-dev
+  # screen readers: ATK and its bridge to AT-SPI, the session bus's client
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the keys benchmark presses keys itself (XTest)
   libxtst-dev
@@ -18,6 +20,8 @@ packages=(
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard
   openbox xclip weston wl-clipboard
+  # the screen reader's test: the accessibility bus and registry, pyatspi
+  at-spi2-core python3-pyatspi dbus
   # a native GTK program that drags a file onto the window on Wayland
   python3-gi gir1.2-gtk-3.0
   # the start-up benchmark: a session bus, as every desktop session has
@@ -39,5 +43,30 @@ echo "installing: ${missing[*]}"
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# Another package manager (unattended upgrades on a fresh machine, a
+# software centre) may hold apt's locks for a while: wait for it, up to
+# VEXLOR_APT_LOCK_WAIT seconds (five minutes), saying so once, instead of
+# failing at once.
+lock_wait=${VEXLOR_APT_LOCK_WAIT:-300}
+apt_waiting() {
+  local waited=0 said="" errors status
+  errors=$(mktemp)
+  while :; do
+    status=0
+    $sudo apt-get "$@" 2>"$errors" || status=$?
+    if ((status == 0)) || ! grep -q "Could not get lock" "$errors" || ((waited >= lock_wait)); then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return "$status"
+    fi
+    if [[ -z $said ]]; then
+      echo "another package manager holds apt's lock; waiting for it (at most ${lock_wait} s)"
+      said=yes
+    fi
+    sleep 1
+    waited=$((waited + 1))
+  done
+}
+apt_waiting update -qq
+apt_waiting install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -11,9 +11,12 @@
 #include "resources/iddef.h"
 #include "resources/edit_ids.h"
 #include "shell/commands.h"
+#include "shell/copy_bytes.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
+#include "shell/file_shown.h"
 #include "shell/painting.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
@@ -28,10 +31,13 @@ void OnCreate(HWND hwnd) {
   shell.hwndVertScroll = WinWindowFromID(frame, FID_VERTSCROLL);
   if (!LoadColorPrefs()) colorPrefs = kDefaultColorPrefs;
   ResetCursor();
+  MarkDumpAccessible(hwnd);
   // The cell until the font is set up.
   viewState.lineHeight = 1;
   viewState.charWidth = 1;
   viewState.descender = 1;
+  // The panes of the additions, before the frame first shows.
+  CreateStatusLine(frame);
 }
 
 // Print File, and the items of the Edit pull-down, are enabled only while
@@ -87,33 +93,18 @@ MRESULT OnMouseMove(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, WM_MOUSEMOVE, mp1, mp2);
 }
 
-}  // namespace
-
-void ResetCursor() {
-  viewState.cursorLine = 0;
-  viewState.cursorColumn = 0;
-}
-
-void PostCurrentSize(HWND hwnd) {
-  const int height = viewState.areaHeight + viewState.lineHeight + 2;
-  WinPostMsg(hwnd, WM_SIZE, nullptr,
-             MPFROM2SHORT(static_cast<USHORT>(viewState.clientWidth), static_cast<USHORT>(height)));
-}
-
-MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE:
       OnCreate(hwnd);
       return nullptr;
     case WM_SIZE:
       ResizeView(hwnd, Short(SHORT1FROMMP(mp2)), Short(SHORT2FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_CALCVALIDRECTS:
       return MRFROMSHORT(CVR_ALIGNLEFT | CVR_ALIGNTOP);
     case WM_COMMAND:
       OnCommand(hwnd, SHORT1FROMMP(mp1));
-      UpdateStatusLine();
       return nullptr;
     case WM_HELP:
       ShowHelp(-1);
@@ -123,7 +114,6 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // as it is now.
       FollowFile(hwnd);
       PaintClient(hwnd);
-      UpdateStatusLine();
       return nullptr;
     case WM_CLOSE:
       OnClose(hwnd);
@@ -134,12 +124,10 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_VSCROLL:
       FollowFile(hwnd);
       ScrollVert(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_HSCROLL:
       FollowFile(hwnd);
       ScrollHorz(hwnd, SHORT2FROMMP(mp2), Short(SHORT1FROMMP(mp2)));
-      UpdateStatusLine();
       return nullptr;
     case WM_INITMENU:
       OnInitMenu(hwnd, SHORT1FROMMP(mp1));
@@ -161,14 +149,15 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_FILECHANGED:
       ShowFileAsItIsNow(hwnd);
-      UpdateStatusLine();
       return nullptr;
     case WM_DROPFILE:
       // A dropped file is opened as Open File opens one.
       CancelSearch(hwnd);
       ClearSelection(hwnd);
       OpenDroppedFile(hwnd);
-      UpdateStatusLine();
+      return nullptr;
+    case WM_RENDERSELECTION:
+      RenderSelection();
       return nullptr;
     case WM_CHAR:
       if (!IsFileOpen()) return MRFROMSHORT(FALSE);
@@ -177,4 +166,14 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
+}
+
+}  // namespace
+
+// The status line follows the view: after every message, it shows the
+// view anew when what it shows of it changed (or the file did).
+MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  const MRESULT result = HandleMessage(hwnd, msg, mp1, mp2);
+  StatusLineFollowsView(msg == WM_FILECHANGED);
+  return result;
 }

@@ -8,8 +8,3 @@ inline constexpr char kClientClass[] = "Vexlor";
 
 MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
 
-// Puts the cursor on the first byte.
-void ResetCursor();
-// Posts the client its current size, so that the view and the scroll bars
-// are fitted to the file once the queue runs.
-void PostCurrentSize(HWND hwnd);

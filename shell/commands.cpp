@@ -2,8 +2,8 @@
 
 #include "pm/win.h"
 #include "resources/iddef.h"
-#include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
+#include "shell/file_shown.h"
 
 namespace {
 
@@ -12,10 +12,7 @@ USHORT RunDialog(HWND hwnd, PFNWP procedure, USHORT id) {
 }
 
 void OpenFile(HWND hwnd) {
-  if (!DialogSucceeded(RunDialog(hwnd, OPEN_DLG, IDD_OPEN))) return;
-  ResetCursor();
-  PostCurrentSize(hwnd);
-  WinInvalidateRect(hwnd, nullptr, FALSE);
+  if (DialogSucceeded(RunDialog(hwnd, OPEN_DLG, IDD_OPEN))) ShowOpenedFile(hwnd);
 }
 
 void SetPreferences(HWND hwnd) {

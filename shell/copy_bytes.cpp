@@ -17,28 +17,60 @@ namespace {
 void Refuse(HWND hwnd, uint64_t size) {
   const std::string text = "The selection is " + std::to_string(size) +
                            " bytes long; at most 16 MiB (16777216 bytes) can be copied. Nothing was copied.";
-  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_WARNING | MB_MOVEABLE);
+}
+
+constexpr char kNothingToCopy[] = "The file is empty: there is nothing to copy.";
+
+// The selected bytes inside the file (the cursor's byte with nothing
+// selected); empty (first > last) when none is.
+ByteRange SelectedFileRange() {
+  ByteRange range = SelectedBytes(editState.selection, CursorOffset(viewState));
+  if (viewState.fileSize == 0) return {1, 0};
+  range.last = std::min(range.last, viewState.fileSize - 1);
+  return range;
+}
+
+bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes) {
+  bytes.resize(static_cast<size_t>(range.Size()));
+  ULONG got = 0;
+  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
+                static_cast<ULONG>(bytes.size()), &got) != 0)
+    return false;
+  bytes.resize(got);
+  return true;
 }
 
 }  // namespace
 
 void CopySelection(HWND hwnd, bool asHex) {
-  if (viewState.fileSize == 0) return;
-  ByteRange range = SelectedBytes(editState.selection, CursorOffset(viewState));
-  range.last = std::min(range.last, viewState.fileSize - 1);
+  if (viewState.fileSize == 0) {
+    WinMessageBox(HWND_DESKTOP, hwnd, kNothingToCopy, "Copy", 0, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+    return;
+  }
+  const ByteRange range = SelectedFileRange();
   if (range.first > range.last) return;
   if (range.Size() > kMaxCopyBytes) {
     Refuse(hwnd, range.Size());
     return;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(range.Size()));
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
-                static_cast<ULONG>(bytes.size()), &got) != 0) {
+  std::vector<uint8_t> bytes;
+  if (!ReadRange(range, bytes)) {
     WinAlarm(HWND_DESKTOP, WA_ERROR);
     return;
   }
-  bytes.resize(got);
   const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
   WinSetClipbrdText(shell.hab, text.c_str());
+}
+
+void OfferSelection(HWND hwnd) {
+  if (editState.selection.active) WinSetSelectionOwner(shell.hab, hwnd);
+}
+
+void RenderSelection() {
+  if (!editState.selection.active) return;
+  const ByteRange range = SelectedFileRange();
+  std::vector<uint8_t> bytes;
+  if (range.first > range.last || range.Size() > kMaxCopyBytes || !ReadRange(range, bytes)) return;
+  WinSetSelectionText(shell.hab, BytesAsHex(bytes).c_str());
 }

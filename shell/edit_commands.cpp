@@ -57,10 +57,14 @@ void GoToOffset(HWND hwnd) {
   PlaceCursor(hwnd, editState.gotoOffset, Selection{});
 }
 
+// Find asks for the pattern and searches from the dialog; Find Next and
+// Find Previous search with the last one, or, before there is one, open
+// the dialog with their direction chosen.
 void Find(HWND hwnd, bool askFirst, bool backward) {
   if (askFirst || !editState.haveFind) {
-    if (WinDlgBox(HWND_DESKTOP, hwnd, FIND_DLG, 0, IDD_FIND, nullptr) != TRUE) return;
-    backward = editState.find.backward;
+    if (!askFirst) editState.find.backward = backward;
+    WinDlgBox(HWND_DESKTOP, hwnd, FIND_DLG, 0, IDD_FIND, nullptr);
+    return;
   }
   const ParsedPattern parsed = PatternOf(editState.find);
   if (!parsed.error.empty()) return;
@@ -72,8 +76,6 @@ void Find(HWND hwnd, bool askFirst, bool backward) {
 void AddEditFeatures(HAB hab, HWND frame) {
   InsertEditMenu(frame);
   AddEditKeys(hab, frame);
-  RegisterStatusLineClass(hab);
-  CreateStatusLine(frame);
 }
 
 bool IsEditCommand(USHORT command) { return command >= IDM_COPYHEX && command <= IDM_GOTO; }

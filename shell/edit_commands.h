@@ -1,12 +1,11 @@
 // The commands of the Edit pull-down and its keys, and its set-up: the
 // pull-down (RT_MENU 1800) put on the action bar after "~File", its keys
-// (RT_ACCELTABLE 1800) added to the main window's table, and the status
-// line.
+// (RT_ACCELTABLE 1800) added to the main window's table.
 #pragma once
 
 #include "pm/types.h"
 
-// Everything the additions add to the main window; before the font is set up.
+// The pull-down and its keys; before the font is set up.
 void AddEditFeatures(HAB hab, HWND frame);
 
 // Whether `command` is one of the Edit pull-down's.

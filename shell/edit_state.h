@@ -21,6 +21,24 @@ struct FindChoices {
 struct RunningSearch {
   std::unique_ptr<BlockSearch> search;
   std::string shownPattern;  // for the progress and the messages
+  // The Find dialog that started it and stays open until it ends; none
+  // for Find Next and Find Previous.
+  HWND dialog = NULLHANDLE;
+};
+
+// What the status line last showed of the view.
+struct StatusFacts {
+  bool open = false;
+  uint64_t cursor = 0;
+  uint64_t fileSize = 0;
+  Selection selection;
+  std::string note;
+  bool searching = false;
+  bool operator==(const StatusFacts& other) const {
+    return open == other.open && cursor == other.cursor && fileSize == other.fileSize &&
+           selection.active == other.selection.active && selection.anchor == other.selection.anchor &&
+           note == other.note && searching == other.searching;
+  }
 };
 
 struct EditState {
@@ -31,6 +49,7 @@ struct EditState {
   RunningSearch running;
   HWND hwndStatus = NULLHANDLE;
   std::string note;  // shown after the cursor's values until the cursor moves
+  StatusFacts statusShown;
   uint64_t gotoOffset = 0;  // what the Go to Offset dialog accepted
 };
 

@@ -21,6 +21,6 @@ MRESULT EntryDialogProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, void (*in
 }
 
 void RefuseEntry(HWND hwnd, const char* reason, const char* title, USHORT fieldId) {
-  WinMessageBox(HWND_DESKTOP, hwnd, reason, title, 0, MB_OK | MB_ICONEXCLAMATION | MB_MOVEABLE);
+  WinMessageBox(HWND_DESKTOP, hwnd, reason, title, 0, MB_OK | MB_WARNING | MB_MOVEABLE);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, fieldId));
 }

@@ -6,15 +6,12 @@
 #include "files/listed_name.h"
 #include "files/open_dump_file.h"
 #include "pm/host.h"
-#include "shell/client_wnd_proc.h"
+#include "shell/file_shown.h"
 
 void OpenDroppedFile(HWND client) {
   char path[PATH_MAX + 1];
   if (WinQueryDroppedFile(client, path, sizeof path) == 0) return;
   // The host path as it stands: a "\" or ":" in its names is part of them.
   std::string name = VerbatimName(path);
-  if (!OpenDumpFile(client, name.data(), path)) return;
-  ResetCursor();
-  PostCurrentSize(client);
-  WinInvalidateRect(client, nullptr, FALSE);
+  if (OpenDumpFile(client, name.data(), path)) ShowOpenedFile(client);
 }

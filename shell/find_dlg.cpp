@@ -2,6 +2,7 @@
 
 #include "resources/edit_ids.h"
 #include "shell/entry_dialog.h"
+#include "shell/search_runner.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ constexpr SHORT kPatternLimit = 800;
 bool Checked(HWND hwnd, USHORT id) { return SHORT1FROMMR(WinSendDlgItemMsg(hwnd, id, BM_QUERYCHECK, nullptr, nullptr)) != 0; }
 
 void Check(HWND hwnd, USHORT id, bool on) { WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), nullptr); }
+
+// Letter case means nothing to hex bytes.
+void EnableMatchCase(HWND hwnd) { WinEnableWindow(WinWindowFromID(hwnd, ID_FIND_CASE), !Checked(hwnd, ID_FIND_HEX)); }
 
 void InitDialog(HWND hwnd) {
   const FindChoices& c = editState.find;
@@ -20,6 +24,7 @@ void InitDialog(HWND hwnd) {
   Check(hwnd, ID_FIND_CASE, c.matchCase);
   Check(hwnd, ID_FIND_FORWARD, !c.backward);
   Check(hwnd, ID_FIND_BACKWARD, c.backward);
+  EnableMatchCase(hwnd);
 }
 
 FindChoices ChoicesOf(HWND hwnd) {
@@ -34,7 +39,9 @@ FindChoices ChoicesOf(HWND hwnd) {
   return c;
 }
 
+// Starts the search; the dialog stays open until it ends (search_runner.h).
 void Accept(HWND hwnd) {
+  if (SearchRunning()) return;
   const FindChoices choices = ChoicesOf(hwnd);
   const ParsedPattern parsed = PatternOf(choices);
   if (!parsed.error.empty()) {
@@ -43,7 +50,12 @@ void Accept(HWND hwnd) {
   }
   editState.find = choices;
   editState.haveFind = true;
-  WinDismissDlg(hwnd, TRUE);
+  StartSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE), parsed.pattern, ShownPattern(choices), choices.backward, hwnd);
+}
+
+bool IsPatternKindClick(MPARAM mp1) {
+  const USHORT id = SHORT1FROMMP(mp1);
+  return (id == ID_FIND_TEXT || id == ID_FIND_HEX) && SHORT2FROMMP(mp1) == BN_CLICKED;
 }
 
 }  // namespace
@@ -57,5 +69,9 @@ std::string ShownPattern(const FindChoices& choices) {
 }
 
 MRESULT FIND_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CONTROL && IsPatternKindClick(mp1)) EnableMatchCase(hwnd);
+  // Cancel stops the search the dialog is waiting for.
+  if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_CANCEL && editState.running.dialog == hwnd)
+    CancelSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE));
   return EntryDialogProc(hwnd, msg, mp1, mp2, InitDialog, Accept, IDD_FIND);
 }

@@ -23,15 +23,21 @@ FATTRS DumpFontAttrs(const FONTMETRICS& font) {
   return a;
 }
 
-LONG SetUpFont(HPS hps, LONG lcid) {
+bool QueryDumpFont(HPS hps, FONTMETRICS& font) {
   GpiLoadFonts(shell.hab, "COURIER");
   FONTMETRICS fonts[kMaxFontRecords]{};
   LONG count = kMaxFontRecords;
   GpiQueryFonts(hps, QF_PUBLIC | QF_PRIVATE, nullptr, &count, sizeof(FONTMETRICS), fonts);
   if (count > kMaxFontRecords) count = kMaxFontRecords;
   const LONG chosen = FindDumpFont(fonts, count);
-  if (chosen < 0) return 0;
-  const FONTMETRICS& font = fonts[chosen];
+  if (chosen < 0) return false;
+  font = fonts[chosen];
+  return true;
+}
+
+LONG SetUpFont(HPS hps, LONG lcid) {
+  FONTMETRICS font{};
+  if (!QueryDumpFont(hps, font)) return 0;
   FATTRS attrs = DumpFontAttrs(font);
   const LONG result = GpiCreateLogFont(hps, kDumpFontName, lcid, &attrs);
   GpiSetCharSet(hps, lcid);

@@ -16,6 +16,10 @@ LONG FindDumpFont(const FONTMETRICS* fonts, LONG count);
 // The attribute record for creating that font.
 FATTRS DumpFontAttrs(const FONTMETRICS& font);
 
+// The metrics of the font that SetUpFont chooses, without setting it up;
+// false when none fits.
+bool QueryDumpFont(HPS hps, FONTMETRICS& font);
+
 // Sets the font up in hps as lcid and the cell size in viewState.  Returns
 // GpiCreateLogFont's result, or 0 when no suitable font was found (the cell
 // then stays as it is).

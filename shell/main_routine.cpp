@@ -19,7 +19,11 @@
 #include "shell/dialog_procs.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
+#include "shell/file_shown.h"
 #include "shell/font_setup.h"
+#include "shell/frame_geometry.h"
+#include "shell/frame_panes.h"
+#include "shell/status_line.h"
 #include "support/retry.h"
 #include "support/shell_handles.h"
 
@@ -38,6 +42,7 @@ void ResetRunState() {
   shell = ShellHandles{};
   helpState = HelpWindowState{};
   editState = EditState{};
+  framePanes = FramePanes{};
 }
 
 int NoDisplay(const char* what) {
@@ -79,18 +84,10 @@ bool OpenArgument(const char* argument) {
   return OpenDumpFile(HWND_DESKTOP, name.data(), argument) != FALSE;
 }
 
-void ShowWhenOpened() {
-  ResetCursor();
-  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
-  PostCurrentSize(shell.hwndClient);
-}
-
 void AskForFile() {
   WinMessageBox(HWND_DESKTOP, shell.hwndClient, "Invalid file name parameter", nullptr, 0, MB_OK);
   const USHORT result = WinDlgBox(HWND_DESKTOP, shell.hwndClient, OPEN_DLG, 0, IDD_OPEN, nullptr);
-  if (!DialogSucceeded(result)) return;
-  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
-  PostCurrentSize(shell.hwndClient);
+  if (DialogSucceeded(result)) ShowOpenedFile(shell.hwndClient);
 }
 
 void RunMessageLoop() {
@@ -114,6 +111,7 @@ int VexlorMain(int argc, char** argv) {
 
   WinRegisterClass(shell.hab, kClientClass, CLIENT_WND_PROC, 0, 0);
   RegisterHelpClass(shell.hab);
+  RegisterStatusLineClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
@@ -126,11 +124,13 @@ int VexlorMain(int argc, char** argv) {
   AddEditFeatures(shell.hab, shell.hwndFrame);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
+  // The program's own size for its frame, before anything can show it.
+  SizeFrameForDump(shell.hwndFrame, shell.hpsClient);
   WinSetFocus(HWND_DESKTOP, shell.hwndClient);
 
   if (line.argument != nullptr && !OpenArgument(line.argument)) shell.badArgument = TRUE;
   if (!shell.badArgument) {
-    ShowWhenOpened();
+    ShowOpenedFile(shell.hwndClient);
   } else {
     AskForFile();
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "engine/view_state.h"
 #include "pm/dos.h"
@@ -55,31 +56,39 @@ void Stop(HWND hwnd) {
   SetPointer(SPTR_ARROW);
 }
 
-void ShowBox(HWND hwnd, const std::string& text) {
-  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Find", 0, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+// The box over the dialog the search came from, which stays open with its
+// pattern selected; else over the window.
+void ShowBox(HWND hwnd, HWND dialog, const std::string& text) {
+  WinMessageBox(HWND_DESKTOP, dialog != NULLHANDLE ? dialog : hwnd, text.c_str(), "Find", 0,
+                MB_OK | MB_INFORMATION | MB_MOVEABLE);
+  if (dialog == NULLHANDLE) return;
+  const HWND field = WinWindowFromID(dialog, ID_FIND_PATTERN);
+  WinSetFocus(HWND_DESKTOP, field);
+  WinSendMsg(field, EM_SETSEL, MPFROM2SHORT(0, 0x7FFF), nullptr);
 }
 
 void Finish(HWND hwnd, BlockSearch::State state) {
   Stop(hwnd);
   const std::unique_ptr<BlockSearch> search = std::move(editState.running.search);
   const std::string shown = editState.running.shownPattern;
+  const HWND dialog = std::exchange(editState.running.dialog, NULLHANDLE);
   switch (state) {
     case BlockSearch::State::kFound: {
       const uint64_t match = search->MatchOffset();
       PlaceCursor(hwnd, match, Selection{true, match + search->PatternSize() - 1});
       if (search->Wrapped()) editState.note = "(the search wrapped around the file)";
-      UpdateStatusLine();
+      if (dialog != NULLHANDLE) WinDismissDlg(dialog, TRUE);
       break;
     }
     case BlockSearch::State::kNotFound:
-      UpdateStatusLine();
-      ShowBox(hwnd, "Not found: " + shown);
+      UpdateStatusLine();  // before the box, whose loop paints
+      ShowBox(hwnd, dialog, "Not found: " + shown);
       break;
     case BlockSearch::State::kReadError: {
       UpdateStatusLine();
       char where[64];
       std::snprintf(where, sizeof where, "%08" PRIX64 " (%" PRIu64 ")", search->ErrorOffset(), search->ErrorOffset());
-      ShowBox(hwnd, std::string("The search stopped: the file could not be read at offset ") + where + ".");
+      ShowBox(hwnd, dialog, std::string("The search stopped: the file could not be read at offset ") + where + ".");
       break;
     }
     case BlockSearch::State::kRunning:
@@ -89,10 +98,11 @@ void Finish(HWND hwnd, BlockSearch::State state) {
 
 }  // namespace
 
-void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward) {
+void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward, HWND dialog) {
   editState.running.search =
       std::make_unique<BlockSearch>(pattern, viewState.fileSize, CursorOffset(viewState), backward);
   editState.running.shownPattern = shown;
+  editState.running.dialog = dialog;
   const BlockSearch::State state = RunSlice(kFirstSlice);
   if (state != BlockSearch::State::kRunning) {
     Finish(hwnd, state);
@@ -120,6 +130,6 @@ void CancelSearch(HWND hwnd) {
   if (!SearchRunning()) return;
   Stop(hwnd);
   editState.running.search.reset();
+  editState.running.dialog = NULLHANDLE;
   editState.note = "(search cancelled)";
-  UpdateStatusLine();
 }

@@ -6,6 +6,10 @@
 // pointer; Esc cancels it and leaves the cursor where it was.  The result:
 // a match becomes the selection with the cursor on its first byte; no
 // match gives the box "Not found"; a read error a box naming the offset.
+// A search started from the Find dialog (`dialog`) keeps it open while it
+// runs: a match ends the dialog with TRUE, "Not found" and a read error
+// show their box over it and give it back with its pattern selected, for
+// the user to edit.
 #pragma once
 
 #include <string>
@@ -13,7 +17,8 @@
 #include "engine/search_pattern.h"
 #include "pm/types.h"
 
-void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward);
+void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward,
+                 HWND dialog = NULLHANDLE);
 // WM_TIMER of ID_SEARCH_TIMER.
 void ContinueSearch(HWND hwnd);
 void CancelSearch(HWND hwnd);

@@ -7,9 +7,10 @@
 #include "engine/view_state.h"
 #include "engine/viewport.h"
 #include "pm/win.h"
+#include "shell/copy_bytes.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
-#include "shell/status_line.h"
+#include "support/shell_handles.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ void Repaint(HWND hwnd, const Before& before) {
   const uint64_t cursor = CursorOffset(viewState);
   if (cursor != before.cursor) editState.note.clear();
   InvalidateDumpLines(hwnd, ChangedLines(before.selection, before.cursor, editState.selection, cursor));
-  UpdateStatusLine();
+  // A drag offers its selection to the desktop as it ends.
+  const bool changed = cursor != before.cursor || editState.selection.active != before.selection.active ||
+                       editState.selection.anchor != before.selection.anchor;
+  if (changed && !editState.dragging) OfferSelection(hwnd);
 }
 
 // After the cursor moved from `from`: Shift keeps (or begins) the
@@ -81,6 +85,7 @@ void EndDrag() {
   if (!editState.dragging) return;
   editState.dragging = false;
   WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  OfferSelection(shell.hwndClient);
 }
 
 void PlaceCursor(HWND hwnd, uint64_t offset, const Selection& selection) {

@@ -7,10 +7,13 @@
 #include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/dos.h"
-#include "pm/host.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
+#include "resources/edit_ids.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
+#include "shell/frame_panes.h"
 
 namespace {
 
@@ -82,18 +85,10 @@ void RegisterStatusLineClass(HAB hab) { WinRegisterClass(hab, kStatusClass, STAT
 
 HWND CreateStatusLine(HWND frame) {
   const HWND status =
-      WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_STATUSLINE, nullptr, nullptr);
-  const LONG height = 2 * SystemLineHeight(status) + 3;
-  WinSetWindowPos(status, NULLHANDLE, 0, 0, 0, static_cast<SHORT>(height), SWP_SIZE);
+      WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, ID_STATUSLINE, nullptr, nullptr);
   editState.hwndStatus = status;
-  // The frame grows by the line's height, half of it at each end, so the
-  // client keeps the size the shell gave it and the frame stays centred
-  // where the shell put it (the window system keeps it on the work area).
-  SWP place{};
-  WinQueryWindowPos(frame, &place);
-  WinSetWindowPos(frame, NULLHANDLE, place.x, static_cast<SHORT>(place.y - (height - height / 2)), place.cx,
-                  static_cast<SHORT>(place.cy + height), SWP_MOVE | SWP_SIZE);
-  WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
+  WinSetAccessibleRole(status, WAR_STATUSBAR);
+  AddFramePane(frame, {status, PaneSide::Bottom, 2 * SystemLineHeight(status) + 3});
   return status;
 }
 
@@ -107,6 +102,8 @@ std::string StatusLineText() {
 }
 
 void UpdateStatusLine() {
+  // A screen reader hears of the same changes in the dump.
+  TellDumpText();
   if (!IsFileOpen()) {
     SetText("");
     return;
@@ -118,6 +115,14 @@ void UpdateStatusLine() {
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
   if (!editState.note.empty()) lines.first += "    " + editState.note;
   SetText(StatusText(lines));
+}
+
+void StatusLineFollowsView(bool fileChanged) {
+  const StatusFacts now{IsFileOpen() != FALSE, CursorOffset(viewState), viewState.fileSize, editState.selection,
+                        editState.note, SearchRunning()};
+  if (!fileChanged && now == editState.statusShown) return;
+  editState.statusShown = now;
+  UpdateStatusLine();
 }
 
 void ShowSearchProgress(const std::string& progress) {

@@ -6,6 +6,10 @@
 //   x11_drop WINDOW PATH TIMEOUT_MS    exit 0: the drop was taken; 1: it
 //                                      was refused or not answered in
 //                                      time; 2: no display or bad arguments
+//   x11_drop --list WINDOW TEXT TIMEOUT_MS
+//                                      the same with TEXT as the whole
+//                                      text/uri-list, byte for byte (the
+//                                      odd lists any X client can send)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -81,11 +85,13 @@ void AnswerSelectionRequest(Display* d, const XSelectionRequestEvent& request, c
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return 2;
+  const bool asList = argc == 5 && std::string(argv[1]) == "--list";
+  if (argc != 4 && !asList) return 2;
+  if (asList) ++argv;
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) return 2;
   const Window target = std::strtoul(argv[1], nullptr, 0);
-  const std::string uris = FileUri(argv[2]);
+  const std::string uris = asList ? std::string(argv[2]) : FileUri(argv[2]);
   const int timeoutMs = std::atoi(argv[3]);
   const Atoms a = InternAtoms(d);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -208,10 +209,19 @@ class Display {
   // headless display keeps a virtual clock that only moves when the window
   // manager waits, so tests never depend on real time.
   virtual uint64_t NowMs() const;
-  // The host clipboard's text (UTF-8), empty when it holds none; and
+  // The host clipboard's text (UTF-8), empty when it holds none, cut to
+  // `atMost` bytes (a paste takes no more than its field holds); and
   // putting a text on it.
-  virtual std::string ClipboardText() const = 0;
+  virtual std::string ClipboardText(size_t atMost) const = 0;
+  std::string ClipboardText() const { return ClipboardText(SIZE_MAX); }
   virtual void SetClipboardText(const std::string& utf8) = 0;
+  // The program's selection on the desktop (X11's PRIMARY, which a middle
+  // click pastes elsewhere): from now on its text is asked of `render`
+  // when another program wants it; null gives it up.  Nothing where the
+  // desktop has no such selection.
+  virtual void SetPrimarySelection(std::function<std::string()> render) = 0;
+  // The text another program would get for it now.
+  virtual std::string PrimarySelectionText(size_t atMost) const = 0;
 };
 
 // The display in use, installed once at start (WinInitialize opens the SDL
@@ -229,6 +239,13 @@ inline constexpr int kExitDisplayLost = 8;
 using LostDisplayHook = void (*)();
 void SetLostDisplayHook(LostDisplayHook hook);
 [[noreturn]] void EndForLostDisplay(const std::string& message);
+
+// Sets what the SDL desktop takes from the process's environment (the
+// compose cache libX11 is offered).  Called before the process starts any
+// thread: setenv beside a thread that reads the environment (fontconfig
+// does, as it starts) is undefined.  Opening the display then changes the
+// environment no more.
+void PrepareSdlEnvironment();
 
 // Opens the real desktop through SDL; on failure returns null and sets
 // `error` to a message for the user.

@@ -55,10 +55,12 @@ std::future<std::unique_ptr<FontCatalog>> OnAThreadOfItsOwn(Work work) {
 
 }  // namespace
 
-const std::vector<int>& NominalSizes(FaceRole role) {
-  static const std::vector<int> courier = {8, 10, 12, 14, 18};
-  static const std::vector<int> sans = {8, 9, 10, 12, 14, 18};
-  return role == FaceRole::Courier ? courier : sans;
+std::span<const int> NominalSizes(FaceRole role) {
+  // Constants, with nothing to destroy as the process ends (the font
+  // thread may be reading them then).
+  static constexpr int kCourier[] = {8, 10, 12, 14, 18};
+  static constexpr int kSans[] = {8, 9, 10, 12, 14, 18};
+  return role == FaceRole::Courier ? std::span<const int>(kCourier) : std::span<const int>(kSans);
 }
 
 FontCatalog::FontCatalog(FontLocator locator) : locator_(std::move(locator)) {}

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -112,7 +113,7 @@ FontCatalog& Fonts();
 Resolution DeviceResolution();
 
 // The nominal sizes in points at which each face is listed.
-const std::vector<int>& NominalSizes(FaceRole role);
+std::span<const int> NominalSizes(FaceRole role);
 
 // A face's FONTMETRICS record (font_metrics.cpp).
 FONTMETRICS DescribeFace(FontFace& face, const FontSource& source, FaceRole role, Resolution res,

@@ -1,5 +1,7 @@
 // The FreeType library instance.  Every face holds a reference to it, so
-// the library outlives the last face whatever order the process ends in.
+// the library outlives the last face whatever order the process ends in,
+// and what finds it for a new face lives as long as the process, so a
+// thread still opening faces as the process ends finds it whole.
 #pragma once
 
 #include <ft2build.h>

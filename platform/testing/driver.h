@@ -112,6 +112,11 @@ class Probe {
   void CloseHost(HWND topLevel);
   void ResizeHost(HWND topLevel, LONG cx, LONG cy);
   void MinimizeHost(HWND topLevel);
+  // The host's keyboard focus moved, as the window manager moves it (a
+  // click on a title bar, Alt+Tab): a top-level window's host window
+  // gained it, or lost it (to another program when no gain follows).
+  void HostFocusGained(HWND topLevel);
+  void HostFocusLost(HWND topLevel);
   // Moves the virtual clock on, after the input queued so far (timers
   // fall due).
   void Wait(unsigned ms);
@@ -120,6 +125,7 @@ class Probe {
   void SetDisplay(display::HeadlessDisplay* display) { display_ = display; }
 
  private:
+  void PushHostEvent(HWND topLevel, display::Event::Type type);
   void PushMouse(HWND hwnd, LONG x, LONG y, display::Event::Type type, int button, bool up);
   display::HeadlessDisplay* display_;
 };

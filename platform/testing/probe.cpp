@@ -262,6 +262,19 @@ void Probe::MinimizeHost(HWND topLevel) {
   if (display::HostWindow* host = win::HostWindowOf(topLevel)) display_->UserMinimize(host->Id());
 }
 
+void Probe::HostFocusGained(HWND topLevel) { PushHostEvent(topLevel, display::Event::Type::FocusGained); }
+
+void Probe::HostFocusLost(HWND topLevel) { PushHostEvent(topLevel, display::Event::Type::FocusLost); }
+
+void Probe::PushHostEvent(HWND topLevel, display::Event::Type type) {
+  display::HostWindow* host = win::HostWindowOf(topLevel);
+  if (host == nullptr) return;
+  display::Event e;
+  e.type = type;
+  e.window = host->Id();
+  display_->PushEvent(e);
+}
+
 void Probe::Wait(unsigned ms) { display_->QueueDelay(ms); }
 
 }  // namespace driver

@@ -2,8 +2,10 @@
 // and the display, and taking everything down again.
 #include "platform/gpi/font_catalog.h"
 #include "platform/kernel/devices/devices.h"
+#include "platform/win/accessible_windows.h"
 #include "platform/win/event_source.h"
 #include "platform/win/file_watching.h"
+#include "platform/win/host_waits.h"
 #include "platform/win/system_classes/system_classes.h"
 #include "platform/win/window_surface.h"
 #include "platform/win/window_system.h"
@@ -15,6 +17,8 @@ bool EnsureDisplay() {
   if (display::CurrentDisplay()) return true;
   // WinInitialize only fails; the program tells the user, in its own words.
   std::string error;
+  // The environment is set while this is the process's only thread.
+  display::PrepareSdlEnvironment();
   // The host's fonts are looked up while the display connects, and opened
   // at its resolution while the first windows are made.
   gpi::Fonts().FindInBackground();
@@ -54,6 +58,8 @@ HAB WinInitialize(USHORT) {
   ws.hab = ws.anchors.Add(std::make_unique<win::Anchor>());
   win::InstallGpiWindowPort();
   win::RegisterSystemClasses(ws.hab);
+  // A screen reader's bus, when one runs on the real desktop.
+  if (!display::CurrentDisplay()->IsHeadless()) win::StartAccessibleWindows(a11y::Bridge::Desktop);
   vexlor::kernel::SetWaitHook(KeepAliveDuringWait);
   display::SetLostDisplayHook(SaveApplicationsForLostDisplay);
   return ws.hab;
@@ -64,8 +70,10 @@ BOOL WinTerminate(HAB hab) {
   if (hab == NULLHANDLE || hab != ws.hab) return FALSE;
   vexlor::kernel::SetWaitHook(nullptr);
   display::SetLostDisplayHook(nullptr);
+  win::StopAccessibleWindows();
   DestroyAllWindows();
   win::EndFileWatch();
+  win::EndWaits();
   ws.droppedFiles.clear();
   ws.anchors.Remove(hab);
   if (ws.hmq) ws.queues.Remove(ws.hmq);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/display.h"
+#include "platform/win/host_waits.h"
 #include "platform/win/queue.h"
 #include "platform/win/window_system.h"
 #include "pm/host.h"
@@ -11,14 +11,29 @@ namespace win {
 
 namespace {
 
-void WatchDescriptor(int fd) {
-  if (display::Display* d = display::CurrentDisplay()) d->WatchDescriptor(fd);
-}
-
 bool ChangeWaiting(HWND hwnd) {
   const auto& posted = System().posted;
   return std::any_of(posted.begin(), posted.end(),
                      [hwnd](const QMSG& m) { return m.hwnd == hwnd && m.msg == WM_FILECHANGED; });
+}
+
+uint64_t FileChangeDueAt() {
+  const std::optional<uint64_t>& posted = System().fileChangePostedAt;
+  return posted ? *posted + kFileChangeFrameMs : 0;
+}
+
+// One message tells of every change taken so far: none while one waits.
+void PostFileChange() {
+  WindowSystem& ws = System();
+  if (ws.fileChangeHeld) HoldWait(Waited::File, false);
+  ws.fileChangeHeld = false;
+  if (FindWindow(ws.fileWatcher) == nullptr) {
+    EndFileWatch();
+    return;
+  }
+  if (ChangeWaiting(ws.fileWatcher)) return;
+  Enqueue(ws.fileWatcher, WM_FILECHANGED, nullptr, nullptr);
+  ws.fileChangePostedAt = Now();
 }
 
 }  // namespace
@@ -26,19 +41,39 @@ bool ChangeWaiting(HWND hwnd) {
 void TakeFileChanges() {
   WindowSystem& ws = System();
   if (!ws.fileWatch || !ws.fileWatch->TakeChanges()) return;
-  if (FindWindow(ws.fileWatcher) == nullptr) {
-    EndFileWatch();
-    return;
+  if (Now() < FileChangeDueAt()) {
+    // What comes until the frame is over waits in the descriptor (inotify
+    // merges it) and wakes nothing.
+    if (!ws.fileChangeHeld) HoldWait(Waited::File, true);
+    ws.fileChangeHeld = true;
+  } else {
+    PostFileChange();
   }
-  if (!ChangeWaiting(ws.fileWatcher)) Enqueue(ws.fileWatcher, WM_FILECHANGED, nullptr, nullptr);
+}
+
+bool PostDueFileChange() {
+  WindowSystem& ws = System();
+  if (!ws.fileChangeHeld || Now() < FileChangeDueAt()) return false;
+  // What waited in the descriptor is told by this message too.
+  if (ws.fileWatch) ws.fileWatch->TakeChanges();
+  PostFileChange();
+  return true;
+}
+
+int TimeUntilFileChangeDue() {
+  if (!System().fileChangeHeld) return -1;
+  const uint64_t now = Now(), due = FileChangeDueAt();
+  return due <= now ? 0 : static_cast<int>(due - now);
 }
 
 void EndFileWatch() {
   WindowSystem& ws = System();
-  // The display lets go of the descriptor before it closes.
-  if (ws.fileWatch) WatchDescriptor(-1);
+  // The wait lets go of the descriptor before it closes.
+  if (ws.fileWatch) WaitOn(Waited::File, -1, nullptr);
   ws.fileWatch.reset();
   ws.fileWatcher = NULLHANDLE;
+  ws.fileChangeHeld = false;
+  ws.fileChangePostedAt.reset();
 }
 
 }  // namespace win
@@ -52,6 +87,6 @@ BOOL WinWatchFile(HWND hwnd, HFILE hf) {
   win::WindowSystem& ws = win::System();
   ws.fileWatch = std::move(watch);
   ws.fileWatcher = hwnd;
-  win::WatchDescriptor(ws.fileWatch->Descriptor());
+  win::WaitOn(win::Waited::File, ws.fileWatch->Descriptor(), win::TakeFileChanges);
   return TRUE;
 }

@@ -1,11 +1,25 @@
 // The watched file's changes become WM_FILECHANGED: its descriptor is
-// waited on beside the host's events (Display::WatchDescriptor).
+// waited on beside the host's events (Display::WatchDescriptor).  However
+// often the file changes, the window is told at most once a display frame
+// and never while a message is still waiting: changes that come sooner
+// are posted together when the frame is over, and until then the
+// descriptor wakes nothing.
 #pragma once
 
+#include <cstdint>
+
 namespace win {
+// The time from one WM_FILECHANGED to the next, at the least.
+inline constexpr uint64_t kFileChangeFrameMs = 16;
+
 // The display found the watch's descriptor readable: takes the changes and
-// posts WM_FILECHANGED, unless one is still waiting in the queue.
+// posts WM_FILECHANGED, unless one is still waiting in the queue or the
+// last one was posted less than a frame ago (it is then held).
 void TakeFileChanges();
+// Posts a held change whose frame has come; true when it did.
+bool PostDueFileChange();
+// Milliseconds until a held change is due (0: now); -1 when none is held.
+int TimeUntilFileChangeDue();
 // Ends the watch (at WinTerminate).
 void EndFileWatch();
 }  // namespace win

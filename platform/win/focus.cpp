@@ -1,5 +1,6 @@
 #include "platform/win/focus.h"
 
+#include "platform/win/accessible_windows.h"
 #include "platform/win/geometry.h"
 #include "platform/win/window_system.h"
 
@@ -14,18 +15,21 @@ bool InSubtree(HWND hwnd, const Window& root) {
 }
 
 // Makes `top` the active frame: WM_ACTIVATE to the old and the new one,
-// the new one to the front.
-void Activate(Window* top) {
+// the new one to the front (and, when the program asked for it rather than
+// the host, its host window raised with the host's keyboard focus).
+void Activate(Window* top, bool raiseHost) {
   WindowSystem& ws = System();
   HWND next = top ? top->handle : NULLHANDLE;
   if (ws.active == next) return;
   HWND old = ws.active;
   ws.active = next;
+  AccessibleChanged(old);
+  AccessibleChanged(next);
   if (FindWindow(old)) WinSendMsg(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(next));
   if (!top || !FindWindow(next)) return;
   std::erase(ws.topLevels, next);
   ws.topLevels.insert(ws.topLevels.begin(), next);
-  if (top->host) top->host->Raise();
+  if (raiseHost && top->host) top->host->Raise();
   WinSendMsg(next, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
 }
 
@@ -56,11 +60,8 @@ HWND FocusFor(Window& top) {
   return top.handle;
 }
 
-}  // namespace
-
-bool IsFrame(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
-
-bool SetFocusWindow(HWND hwnd) {
+// The focus to `hwnd`; `raiseHost` as for Activate.
+bool MoveFocus(HWND hwnd, bool raiseHost) {
   WindowSystem& ws = System();
   Window* w = nullptr;
   if (hwnd != NULLHANDLE) {
@@ -70,16 +71,30 @@ bool SetFocusWindow(HWND hwnd) {
   HWND old = ws.focus;
   Window* top = w ? TopLevelOf(*w) : nullptr;
   if (old == hwnd) {
-    if (top && IsFrame(*top) && ws.active != top->handle) Activate(top);
+    if (top && IsFrame(*top) && ws.active != top->handle) Activate(top, raiseHost);
     return true;
   }
   ws.focus = hwnd;
+  AccessibleChanged(old);
+  AccessibleChanged(hwnd);
   if (FindWindow(old)) WinSendMsg(old, WM_SETFOCUS, MPFROMHWND(hwnd), MPFROMSHORT(FALSE));
-  if (top && IsFrame(*top)) Activate(top);
+  if (top && IsFrame(*top)) Activate(top, raiseHost);
   if (top) top->lastFocus = hwnd;
   if (hwnd != NULLHANDLE && ws.focus == hwnd && FindWindow(hwnd))
     WinSendMsg(hwnd, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
   return true;
+}
+
+}  // namespace
+
+bool IsFrame(const Window& w) { return w.cls && w.cls->name == ClassKey(WC_FRAME); }
+
+bool SetFocusWindow(HWND hwnd) { return MoveFocus(hwnd, true); }
+
+void HostActivated(Window& top) {
+  if (!IsFrame(top) || top.destroying || top.Disabled() || !IsShowing(top)) return;
+  if (System().active == top.handle) return;
+  MoveFocus(FocusFor(top), false);
 }
 
 void FocusLeaving(Window& w) {
@@ -144,6 +159,7 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   bool wasEnabled = !w->Disabled();
   if (fEnable) w->style &= ~WS_DISABLED;
   else w->style |= WS_DISABLED;
+  win::AccessibleChanged(hwnd);
   if (wasEnabled != (fEnable != FALSE)) WinSendMsg(hwnd, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), nullptr);
   return TRUE;
 }

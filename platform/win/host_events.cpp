@@ -1,5 +1,7 @@
 #include "platform/win/host_events.h"
 
+#include "platform/win/controls/menu.h"
+#include "platform/win/event_source.h"
 #include "platform/win/focus.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/layout.h"
@@ -46,6 +48,22 @@ void HandleHostEvent(const display::Event& event) {
       break;
     default: break;
   }
+}
+
+void HandleFocusGained(const display::Event& event) {
+  if (Window* top = TopLevelOfHost(event.window)) HostActivated(*top);
+}
+
+void HandleFocusLost(const display::Event&) {
+  // The host reports a move of its focus between two of our windows as a
+  // loss and a gain, sent together: the gain decides where it went.
+  display::Event next;
+  if (PollEvent(next, 0)) {
+    UngetEvent(next);
+    if (next.type == display::Event::Type::FocusGained && TopLevelOfHost(next.window) != nullptr) return;
+  }
+  const HWND focus = System().focus;
+  if (controls::IsMenuActive(focus)) WinSendMsg(focus, MM_ENDMENUMODE, MPFROMSHORT(TRUE), nullptr);
 }
 
 }  // namespace win

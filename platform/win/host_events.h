@@ -1,9 +1,19 @@
 // Host window events: a close becomes WM_CLOSE, a resize or move by the
-// user changes the window's size or place, an exposure presents again.
+// user changes the window's size or place, an exposure presents again, the
+// host's keyboard focus moves the activation with it.
 #pragma once
 
 #include "platform/display/display.h"
 
 namespace win {
 void HandleHostEvent(const display::Event& event);
+// The host's keyboard focus came to one of the program's host windows: its
+// frame becomes the active one (see HostActivated).
+void HandleFocusGained(const display::Event& event);
+// One of the program's host windows lost the host's keyboard focus.  When
+// no other of them gains it with the same news (the user went to another
+// program or to the desktop), an action bar in menu mode ends it, as every
+// desktop menu does; the focus itself stays where it is, for the host to
+// give back.
+void HandleFocusLost(const display::Event& event);
 }  // namespace win

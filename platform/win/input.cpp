@@ -1,7 +1,7 @@
 #include "platform/win/input.h"
 
 #include "platform/win/file_drops.h"
-#include "platform/win/file_watching.h"
+#include "platform/win/host_waits.h"
 #include "platform/win/host_events.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/mouse.h"
@@ -24,11 +24,9 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Minimized:
     case Type::Exposed: HandleHostEvent(event); break;
     case Type::DropFile: HandleDroppedFile(event); break;
-    case Type::Wake: TakeFileChanges(); break;
-    // The PM focus stays where the program put it, whatever host window
-    // has the host's keyboard focus.
-    case Type::FocusGained:
-    case Type::FocusLost:
+    case Type::Wake: TakeWakes(); break;
+    case Type::FocusGained: HandleFocusGained(event); break;
+    case Type::FocusLost: HandleFocusLost(event); break;
     case Type::None: break;
   }
 }

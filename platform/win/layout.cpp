@@ -1,4 +1,5 @@
 #include "platform/win/layout.h"
+#include "platform/win/accessible_windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -307,7 +308,10 @@ bool SetWindowPosition(Window& w, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
     cx = swp.cx;
     cy = swp.cy;
   }
-  if ((fs & SWP_HIDE) && w.Visible()) HideNow(w);
+  if ((fs & SWP_HIDE) && w.Visible()) {
+    HideNow(w);
+    AccessibleChildrenChanged(w.parent);
+  }
   if (!FindWindow(hwnd)) return false;
   LONG nx = (fs & SWP_MOVE) ? x : w.x;
   LONG ny = (fs & SWP_MOVE) ? y : w.y;
@@ -317,7 +321,10 @@ bool SetWindowPosition(Window& w, HWND behind, LONG x, LONG y, LONG cx, LONG cy,
   if (nx != w.x || ny != w.y || ncx != w.cx || ncy != w.cy) ChangeGeometry(w, nx, ny, ncx, ncy, fromHost);
   if (!FindWindow(hwnd)) return false;
   if (fs & SWP_ZORDER) Restack(w, behind);
-  if ((fs & SWP_SHOW) && !w.Visible()) ShowNow(w);
+  if ((fs & SWP_SHOW) && !w.Visible()) {
+    ShowNow(w);
+    AccessibleChildrenChanged(w.parent);
+  }
   if (!FindWindow(hwnd)) return false;
   if (fs & SWP_ACTIVATE) WinSetActiveWindow(HWND_DESKTOP, hwnd);
   return true;
@@ -329,6 +336,16 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT c
   win::Window* w = win::FindWindow(hwnd);
   if (!w) return FALSE;
   return win::SetWindowPosition(*w, hwndInsertBehind, x, y, cx, cy, fs, false) ? TRUE : FALSE;
+}
+
+BOOL WinSetMultWindowPos(HAB, PSWP pswp, USHORT cswp) {
+  if (pswp == nullptr) return FALSE;
+  BOOL all = TRUE;
+  for (USHORT i = 0; i < cswp; ++i) {
+    const SWP& s = pswp[i];
+    if (!WinSetWindowPos(s.hwnd, s.hwndInsertBehind, s.x, s.y, s.cx, s.cy, s.fs)) all = FALSE;
+  }
+  return all;
 }
 
 BOOL WinShowWindow(HWND hwnd, BOOL fShow) {

@@ -1,5 +1,6 @@
 #include "platform/win/message_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "platform/kernel/files/files.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
+#include "platform/win/file_watching.h"
 #include "platform/win/input.h"
 #include "platform/win/message_names.h"
 #include "platform/win/queue.h"
@@ -51,6 +53,14 @@ bool Taken(bool remove) {
   return result;
 }
 
+// The wait for host events ends when the next timer or held file change
+// falls due (-1: neither).
+int TimeUntilDue() {
+  const int timer = TimeUntilNextTimer(), change = TimeUntilFileChangeDue();
+  if (timer < 0 || change < 0) return std::max(timer, change);
+  return std::min(timer, change);
+}
+
 }  // namespace
 
 bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait) {
@@ -67,6 +77,7 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
     }
     if (TakePaint(msg, filter)) return Taken(remove);
     if (TakeExpiredTimer(msg, filter, remove)) return Taken(remove);
+    if (PostDueFileChange()) continue;
     PresentPendingWindows();
     if (!wait) return false;
     if (!display::CurrentDisplay()) {
@@ -74,7 +85,7 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
       msg = QMSG{NULLHANDLE, WM_QUIT, nullptr, nullptr, 0, {0, 0}};
       return true;
     }
-    if (PollEvent(event, TimeUntilNextTimer())) HandleDisplayEvent(event);
+    if (PollEvent(event, TimeUntilDue())) HandleDisplayEvent(event);
   }
 }
 

@@ -1,5 +1,6 @@
 // Update regions, WM_PAINT and the presentation spaces of painting.
 #include "platform/win/painting.h"
+#include "platform/win/accessible_windows.h"
 
 #include "platform/gpi/presentation_space.h"
 #include "platform/win/geometry.h"
@@ -73,6 +74,9 @@ BOOL WinInvalidateRect(HWND hwnd, PRECTL prcl, BOOL fIncludeChildren) {
   }
   win::Window* w = win::FindWindow(hwnd);
   if (!w) return FALSE;
+  // What a window shows anew (a highlight, a check mark, a caret) it may
+  // tell a screen reader too.
+  win::AccessibleChanged(hwnd);
   win::InvalidateArea(*w, AreaOf(*w, prcl), TakesChildren(*w, fIncludeChildren));
   return TRUE;
 }

@@ -38,6 +38,16 @@ struct DroppedFile {
   std::string hostPath;
 };
 
+// The descriptors waited on beside the host's events (host_waits.h).
+struct HostWaits {
+  struct Wait {
+    int fd = -1;
+    void (*take)() = nullptr;
+  };
+  int epoll = -1;
+  Wait waits[2];
+};
+
 struct Anchor {};
 struct QueueRecord {};
 
@@ -74,9 +84,14 @@ struct WindowSystem {
   // A display event taken for look-ahead and put back.
   std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
-  // WinWatchFile: the watch and the window told of its changes.
+  // WinWatchFile: the watch and the window told of its changes, when the
+  // last WM_FILECHANGED was posted, and whether changes taken since wait
+  // for the next display frame to be posted.
   std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
   HWND fileWatcher = NULLHANDLE;
+  std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
+  bool fileChangeHeld = false;
+  HostWaits waits;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
 };

@@ -4,6 +4,7 @@
 // control shows its new text.
 #include <cstring>
 
+#include "platform/win/accessible_windows.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/painting.h"
 #include "platform/win/window_system.h"
@@ -12,6 +13,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText) {
   win::Window* w = win::FindWindow(hwnd);
   if (!w) return FALSE;
   w->text = pszText ? pszText : "";
+  win::AccessibleChanged(hwnd);
   if (w->TopLevel() && w->host) w->host->SetTitle(win::HostTitle(*w));
   win::InvalidateWhole(*w, false);
   WinSendMsg(hwnd, WM_SETWINDOWPARAMS, nullptr, nullptr);

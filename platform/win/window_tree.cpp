@@ -1,6 +1,7 @@
 // Window classes, creation and destruction, and the parent, owner and
 // sibling relations.
 #include "platform/win/window_tree.h"
+#include "platform/win/accessible_windows.h"
 
 #include <algorithm>
 
@@ -47,6 +48,8 @@ void DestroyTree(Window& w) {
   for (HWND h : ws.windows.Handles())
     if (Window* o = FindWindow(h); o && o->owner == hwnd) o->owner = NULLHANDLE;
   RemoveFromZOrder(*self);
+  AccessibleGone(hwnd);
+  AccessibleChildrenChanged(self->parent);
   std::unique_ptr<Window> record = ws.windows.Remove(hwnd);
   record->host.reset();
 }
@@ -76,6 +79,14 @@ BOOL WinRegisterClass(HAB, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, U
   }
   classes.emplace(key, std::move(cls));
   return TRUE;
+}
+
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp) {
+  Window* w = FindWindow(hwnd);
+  if (w == nullptr || pfnwp == nullptr) return nullptr;
+  const PFNWP old = w->proc;
+  w->proc = pfnwp;
+  return old;
 }
 
 HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, SHORT x, SHORT y, SHORT cx,

@@ -4,10 +4,15 @@
 // as well.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,55 +22,13 @@
 #include "pm/win.h"
 #include "platform/display/sdl/x11/x11_errors.h"
 #include "tests/display/x11_stale_window.h"
-#include "tests/fixtures/private_xvfb.h"
+#include "tests/display/x_server.h"
+#include "tests/fixtures/scratch_dir.h"
+
+extern char** environ;
 
 namespace display {
 namespace {
-
-struct PipeCloser {
-  void operator()(FILE* f) const { pclose(f); }
-};
-
-// Runs a shell command and returns what it printed, trailing newline
-// removed.
-std::string RunCommand(const std::string& command) {
-  std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
-  if (!pipe) return {};
-  std::string out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-// The X server of the tests: DISPLAY's, or one started at the first test
-// that asks (SDL then has no Wayland desktop to prefer, and no sound), and
-// stopped when the tests are done.
-class XServer : public ::testing::Environment {
- public:
-  // Empty when there is a server; else why there is none.
-  std::string Ensure() {
-    const char* d = std::getenv("DISPLAY");
-    if (d != nullptr && *d != '\0') return {};
-    if (!vexlor::testing::OnPath("Xvfb")) return "DISPLAY is not set and Xvfb is not installed";
-    xvfb_ = std::make_unique<vexlor::testing::PrivateXvfb>();
-    if (xvfb_->name().empty()) return "Xvfb did not start";
-    setenv("DISPLAY", xvfb_->name().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return {};
-  }
-  void TearDown() override {
-    if (!xvfb_) return;
-    unsetenv("DISPLAY");
-    xvfb_.reset();
-  }
-
- private:
-  std::unique_ptr<vexlor::testing::PrivateXvfb> xvfb_;
-};
-
-XServer* const kXServer = static_cast<XServer*>(::testing::AddGlobalTestEnvironment(new XServer));
 
 class SdlDisplay : public ::testing::Test {
  protected:
@@ -254,22 +217,111 @@ TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {
 }
 
 // A request that names a window gone since (a dialog just closed) draws an
-// X error; with the handler the display installs, the program outlives it.
-// Xlib's own handler would end the process with code 1, so the request
+// X error, and so does one that another program's odd request leads to;
+// with the handler the display installs, the program outlives both.
+// Xlib's own handler would end the process with code 1, so each request
 // runs in a child that starts from Xlib's own handler.
-TEST(SdlDisplayX11Errors, AnErrorAboutAWindowGoneSinceEndsNothing) {
+struct RefusedRequest {
+  const char* name;
+  bool (*make)();
+};
+
+class SdlDisplayX11Errors : public ::testing::TestWithParam<RefusedRequest> {};
+
+TEST_P(SdlDisplayX11Errors, EndNothing) {
   if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     ResetXErrorHandler();
     sdl::OutliveStaleWindowErrors();
-    _exit(SendToAWindowGoneSince() ? 0 : 3);
+    _exit(GetParam().make() ? 0 : 3);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SdlDisplayX11Errors,
+                         ::testing::Values(RefusedRequest{"ToAWindowGoneSince", SendToAWindowGoneSince},
+                                           RefusedRequest{"ForAnAtomThatIsNot", AskForAnAtomThatIsNot}),
+                         [](const ::testing::TestParamInfo<RefusedRequest>& info) { return info.param.name; });
+
+// Runs `check` in a child process and gives its exit code (-1 when it did
+// not end normally): what SDL keeps for the life of a process stays there.
+int InAChild(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) _exit(check());
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::set<std::string> Environment() {
+  std::set<std::string> all;
+  for (char** e = environ; *e != nullptr; ++e) all.insert(*e);
+  return all;
+}
+
+// Opening the display changes no environment variable (the font thread may
+// read the environment by then); the compose cache is offered before, by
+// PrepareSdlEnvironment.  As a user with a home and no cache of their own,
+// for whom a cache is offered: root is offered none.
+TEST(SdlDisplayEnvironment, OpeningItChangesNothingPreparingItOffersTheCache) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  vexlor::testing::ScratchDir home("sdl-env");
+  ASSERT_EQ(chmod(home.path().c_str(), 0777), 0);
+  EXPECT_EQ(InAChild([&home] {
+              constexpr uid_t kNobody = 65534;
+              if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                     setresuid(kNobody, kNobody, kNobody) != 0))
+                return 2;
+              setenv("HOME", home.path().c_str(), 1);
+              unsetenv("XDG_CACHE_HOME");
+              unsetenv("XCOMPOSECACHE");
+              const std::set<std::string> before = Environment();
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 3;
+              if (Environment() != before) return 4;
+              display.reset();
+              PrepareSdlEnvironment();
+              const char* cache = std::getenv("XCOMPOSECACHE");
+              return cache != nullptr && std::string(cache) == home.path().string() + "/.cache/vexlor/compose" ? 0 : 5;
+            }),
+            0);
+}
+
+// Every watch wakes the display's wait, however many files have been
+// watched: the watches share the one SDL event type the display took as it
+// opened, so a pool that others have spent takes nothing from them.
+TEST(SdlDisplayWatches, EveryWatchWakesWithSdlsEventTypesSpent) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(InAChild([] {
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 2;
+              while (SDL_RegisterEvents(1) != static_cast<Uint32>(-1)) {
+              }
+              for (int watch = 0; watch < 3; ++watch) {
+                int ends[2];
+                if (pipe2(ends, O_CLOEXEC) != 0) return 3;
+                display->WatchDescriptor(ends[0]);
+                if (write(ends[1], "x", 1) != 1) return 3;
+                bool woke = false;
+                Event e;
+                for (int i = 0; i < 100 && !woke; ++i)
+                  while (!woke && display->WaitEvent(e, 20)) woke = e.type == Event::Type::Wake;
+                display->WatchDescriptor(-1);
+                close(ends[0]);
+                close(ends[1]);
+                if (!woke) return 10 + watch;
+              }
+              return 0;
+            }),
+            0);
 }
 
 // Without any display server SDL cannot start; the error says so.

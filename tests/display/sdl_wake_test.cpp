@@ -5,6 +5,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 #include "platform/display/sdl/sdl_wake.h"
 #include "tests/fixtures/without_threads.h"
 
@@ -16,6 +21,8 @@ class DescriptorWakerTest : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
     ASSERT_EQ(::pipe(ends_), 0);
+    type_ = SDL_RegisterEvents(1);
+    ASSERT_NE(type_, static_cast<Uint32>(-1));
   }
   void TearDown() override {
     ::close(ends_[0]);
@@ -38,10 +45,11 @@ class DescriptorWakerTest : public testing::Test {
     ASSERT_EQ(::read(ends_[0], &c, 1), 1);
   }
   int ends_[2] = {-1, -1};
+  Uint32 type_ = 0;
 };
 
 TEST_F(DescriptorWakerTest, WakesOncePerReadinessAndNeverWhileQuiet) {
-  DescriptorWaker waker(ends_[0]);
+  DescriptorWaker waker(ends_[0], type_);
   EXPECT_EQ(WakesWithin(waker, 150), 0);
   Write();
   EXPECT_EQ(WakesWithin(waker, 300), 1);  // left readable, but taken once
@@ -53,7 +61,7 @@ TEST_F(DescriptorWakerTest, WakesOncePerReadinessAndNeverWhileQuiet) {
 }
 
 TEST_F(DescriptorWakerTest, EndsWhileAWakeUpIsOut) {
-  auto waker = std::make_unique<DescriptorWaker>(ends_[0]);
+  auto waker = std::make_unique<DescriptorWaker>(ends_[0], type_);
   Write();
   EXPECT_EQ(WakesWithin(*waker, 300), 1);
   waker.reset();  // joins its thread, which waits to be rearmed: no hang
@@ -64,12 +72,57 @@ TEST_F(DescriptorWakerTest, WithoutAThreadItNeverWakes) {
   EXPECT_TRUE(vexlor::testing::HoldsWithoutThreads([this] {
     bool quiet = false;
     {
-      DescriptorWaker waker(ends_[0]);
+      DescriptorWaker waker(ends_[0], type_);
       Write();
       quiet = WakesWithin(waker, 100) == 0;
     }
     return quiet;
   }));
+}
+
+// A poll() that fails: the first `failures` calls fail with `error`, the
+// rest are the real poll(); every call is counted.
+struct FailingPoll {
+  static inline std::atomic<int> calls{0};
+  static inline std::atomic<int> failures{0};
+  static inline int error = 0;
+  static int Call(pollfd* fds, nfds_t count, int timeoutMs) {
+    if (calls++ < failures) {
+      errno = error;
+      return -1;
+    }
+    return ::poll(fds, count, timeoutMs);
+  }
+};
+
+// A signal only interrupts the wait; any other error ends the thread at
+// once, instead of asking poll() again and again at full speed.
+TEST_F(DescriptorWakerTest, APollErrorEndsItAndASignalDoesNot) {
+  struct Case {
+    const char* name;
+    int error;
+    int failures;
+    int wakes;  // after a write
+  };
+  const Case cases[] = {
+      {"interrupted twice", EINTR, 2, 1},
+      {"out of memory", ENOMEM, 1'000'000, 0},
+      {"bad descriptor", EBADF, 1'000'000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingPoll::calls = 0;
+    FailingPoll::failures = c.failures;
+    FailingPoll::error = c.error;
+    DescriptorWaker waker(ends_[0], type_, FailingPoll::Call);
+    Write();
+    EXPECT_EQ(WakesWithin(waker, 200), c.wakes);
+    if (c.wakes == 0) {
+      EXPECT_EQ(FailingPoll::calls.load(), 1);  // asked once, then ended
+    }
+    Drain();
+    waker.Rearm();
+  }
 }
 
 }  // namespace

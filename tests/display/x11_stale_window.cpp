@@ -19,6 +19,17 @@ bool SendToAWindowGoneSince() {
   return true;
 }
 
+bool AskForAnAtomThatIsNot() {
+  ::Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return false;
+  constexpr Atom kNoSuchAtom = 0x1FFFFFFF;
+  char* name = XGetAtomName(x, kNoSuchAtom);
+  if (name != nullptr) XFree(name);
+  XSync(x, False);
+  XCloseDisplay(x);
+  return true;
+}
+
 void ResetXErrorHandler() { XSetErrorHandler(nullptr); }
 
 }  // namespace display

@@ -45,7 +45,14 @@ switches() { cat /proc/"$app_pid"/task/*/status | awk '/^voluntary_ctxt_switches
 idle_start=$(switches)
 sleep 2
 idle_end=$(switches)
-(( idle_end - idle_start <= 6 )) || fail "the program woke $((idle_end - idle_start)) times in 2 s with nothing changing"
+# ThreadSanitizer's runtime has a thread of its own that wakes ten times a
+# second: in such a build (./test.sh --tsan) the wake-ups are not the
+# program's to count.
+if ldd "$binary" | grep -q libtsan; then
+  echo "live view: idle wake-ups not counted under ThreadSanitizer"
+else
+  (( idle_end - idle_start <= 6 )) || fail "the program woke $((idle_end - idle_start)) times in 2 s with nothing changing"
+fi
 
 # Growth, with no key pressed.
 head -c 960 /dev/zero | tr '\0' 'B' >>"$data"  # 64 lines in all

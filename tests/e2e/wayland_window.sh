@@ -117,11 +117,18 @@ start_on_wayland() {
   env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-${XDG_RUNTIME_DIR##*/}" "$binary" "$1" \
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
+  # The first show has the final size: the box first seen is the one that
+  # stays.
+  local first="" w h fw fh
+  for _ in $(seq 200); do
+    first=$(view_box "$main_title")
+    [[ -n "$first" ]] && break
+    sleep 0.05
+  done
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
-  # The frame grows by its status line once it has shown, later on a slow
-  # (sanitizer) build than the settling of wait_view allows for.
-  sleep 1
-  main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
+  read -r _ _ fw fh <<<"$first"
+  read -r _ _ w h <<<"$main"
+  [[ "$fw $fh" == "$w $h" ]] || fail "the main window showed ${fw}x${fh}, then ${w}x${h}"
 }
 
 # The same file on the reference X server, whose desktop asks for `dpi`

@@ -88,17 +88,24 @@ run_desktop() {  # WIDTH HEIGHT DPI with|bare
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
   fi
-  start_vexlor "$data"
+  # The display trace names what is asked of each host window.
+  VEXLOR_TRACE=display start_vexlor "$data"
   focus_main
   sleep 0.3
 
   # The main window centred, decorations included: as much room above as
-  # below and left as right (two pixels either way: the status line's
-  # height is added half above and half below).
+  # below and left as right (a pixel either way).
   check_on_screen "$wid" "$width" "$height" "main window"
+  # The first show has the final size: one size and one place asked of
+  # the host before the map, and the map at the size the window has.
+  local asked map
+  asked=$(sed -n '/RequestMap window=1 /q;p' "$work/app.log" | grep -c 'Request\(Size\|Place\) window=1 ' || true)
+  map=$(grep -m1 'RequestMap window=1 ' "$work/app.log" || true)
+  [[ $asked -eq 2 ]] || fail "main window: $asked sizes and places before it was mapped: $(grep Request "$work/app.log")"
+  [[ "$map" == *" width=$ww height=$wh" ]] || fail "main window mapped as '$map', then ${ww}x${wh}"
   local above=$((wy - et)) below=$((height - (wy + wh + eb))) leftRoom=$((wx - el)) rightRoom=$((width - (wx + ww + er)))
-  ((above - below <= 2 && below - above <= 2)) || fail "main window not centred: $above above, $below below"
-  ((leftRoom - rightRoom <= 2 && rightRoom - leftRoom <= 2)) || fail "main window not centred: $leftRoom left, $rightRoom right"
+  ((above - below <= 1 && below - above <= 1)) || fail "main window not centred: $above above, $below below"
+  ((leftRoom - rightRoom <= 1 && rightRoom - leftRoom <= 1)) || fail "main window not centred: $leftRoom left, $rightRoom right"
   expect_buttons "$wid" "main window" 11
 
   # Without a window manager nobody gives the host focus back to the main

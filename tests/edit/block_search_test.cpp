@@ -1,12 +1,15 @@
 // The search against a plain reference search over random files: text and
 // hex patterns, "??", letter case, matches at the first and last byte and
-// across block boundaries, overlapping occurrences, backwards, the wrap and
-// no match; and the patterns the dialog refuses.
+// across block boundaries, steps of part of a block, overlapping
+// occurrences, backwards, the wrap and no match; every step bounded; and
+// the patterns the dialog refuses.
 #include "engine/block_search.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <optional>
 #include <random>
 #include <vector>
@@ -39,8 +42,8 @@ struct Outcome {
 };
 
 Outcome Search(const std::vector<uint8_t>& file, const SearchPattern& p, uint64_t cursor, bool backward,
-               size_t block) {
-  BlockSearch s(p, file.size(), cursor, backward, block);
+               size_t block, size_t step = kSearchStepStarts) {
+  BlockSearch s(p, file.size(), cursor, backward, block, step);
   size_t blocks = 0;
   const BlockReader read = [&](uint64_t offset, uint8_t* out, size_t count, size_t& got) {
     ++blocks;
@@ -159,10 +162,11 @@ TEST(BlockSearch, AgreesWithAPlainSearchOnRandomFiles) {
     const uint64_t cursor = size == 0 ? 0 : std::uniform_int_distribution<uint64_t>(0, size - 1)(rng);
     const bool backward = rng() % 2 == 0;
     const size_t block = std::uniform_int_distribution<size_t>(1, 700)(rng);
+    const size_t step = rng() % 2 == 0 ? block : std::uniform_int_distribution<size_t>(1, block)(rng);
     SCOPED_TRACE(testing::Message() << "round " << round << " size " << size << " cursor " << cursor << " backward "
-                                    << backward << " block " << block);
+                                    << backward << " block " << block << " step " << step);
     const std::optional<uint64_t> want = Reference(file, p, cursor, backward);
-    const Outcome got = Search(file, p, cursor, backward, block);
+    const Outcome got = Search(file, p, cursor, backward, block, step);
     ASSERT_EQ(got.state, want ? State::kFound : State::kNotFound);
     if (want) {
       EXPECT_EQ(got.match, *want);
@@ -199,6 +203,47 @@ TEST(BlockSearch, ProgressCountsTheStartsLookedAt) {
   while (s.Step(zeros) == State::kRunning) {
   }
   EXPECT_EQ(s.Done(), s.Total());
+}
+
+// Every step looks at no more starts than its bound and compares no more
+// bytes than the scanner's linear bound for them, reading at most one
+// block, on the worst patterns for a filter-and-compare search over a
+// 64 GiB file of zeros: a slice of steps then ends on time.
+TEST(BlockSearch, AStepIsBoundedWhateverThePattern) {
+  constexpr uint64_t kFileSize = uint64_t{64} << 30;
+  constexpr size_t kBlock = size_t{4} << 20, kStep = size_t{1} << 20;
+  std::string zerosThenOne, spacedZeros;
+  for (int i = 0; i < 254; ++i) zerosThenOne += "00 ";
+  zerosThenOne += "01 00";
+  for (int i = 0; i < 120; ++i) spacedZeros += "00 ?? ";
+  spacedZeros += "00 00";  // a match at every start
+  const SearchPattern patterns[] = {Hex(zerosThenOne.c_str()), Hex(spacedZeros.c_str()), Hex("00")};
+  for (const SearchPattern& p : patterns) {
+    SCOPED_TRACE(p.size());
+    BlockSearch s(p, kFileSize, 0, true, kBlock, kStep);  // backward: the last block first
+    int reads = 0;
+    const BlockReader zeros = [&](uint64_t offset, uint8_t* out, size_t count, size_t& got) {
+      ++reads;
+      got = static_cast<size_t>(std::min<uint64_t>(count, kFileSize - offset));
+      std::memset(out, 0, got);
+      return true;
+    };
+    for (int step = 0; step < 12 && s.Current() == State::kRunning; ++step) {
+      const uint64_t done = s.Done(), compared = s.Compared();
+      const int readsBefore = reads;
+      s.Step(zeros);
+      EXPECT_LE(s.Done() - done, kStep);
+      EXPECT_LE(s.Compared() - compared, ScanWorkBound(kStep, p.size()));
+      EXPECT_LE(reads - readsBefore, 1);
+    }
+    if (p.size() == 256) {
+      EXPECT_EQ(s.Current(), State::kRunning);
+      EXPECT_EQ(s.Done(), 12 * kStep);  // four steps a block
+      EXPECT_EQ(reads, 3);
+    } else {
+      EXPECT_EQ(s.Current(), State::kFound);
+    }
+  }
 }
 
 // ---- Patterns --------------------------------------------------------------

@@ -274,6 +274,9 @@ struct SelectCase {
   std::vector<driver::Step> moves;  // from the cursor on offset 0x25
   USHORT copy;                      // IDM_COPYHEX or IDM_COPYTEXT
   std::string clipboard;
+  // What another program gets of the desktop's selection (PRIMARY): the
+  // selected bytes as hex, nothing without a selection.
+  std::string primary;
 };
 
 TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
@@ -286,14 +289,17 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
   };
   const SelectCase cases[] = {
       {"Shift+Right three times", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, KC_SHIFT)},
-       IDM_COPYHEX, "46 47 48 28"},
-      {"Shift+Left twice, as text", {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT)}, IDM_COPYTEXT, "DEF"},
+       IDM_COPYHEX, "46 47 48 28", "46 47 48 28"},
+      {"Shift+Left twice, as text", {key(VK_LEFT, KC_SHIFT), key(VK_LEFT, KC_SHIFT)}, IDM_COPYTEXT, "DEF", "44 45 46"},
       {"Shift+Down", {key(VK_DOWN, KC_SHIFT)}, IDM_COPYHEX,
-       "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35"},
-      {"Shift+Up, as text", {key(VK_UP, KC_SHIFT)}, IDM_COPYTEXT, "...........ABCDEF"},
-      {"a move without Shift ends it", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, 0)}, IDM_COPYHEX, "48"},
-      {"nothing selected: the cursor's byte", {}, IDM_COPYTEXT, "F"},
+       "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35", "46 47 48 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34\n35"},
+      {"Shift+Up, as text", {key(VK_UP, KC_SHIFT)}, IDM_COPYTEXT, "...........ABCDEF",
+       "15 16 17 18 19 1A 1B 1C 1D 1E 1F 41 42 43 44 45\n46"},
+      {"a move without Shift ends it", {key(VK_RIGHT, KC_SHIFT), key(VK_RIGHT, 0)}, IDM_COPYHEX, "48", ""},
+      {"nothing selected: the cursor's byte", {}, IDM_COPYTEXT, "F", ""},
       {"Shift+Home", {key(VK_HOME, KC_SHIFT)}, IDM_COPYHEX,
+       "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F\n"
+       "41 42 43 44 45 46",
        "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F\n"
        "41 42 43 44 45 46"},
       {"a drag from byte 2 to byte 6 of the line",
@@ -303,14 +309,14 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
           p.MouseMove(shell.hwndClient, b.x, b.y);
           p.MouseUp(shell.hwndClient, b.x, b.y);
         }},
-       IDM_COPYHEX, "43 44 45 46 47"},
+       IDM_COPYHEX, "43 44 45 46 47", "43 44 45 46 47"},
       {"a drag backward", {[=](driver::Probe& p) {
           const POINTL a = atByte(3), b = atByte(1);
           p.MouseDown(shell.hwndClient, a.x, a.y);
           p.MouseMove(shell.hwndClient, b.x, b.y);
           p.MouseUp(shell.hwndClient, b.x, b.y);
         }},
-       IDM_COPYTEXT, "BCD"},
+       IDM_COPYTEXT, "BCD", "42 43 44"},
       {"Shift+click", {[=](driver::Probe& p) {
           const POINTL b = atByte(9);
           const MPARAM at = MPFROM2SHORT(static_cast<USHORT>(b.x), static_cast<USHORT>(b.y));
@@ -318,7 +324,7 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
           WinSendMsg(shell.hwndClient, WM_BUTTON1UP, at, MPFROM2SHORT(0, KC_SHIFT));
           Nudge(p);
         }},
-       IDM_COPYTEXT, "FGH()"},
+       IDM_COPYTEXT, "FGH()", "46 47 48 28 29"},
   };
   for (const SelectCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,10 +338,26 @@ TEST_F(ProgramTest, SelectionsByKeysAndMouseAndWhatTheCopiesGive) {
       p.Display().SetClipboardText("");
       WinSendMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(c.copy), nullptr);
       EXPECT_EQ(Clipboard(p), c.clipboard);
+      EXPECT_EQ(p.Display().PrimarySelectionText(SIZE_MAX), c.primary);
       Nudge(p);
     });
     Run({file}, steps);
   }
+}
+
+TEST_F(ProgramTest, ACopyFromAnEmptyFileSaysThereIsNothingToCopy) {
+  const std::string file = MakeFile("empty.bin", "");
+  Run({file}, {
+      [](driver::Probe& p) {
+        p.Display().SetClipboardText("before");
+        p.Key(VK_INSERT, KC_CTRL);
+      },
+      [](driver::Probe& p) {
+        EXPECT_NE(MessageBoxWith(p, "The file is empty: there is nothing to copy."), NULLHANDLE);
+        EXPECT_EQ(Clipboard(p), "before");
+        p.Key(VK_NEWLINE);
+      },
+  });
 }
 
 TEST_F(ProgramTest, ASelectionOverSixteenMiBIsRefusedWhole) {
@@ -395,7 +417,7 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
         [](driver::Probe& p) { p.Char('j', KC_CTRL); },
         [&](driver::Probe& p) { Answer(p, c.typed); },
         [&](driver::Probe& p) {
-          const HWND status = WinWindowFromID(shell.hwndFrame, FID_STATUSLINE);
+          const HWND status = WinWindowFromID(shell.hwndFrame, ID_STATUSLINE);
           EXPECT_EQ(p.Text(status), c.status);
           // Below the client, across the frame, with text drawn on it.
           const RECTL s = p.Rect(status), client = p.Rect(shell.hwndClient);
@@ -409,7 +431,7 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
   }
   // Empty while no file is open.
   Run({}, {[](driver::Probe& p) {
-    EXPECT_EQ(p.Text(WinWindowFromID(shell.hwndFrame, FID_STATUSLINE)), "");
+    EXPECT_EQ(p.Text(WinWindowFromID(shell.hwndFrame, ID_STATUSLINE)), "");
     Nudge(p);
   }});
 }
@@ -431,6 +453,80 @@ TEST_F(ProgramTest, EscCancelsALongSearchAndTheCursorStays) {
         EXPECT_EQ(Cursor(), 16u);
         EXPECT_NE(StatusLineText().find("(search cancelled)"), std::string::npos);
         EXPECT_EQ(p.Cursor(), display::Cursor::Arrow);
+        Nudge(p);
+      },
+  });
+}
+
+}  // namespace
+
+namespace {
+
+bool Checked(HWND dlg, USHORT id) { return SHORT1FROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, nullptr, nullptr)) != 0; }
+
+// The Find dialog as the user works with it: Find Previous before any
+// pattern opens it with Backward chosen; Alt+M ticks Match case, which hex
+// bytes disable; "Not found" keeps the dialog with its pattern selected
+// for another try, the box over it.
+TEST_F(ProgramTest, TheFindDialogFollowsItsChoicesAndStaysForAnotherTry) {
+  std::string bytes = CountingBytes(300);
+  bytes.replace(0x40, 5, "Hello");
+  const std::string file = MakeFile("data.bin", bytes);
+  Run({file}, {
+      [](driver::Probe& p) { p.Key(VK_DOWN); },
+      [](driver::Probe& p) { p.Char('G', KC_CTRL); },  // Shift+Ctrl+G, Find Previous
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        ASSERT_NE(dlg, NULLHANDLE);
+        EXPECT_TRUE(Checked(dlg, ID_FIND_BACKWARD));
+        EXPECT_FALSE(Checked(dlg, ID_FIND_FORWARD));
+        EXPECT_TRUE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE)));
+        p.Char('m', KC_ALT);
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(Checked(dlg, ID_FIND_CASE)) << "Alt+M ticks Match case";
+        p.Char('h', KC_ALT);  // Hex bytes
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(Checked(dlg, ID_FIND_HEX));
+        EXPECT_FALSE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE))) << "no letter case in hex bytes";
+        p.Char('t', KC_ALT);  // Text again
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        EXPECT_TRUE(p.Enabled(WinWindowFromID(dlg, ID_FIND_CASE)));
+        p.Char('f', KC_ALT);  // Forward
+      },
+      [](driver::Probe& p) {
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(Dialog(p, "Find"), ID_FIND_PATTERN));
+        Answer(p, "HELLO");
+      },
+      [](driver::Probe& p) {
+        const HWND box = MessageBoxWith(p, "Not found: \"HELLO\"");
+        ASSERT_NE(box, NULLHANDLE);
+        const HWND owner = WinQueryWindow(WinQueryWindow(box, QW_PARENT, FALSE), QW_OWNER, FALSE);
+        EXPECT_NE(WinWindowFromID(owner, ID_FIND_PATTERN), NULLHANDLE) << "the box over the dialog";
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        ASSERT_NE(dlg, NULLHANDLE) << "the dialog stays for another try";
+        const HWND field = WinWindowFromID(dlg, ID_FIND_PATTERN);
+        EXPECT_EQ(p.Focus(), field);
+        const ULONG sel = LONGFROMMR(WinSendMsg(field, EM_QUERYSEL, nullptr, nullptr));
+        EXPECT_EQ(sel, LONGFROMMP(MPFROM2SHORT(0, 5))) << "the pattern selected";
+        EXPECT_EQ(Cursor(), 16u);
+        p.Char('m', KC_ALT);  // the case no longer kept
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(Checked(Dialog(p, "Find"), ID_FIND_CASE));
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Dialog(p, "Find"), NULLHANDLE) << "a match ends the dialog";
+        EXPECT_EQ(Cursor(), 0x40u);
         Nudge(p);
       },
   });

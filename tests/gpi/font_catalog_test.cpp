@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "font_attrs.h"
 #include "tests/fixtures/without_threads.h"
@@ -200,6 +204,37 @@ TEST(FontCatalog, PreparingATableInUseChangesNothing) {
   catalog.PrepareInBackground(kScreen);
   EXPECT_EQ(catalog.SystemFace(kScreen), system);  // the same face, not a second one
   EXPECT_EQ(located.load(), 1);                   // only the sans face was ever looked for
+}
+
+// The process ends while the font thread still works (a start that fails
+// early): the thread has opened and closed a face, so FreeType's library
+// record was made on it, after the table; as the process ends, it opens
+// another face once what was made after the table is gone, and the table
+// waits for it.  It finds FreeType whole and the process ends normally.
+std::atomic<int> endingStage{0};
+
+std::optional<FontSource> LocateThenWaitForTheEnd(FaceRole role) {
+  std::optional<FontSource> found = LocateWithFontconfig(role);  // opens and closes a face
+  if (role != FaceRole::Sans) return found;  // the second face found: the end has been seen
+  if (!found) std::_Exit(3);
+  endingStage = 1;
+  while (endingStage.load() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const bool opened = FontFace::Open(found->file, found->index, 10, 96, 96) != nullptr;
+  std::fputs(opened ? "opened while ending\n" : "failed while ending\n", stderr);
+  return found;
+}
+
+TEST(FontCatalogDeathTest, AProcessEndingWhileTheThreadWorksWaitsForItWhole) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, nothing made yet
+  EXPECT_EXIT(
+      {
+        Fonts().Reset(LocateThenWaitForTheEnd);
+        std::atexit([] { endingStage = 2; });  // runs once what the thread made is gone
+        Fonts().FindInBackground();
+        while (endingStage.load() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "opened while ending");
 }
 
 }  // namespace

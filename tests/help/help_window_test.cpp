@@ -7,6 +7,7 @@
 #include "help/help_geometry.h"
 #include "help/help_window.h"
 #include "help/help_window_state.h"
+#include "help/key_table.h"
 #include "resources/iddef.h"
 #include "resources/module_resources.h"
 #include "shell/program_fixture.h"
@@ -281,6 +282,9 @@ TEST_F(HelpWindowTest, ScrollingByLinePageAndSlider) {
       },
       [](driver::Probe& p) {
         EXPECT_EQ(helpState.topLine, helpState.maxTopLine);
+        // One line of the window for each stored line: single-spaced.
+        EXPECT_EQ(static_cast<size_t>(helpState.maxTopLine + helpState.visibleLines),
+                  KeyTableRows(helpState.helpText, helpState.helpTextSize).size());
         EXPECT_EQ(Bar(p, helpState.hwndHelpScroll).pos, helpState.maxTopLine);
         // Down at the end, and a slider track, change nothing.
         WinSendMsg(helpState.hwndHelpClient, WM_VSCROLL, MPFROMSHORT(ID_HELPWIN_VSCROLL), MPFROM2SHORT(0, SB_LINEDOWN));

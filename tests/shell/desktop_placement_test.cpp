@@ -58,15 +58,13 @@ TEST_F(ProgramTest, FirstWindowFitsTheDumpCentredOnTheWorkArea) {
             EXPECT_FALSE(p.Enabled(WinWindowFromID(shell.hwndFrame, FID_HORZSCROLL)));
             const Edges e = FrameEdges(p, shell.hwndFrame);
             ExpectOnScreen(e, s);
-            // 40 lines, or as much of the area as a frame takes.
+            // 40 lines, or the whole height of the area.
             if (v.areaHeight < 40 * v.lineHeight) {
-              const LONG decorations = kDecorations.top + kDecorations.bottom;
-              EXPECT_GE(e.bottom - e.top - decorations, std::min<LONG>(s.height - decorations, s.height * 4 / 5));
+              EXPECT_EQ(e.bottom - e.top, s.height);
             } else {
               EXPECT_LT(v.areaHeight, 41 * v.lineHeight);
             }
-            // (The status line's height is added half above, half below.)
-            EXPECT_LE(std::abs(e.top - (s.height - e.bottom)), 2);
+            EXPECT_LE(std::abs(e.top - (s.height - e.bottom)), 1);
             EXPECT_LE(std::abs(e.left - (s.width - e.right)), 1);
             Nudge(p);
           }});

@@ -30,7 +30,7 @@ TEST_F(ProgramTest, BadArgumentGivesTwoBoxesThenTheDialogThenTheFile) {
   std::vector<std::string> seen;
   Run({Path("missing.bin")}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"))) != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"), "No such file or directory")) != NULLHANDLE) seen.push_back("Unable to open file");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {

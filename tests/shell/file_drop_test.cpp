@@ -65,7 +65,7 @@ TEST_F(ProgramTest, ADroppedFileThatCannotBeOpenedKeepsTheFileShown) {
   Run({first}, {
       [&](driver::Probe& p) { Drop(p, missing); },
       [&](driver::Probe& p) {
-        ASSERT_NE(MessageBoxWith(p, UnableToOpen(missing)), NULLHANDLE);
+        ASSERT_NE(MessageBoxWith(p, UnableToOpen(missing, "No such file or directory")), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {

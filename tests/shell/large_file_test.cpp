@@ -16,6 +16,9 @@ TEST_F(ProgramTest, TenGiBFileAtItsEndAndItsStart) {
         EXPECT_EQ(viewState.fileSize, kTenGiB + 3);
         EXPECT_EQ(viewState.lineCount, static_cast<uint64_t>(lines));
         EXPECT_EQ(viewState.layout.lineCells, 80);  // the wide address
+        // The first window shows the whole wide line: nothing to scroll sideways.
+        EXPECT_GE(viewState.clientWidth, 80 * viewState.charWidth);
+        EXPECT_EQ(viewState.horzMax, 0);
         const BarState v = Bar(p, shell.hwndVertScroll);
         EXPECT_TRUE(v.enabled);
         EXPECT_EQ(v.last, 32767);
@@ -67,3 +70,34 @@ TEST_F(ProgramTest, FourGiBFileKeepsTheNarrowLine) {
 }
 
 }  // namespace
+
+// A file that needs the wide line, dropped on a window narrower than it,
+// widens the window (its height stays); a window wide enough keeps its size.
+TEST_F(ProgramTest, AWideFileWidensANarrowWindow) {
+  const std::string wide = MakeSparseFile("five.bin", uint64_t{5} << 30, "x");
+  const std::string narrow = MakeFile("narrow.bin", CountingBytes(64));
+  SWP before{};
+  Run({narrow}, {
+      [&](driver::Probe& p) {
+        EXPECT_EQ(viewState.layout.lineCells, 76);
+        WinQueryWindowPos(shell.hwndFrame, &before);
+        p.Display().UserDropFile(p.Host(shell.hwndFrame)->Id(), wide);
+      },
+      [&](driver::Probe& p) {
+        SWP after{};
+        WinQueryWindowPos(shell.hwndFrame, &after);
+        EXPECT_EQ(viewState.layout.lineCells, 80);
+        EXPECT_EQ(after.cx - before.cx, 4 * viewState.charWidth);
+        EXPECT_EQ(after.cy, before.cy);
+        EXPECT_GE(viewState.clientWidth, 80 * viewState.charWidth);
+        EXPECT_EQ(viewState.horzMax, 0);
+        p.Display().UserDropFile(p.Host(shell.hwndFrame)->Id(), narrow);
+      },
+      [&](driver::Probe&) {
+        EXPECT_EQ(viewState.layout.lineCells, 76);
+        SWP last{};
+        WinQueryWindowPos(shell.hwndFrame, &last);
+        EXPECT_EQ(last.cx, before.cx + 4 * viewState.charWidth);
+      },
+  });
+}

@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "files/open_dump_file.h"
+#include "platform/kernel/files/file_epoch.h"
 #include "pm/host.h"
 #include "program_fixture.h"
+#include "shell/status_line.h"
 
 namespace {
 
@@ -71,6 +73,78 @@ TEST_F(ProgramTest, TheWatchFollowsTheFileShown) {
       },
       [&](driver::Probe&) { EXPECT_EQ(viewState.lineCount, 9u); },
   });
+}
+
+// A file that grows under a view that stays where it is repaints only the
+// lines that changed or came into view, none of those past the view's end;
+// the scroll bar and the status line follow in the same pass.
+TEST_F(ProgramTest, GrowthRepaintsOnlyTheLinesThatChangedOrCameIntoView) {
+  struct Case {
+    const char* what;
+    size_t size;    // before
+    size_t added;
+    int firstRow;   // the window rows repainted, -1 for none
+    int lastRow;
+  };
+  const Case cases[] = {
+      {"a part line fills and one comes into view", 16 * 5 + 3, 16 + 5, 5, 6},
+      {"whole lines come into view", 16 * 8, 16 * 3, 8, 10},
+      {"lines past the view's end", 16 * 1000, 16 * 2, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = MakeFile("grow.bin", CountingBytes(c.size));
+    Run({file}, {
+        [&](driver::Probe& p) {
+          WinWatchFile(NULLHANDLE, kNoFile);  // the message below is the only one
+          const BarState before = Bar(p, shell.hwndVertScroll);
+          std::ofstream(file, std::ios::binary | std::ios::app) << std::string(c.added, 'g');
+          vexlor::kernel::StartFileEpoch();  // as taking the message from the queue would
+          WinSendMsg(shell.hwndClient, WM_FILECHANGED, nullptr, nullptr);
+          RECTL r{};
+          const bool any = WinQueryUpdateRect(shell.hwndClient, &r) != FALSE;
+          EXPECT_EQ(any, c.firstRow >= 0);
+          if (any && c.firstRow >= 0) {
+            EXPECT_EQ(r.yTop, CellRect(0, c.firstRow).yTop);
+            EXPECT_EQ(r.yBottom, CellRect(0, c.lastRow).yBottom);
+            EXPECT_EQ(r.xLeft, 0);
+            EXPECT_EQ(r.xRight, viewState.clientWidth);
+          }
+          const std::string size = " of " + std::to_string(c.size + c.added);
+          EXPECT_NE(StatusLineText().find(size), std::string::npos) << StatusLineText();
+          if (c.firstRow < 0) {
+            EXPECT_GT(Bar(p, shell.hwndVertScroll).last, before.last);
+          }
+          Nudge(p);
+        },
+        [&](driver::Probe& p) {
+          std::string where;
+          EXPECT_EQ(DiffersFromFullRepaint(p, &where), 0) << where;
+        },
+    });
+  }
+}
+
+// Written once a millisecond while shown, the file's size in the view and
+// the status line is exact a frame after the last write.
+TEST_F(ProgramTest, AFileWrittenFastShowsItsExactSizeWhenTheWriterStops) {
+  const std::string file = MakeFile("fast.bin", "");
+  constexpr int kWrites = 200;
+  std::vector<driver::Step> steps;
+  for (int i = 0; i < kWrites; ++i) {
+    steps.push_back([&file, i](driver::Probe& p) {
+      std::ofstream(file, std::ios::binary | std::ios::app) << std::string(static_cast<size_t>(i % 23 + 1), 'w');
+      p.Wait(1);
+    });
+  }
+  steps.push_back([](driver::Probe& p) { p.Wait(20); });
+  steps.push_back([&file](driver::Probe&) {
+    const uint64_t size = std::filesystem::file_size(file);
+    EXPECT_EQ(viewState.fileSize, size);
+    EXPECT_EQ(viewState.lineCount, (size + 15) / 16);
+    EXPECT_NE(StatusLineText().find(" of " + std::to_string(size)), std::string::npos) << StatusLineText();
+  });
+  Run({file}, std::move(steps));
 }
 
 }  // namespace

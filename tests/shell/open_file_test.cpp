@@ -103,7 +103,7 @@ TEST_F(StartedInDirectory, HostPathThatNoDriveHoldsGivesTheBoxes) {
   std::vector<std::string> seen;
   Run({outside}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, UnableToOpen(outside)) != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(outside, "No drive holds this path")) != NULLHANDLE) seen.push_back("Unable to open file");
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {

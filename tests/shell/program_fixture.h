@@ -209,8 +209,11 @@ inline HWND MessageBoxWith(driver::Probe& p, const std::string& text) {
   return p.FindWindow(q);
 }
 
-// The text of the box that says a file named at start-up cannot be opened.
-inline std::string UnableToOpen(const std::string& name) { return "Unable to open file\n" + name; }
+// The text of the box that says a file named at start-up cannot be opened,
+// and why the host refused it.
+inline std::string UnableToOpen(const std::string& name, const std::string& reason) {
+  return "Unable to open file\n" + name + "\n" + reason;
+}
 
 // Finds the dialog up on the desktop whose title is title.
 inline HWND Dialog(driver::Probe& p, const std::string& title) {

@@ -169,13 +169,13 @@ TEST_F(ProgramTest, MissingFileShowsBothBoxesInOrder) {
   std::vector<std::string> seen;
   Run({Path("missing.bin")}, {
       [&](driver::Probe& p) {
-        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"))) != NULLHANDLE) seen.push_back("Unable to open file");
+        if (MessageBoxWith(p, UnableToOpen(Path("missing.bin"), "No such file or directory")) != NULLHANDLE) seen.push_back("Unable to open file");
         EXPECT_EQ(MessageBoxWith(p, "Invalid file name parameter"), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
         if (MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE) seen.push_back("Invalid file name parameter");
-        EXPECT_EQ(MessageBoxWith(p, UnableToOpen(Path("missing.bin"))), NULLHANDLE);
+        EXPECT_EQ(MessageBoxWith(p, UnableToOpen(Path("missing.bin"), "No such file or directory")), NULLHANDLE);
         p.Key(VK_ENTER);
       },
       [&](driver::Probe& p) {
@@ -199,6 +199,7 @@ struct BadInput {
   std::string path;
   bool opens;
   uint64_t lineCount;
+  const char* reason = "";  // under the name in the box, when it does not open
 };
 
 // Nothing crashes or hangs: what cannot be opened gives the two boxes; what
@@ -208,9 +209,9 @@ TEST_F(ProgramTest, BadInputNeitherCrashesNorHangs) {
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
   MakeFile("empty.bin", "");
   const BadInput cases[] = {
-      {"directory", Path("folder"), false, 0},
-      {"unmapped drive (a path the kernel refuses)", "Q:\\file.bin", false, 0},
-      {"name of blanks", "   ", false, 0},
+      {"directory", Path("folder"), false, 0, "Is a directory"},
+      {"unmapped drive (a path the kernel refuses)", "Q:\\file.bin", false, 0, "No such drive"},
+      {"name of blanks", "   ", false, 0, "No such file or directory"},
       {"FIFO", Path("pipe"), true, 0},
       {"device", "/dev/zero", true, 0},
       {"empty file", Path("empty.bin"), true, 0},
@@ -221,7 +222,7 @@ TEST_F(ProgramTest, BadInputNeitherCrashesNorHangs) {
     Run({c.path}, {
         [&](driver::Probe& p) {
           if (!c.opens) {
-            boxes += MessageBoxWith(p, UnableToOpen(c.path)) != NULLHANDLE;
+            boxes += MessageBoxWith(p, UnableToOpen(c.path, c.reason)) != NULLHANDLE;
             p.Key(VK_ENTER);
             return;
           }
@@ -251,7 +252,7 @@ TEST_F(ProgramTest, UnreadableFileGivesTheBoxes) {
   std::filesystem::permissions(file, std::filesystem::perms::none);
   int boxes = 0;
   Run({file}, {
-      [&](driver::Probe& p) { boxes += MessageBoxWith(p, UnableToOpen(file)) != NULLHANDLE; p.Key(VK_ENTER); },
+      [&](driver::Probe& p) { boxes += MessageBoxWith(p, UnableToOpen(file, "Permission denied")) != NULLHANDLE; p.Key(VK_ENTER); },
       [&](driver::Probe& p) { boxes += MessageBoxWith(p, "Invalid file name parameter") != NULLHANDLE; p.Key(VK_ENTER); },
   });
   EXPECT_EQ(boxes, 2);

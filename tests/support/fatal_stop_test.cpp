@@ -91,7 +91,7 @@ TEST(FatalStopDeathTest, ShowsTheSystemModalStopBoxThenExitsWithOne) {
               if (box != NULLHANDLE) {
                 const display::Surface pixels = p.Pixels(box);
                 for (int y = 0; y < pixels.Height(); ++y)
-                  for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xFF0000;
+                  for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xC01C28;  // the error icon's disc
               }
               std::fprintf(stderr, "text=%d caption=%s ok=%d stop=%d mainDisabled=%d ", shown != NULLHANDLE,
                            box != NULLHANDLE ? p.Host(box)->Spec().title.c_str() : "(none)",

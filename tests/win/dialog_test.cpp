@@ -242,6 +242,31 @@ TEST_F(DialogTest, RadioButtonsTakeTheFocusAndTheCheckFromTheKeys) {
   EXPECT_EQ(run.result, DID_CANCEL);
 }
 
+// A check box's letter toggles it, as Space does, and gives it the focus;
+// with Alt or without, from an entry field only with Alt.
+TEST_F(DialogTest, ACheckBoxsMnemonicTogglesIt) {
+  Install(Frame("Find"), {{DLGT_ENTRYFIELD, "", 80, 8, 84, 100, 8, WS_VISIBLE | WS_TABSTOP | ES_MARGIN},
+                          {DLGT_BUTTON, "~Match case", 81, 12, 30, 90, 10,
+                           WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX},
+                          Button("Find", DID_OK, 48, 6, WS_GROUP | WS_TABSTOP | BS_DEFAULT)});
+  DialogRun run;
+  run.focusAtInit = 80;
+  std::vector<USHORT> checks;
+  std::vector<USHORT> focus;
+  const auto look = [&](driver::Probe& p) {
+    checks.push_back(SHORT1FROMMR(WinSendDlgItemMsg(run.dialog, 81, BM_QUERYCHECK, nullptr, nullptr)));
+    focus.push_back(WinQueryWindowUShort(p.Focus(), QWS_ID));
+  };
+  driver::RunMain(DialogProgram(run), {},
+                  {[](driver::Probe& p) { p.Char('m', KC_ALT); }, look,
+                   [](driver::Probe& p) { p.Char('m'); }, look,
+                   [](driver::Probe& p) { p.Key(VK_SPACE); }, look,
+                   [](driver::Probe& p) { p.Key(VK_ESC); }});
+  EXPECT_EQ(checks, (std::vector<USHORT>{1, 0, 1}));
+  EXPECT_EQ(focus, (std::vector<USHORT>{81, 81, 81}));
+  EXPECT_EQ(run.result, DID_CANCEL);
+}
+
 TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRunsAndTheResultIsTheDismissValue) {
   Install(Frame("Test Dialog"), StandardControls());
   DialogRun run;

@@ -162,3 +162,66 @@ TEST_F(FocusTest, PressOnAFrameDisabledByItsDialogBringsTheDialogUp) {
 
 }  // namespace
 }  // namespace wintest
+
+namespace wintest {
+namespace {
+
+// The window manager moves the host's keyboard focus (a click on a title
+// bar, Alt+Tab, a taskbar): the frame it went to becomes active and the
+// keys go where that frame last had them.
+TEST_F(FocusTest, TheHostsFocusActivatesItsFrameWithItsLastFocus) {
+  WinSetFocus(HWND_DESKTOP, aChild_);
+  WinSetFocus(HWND_DESKTOP, b_);
+  ClearLog();
+  session_->HostFocusLost(b_);
+  session_->HostFocusGained(a_);
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), a_);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), aChild_);
+  EXPECT_EQ(Trail(), (std::vector<Step>{{b_, WM_SETFOCUS, false},
+                                        {b_, WM_ACTIVATE, false},
+                                        {a_, WM_ACTIVATE, true},
+                                        {aChild_, WM_SETFOCUS, true}}));
+  session_->Key(VK_RIGHT);
+  Pump();
+  EXPECT_EQ(MessagesFor(aChild_, {WM_CHAR}).size(), 2u) << "the keys follow the host's focus";
+  EXPECT_TRUE(MessagesFor(b_, {WM_CHAR}).empty());
+  // And back again.
+  session_->HostFocusGained(b_);
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), b_);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), b_);
+}
+
+TEST_F(FocusTest, TheHostsFocusChangesNothingWhereItCannotGo) {
+  struct Case {
+    const char* what;
+    std::function<HWND()> target;  // the window the host focuses
+  };
+  const std::vector<Case> cases = {
+      {"a frame disabled under a modal dialog",
+       [this] {
+         WinEnableWindow(a_, FALSE);
+         return a_;
+       }},
+      {"a popup (an open pull-down)", [this] { return TopLevel(10, 10, 20, 20, CLR_WHITE); }},
+      {"the frame already active", [this] { return b_; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WinEnableWindow(a_, TRUE);
+    WinSetFocus(HWND_DESKTOP, aChild_);
+    WinSetFocus(HWND_DESKTOP, b_);
+    const HWND target = c.target();
+    Pump();
+    ClearLog();
+    session_->HostFocusGained(target);
+    Pump();
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP, FALSE), b_);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), b_);
+    EXPECT_TRUE(Trail().empty());
+  }
+}
+
+}  // namespace
+}  // namespace wintest

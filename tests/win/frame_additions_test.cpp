@@ -1,11 +1,13 @@
 // What a program adds to a standard window after making it: a pull-down
 // from a menu template of its own (WinLoadMenu, MM_INSERTITEM), keys from
 // an accelerator table of its own joined to the frame's (WinLoadAccelTable,
-// WinCopyAccelTable, WinCreateAccelTable, WinSetAccelTable), a status line
-// (FID_STATUSLINE) laid out below the other frame controls, and text put on
-// the desktop's clipboard.
+// WinCopyAccelTable, WinCreateAccelTable, WinSetAccelTable), a control of
+// its own laid out among the frame controls by subclassing the frame
+// (WM_QUERYFRAMECTLCOUNT, WM_FORMATFRAME, WinCalcFrameRect), and text put
+// on the desktop's clipboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/win/control_session.h"
@@ -116,29 +118,81 @@ TEST_F(FrameAdditionsTest, AJoinedTableKeepsTheFramesKeysAndAddsItsOwn) {
   WinDestroyAccelTable(now);
 }
 
-TEST_F(FrameAdditionsTest, TheStatusLineLiesBelowEverythingAtItsOwnHeight) {
-  const HWND status = WinCreateWindow(frame_, kClient, "", WS_VISIBLE, 0, 0, 0, 30, frame_, HWND_TOP, FID_STATUSLINE,
-                                      nullptr, nullptr);
+// A subclass that lays a control of its own, 30 pixels high, along the
+// frame's bottom edge, below the horizontal scroll bar: the published way.
+constexpr USHORT kOwnControl = 0x0300;
+constexpr LONG kOwnHeight = 30;
+PFNWP frameProc = nullptr;
+
+MRESULT WithOwnControl(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_QUERYFRAMECTLCOUNT:
+      return MRFROMSHORT(SHORT1FROMMR(frameProc(frame, msg, mp1, mp2)) + 1);
+    case WM_FORMATFRAME: {
+      auto* swps = static_cast<SWP*>(PVOIDFROMMP(mp1));
+      const RECTL area = *static_cast<RECTL*>(PVOIDFROMMP(mp2));
+      const USHORT n = SHORT1FROMMR(frameProc(frame, msg, mp1, mp2));
+      // Every control but the action bar moves up; those that reach above
+      // the client's bottom keep their top edge.
+      const HWND client = WinWindowFromID(frame, FID_CLIENT);
+      const SHORT clientBottom = std::find_if(swps, swps + n, [&](const SWP& s) { return s.hwnd == client; })->y;
+      for (USHORT i = 0; i < n; ++i) {
+        SWP& s = swps[i];
+        if (s.y > clientBottom) continue;
+        const bool reaches = s.y + s.cy > clientBottom;
+        s.y = static_cast<SHORT>(s.y + kOwnHeight);
+        if (reaches) s.cy = static_cast<SHORT>(s.cy - kOwnHeight);
+      }
+      static_cast<RECTL*>(PVOIDFROMMP(mp2))->yBottom += kOwnHeight;
+      swps[n] = SWP{SWP_MOVE | SWP_SIZE, static_cast<SHORT>(kOwnHeight), static_cast<SHORT>(area.xRight - area.xLeft),
+                    static_cast<SHORT>(area.yBottom), static_cast<SHORT>(area.xLeft), NULLHANDLE,
+                    WinWindowFromID(frame, kOwnControl)};
+      return MRFROMSHORT(n + 1);
+    }
+    default:
+      return frameProc(frame, msg, mp1, mp2);
+  }
+}
+
+TEST_F(FrameAdditionsTest, ASubclassedFrameLaysOutAControlOfItsOwn) {
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(frame_, WM_QUERYFRAMECTLCOUNT, nullptr, nullptr)), 4);
+  const HWND own = WinCreateWindow(frame_, kClient, "", WS_VISIBLE, 0, 0, 0, 0, frame_, HWND_TOP, kOwnControl, nullptr,
+                                   nullptr);
+  frameProc = WinSubclassWindow(frame_, WithOwnControl);
+  ASSERT_NE(frameProc, nullptr);
+  EXPECT_EQ(WinSubclassWindow(0xDEAD, WithOwnControl), nullptr);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(frame_, WM_QUERYFRAMECTLCOUNT, nullptr, nullptr)), 5);
   WinSendMsg(frame_, WM_UPDATEFRAME, nullptr, nullptr);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     Pump();
     RECTL f{};
     WinQueryWindowRect(frame_, &f);
-    const RECTL s = session_->Rect(status);
+    const RECTL s = session_->Rect(own);
     const RECTL h = session_->Rect(WinWindowFromID(frame_, FID_HORZSCROLL));
     const RECTL v = session_->Rect(WinWindowFromID(frame_, FID_VERTSCROLL));
     const RECTL c = session_->Rect(client_);
     EXPECT_EQ(s.xLeft, 0);
     EXPECT_EQ(s.yBottom, 0);
     EXPECT_EQ(s.xRight, f.xRight);
-    EXPECT_EQ(s.yTop, 30);
-    EXPECT_EQ(h.yBottom, 30);
+    EXPECT_EQ(s.yTop, kOwnHeight);
+    EXPECT_EQ(h.yBottom, kOwnHeight);
     EXPECT_EQ(v.yBottom, h.yTop);
     EXPECT_EQ(c.yBottom, h.yTop);
+    EXPECT_EQ(c.xRight, v.xLeft);
     EXPECT_EQ(c.yTop, session_->Rect(bar_).yBottom);
+    // The frame and its client's rectangle, either way round.
+    for (const bool fromFrame : {true, false}) {
+      RECTL r = fromFrame ? f : c;
+      const RECTL& expected = fromFrame ? c : f;
+      ASSERT_TRUE(WinCalcFrameRect(frame_, &r, fromFrame ? TRUE : FALSE));
+      EXPECT_EQ((std::vector<LONG>{r.xLeft, r.yBottom, r.xRight, r.yTop}),
+                (std::vector<LONG>{expected.xLeft, expected.yBottom, expected.xRight, expected.yTop}))
+          << fromFrame;
+    }
     session_->ResizeHost(frame_, 400, 300);  // the next round: the same layout at another size
   }
+  EXPECT_FALSE(WinCalcFrameRect(client_, nullptr, TRUE));
 }
 
 TEST_F(FrameAdditionsTest, TextGoesOnTheDesktopsClipboard) {

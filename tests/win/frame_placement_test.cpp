@@ -10,56 +10,33 @@
 namespace {
 
 struct ShellCase {
-  LONG width, height, dpi;
-  bool fortyLines;  // the area has room for 40 dump lines
+  LONG width, height;
+  display::FrameExtents decorations;
 };
 
-win::ShellSizes SizesFor(const ShellCase& c) {
-  win::ShellSizes s;
-  s.areaWidth = c.width;
-  s.areaHeight = c.height;
-  s.decorations = {1, 1, 20, 5};
-  s.cell = win::DumpCellEstimate(c.dpi, c.dpi);
-  const LONG bar = 16 * c.dpi / 96;
-  s.vertScrollWidth = s.horzScrollHeight = bar;
-  s.menuHeight = 20 * c.dpi / 96;
-  return s;
-}
-
-TEST(ShellPlacement, FitsTheDumpAndKeepsTheDecoratedFrameOnTheArea) {
+// Three quarters of the area each way, decorations included, centred.
+TEST(ShellPlacement, TakesThreeQuartersOfTheAreaCentred) {
   const ShellCase cases[] = {
-      {1024, 768, 96, true}, {1280, 1024, 96, true}, {1920, 1080, 96, true},
-      {2560, 1600, 192, true},  {1024, 600, 96, false}, {2560, 2048, 192, true}, {800, 500, 96, false},
+      {1024, 768, {1, 1, 20, 5}}, {1920, 1080, {1, 1, 20, 5}}, {2560, 1600, {2, 2, 40, 10}},
+      {800, 500, {0, 0, 0, 0}},   {400, 300, {5, 5, 30, 5}},
   };
   for (const ShellCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
-    const win::ShellSizes s = SizesFor(c);
-    const win::FramePlacement p = win::ShellPlacement(s);
-    // The client beside the bar holds the 76 cells of a line.
-    EXPECT_GE(p.cx - s.vertScrollWidth, 76 * s.cell.cx);
-    const LONG fortyLines = s.menuHeight + 41 * s.cell.cy + 2 + s.horzScrollHeight;
-    if (c.fortyLines) {
-      EXPECT_EQ(p.cy, fortyLines);
-    } else {
-      EXPECT_EQ(p.cy, std::min(c.height - 20 - 5, c.height * 4 / 5));
-    }
-    // The whole frame, decorations included, on the area and centred.
-    EXPECT_GE(p.x - 1, 0);
-    EXPECT_LE(p.x + p.cx + 1, c.width);
-    EXPECT_GE(p.y - 5, 0);
-    EXPECT_LE(p.y + p.cy + 20, c.height);
-    EXPECT_LE(std::abs((p.x - 1) - (c.width - (p.x + p.cx + 1))), 1);
-    EXPECT_LE(std::abs((p.y - 5) - (c.height - (p.y + p.cy + 20))), 1);
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const win::FramePlacement p = win::ShellPlacement({c.width, c.height, c.decorations});
+    const display::FrameExtents& e = c.decorations;
+    EXPECT_EQ(p.cx + e.left + e.right, c.width * 3 / 4);
+    EXPECT_EQ(p.cy + e.top + e.bottom, c.height * 3 / 4);
+    EXPECT_LE(std::abs((p.x - e.left) - (c.width - (p.x + p.cx + e.right))), 1);
+    EXPECT_LE(std::abs((p.y - e.bottom) - (c.height - (p.y + p.cy + e.top))), 1);
   }
 }
 
-TEST(ShellPlacement, NeverLargerThanTheArea) {
-  win::ShellSizes s = SizesFor({400, 300, 192, false});
-  const win::FramePlacement p = win::ShellPlacement(s);
-  EXPECT_EQ(p.cx + 2, 400);
-  EXPECT_EQ(p.cy, 300 * 4 / 5);
-  EXPECT_EQ(p.x, 1);
-  EXPECT_EQ(p.y, (300 - 25 - p.cy) / 2 + 5);
+// Decorations larger than three quarters of the area leave the frame a
+// pixel, still on the area.
+TEST(ShellPlacement, NeverNothingAndNeverLargerThanTheArea) {
+  const win::FramePlacement p = win::ShellPlacement({40, 40, {20, 20, 20, 20}});
+  EXPECT_EQ(p.cx, 1);
+  EXPECT_EQ(p.cy, 1);
 }
 
 TEST(Icon, ParsesMasksAndColours) {

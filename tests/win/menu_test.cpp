@@ -1,4 +1,5 @@
 // The action bar and its pull-downs, by keyboard and mouse.
+#include "platform/win/controls/menu.h"
 #include "tests/win/control_session.h"
 
 namespace ctltest {
@@ -222,6 +223,64 @@ TEST_F(MenuTest, HelpHookFromOpenPulldown) {
   EXPECT_EQ(HelpCalls(), (std::vector<HelpCall>{{HLPM_MENU, 10, 11}, {HLPM_MENU, 17, 18}, {HLPM_MENU, FID_MENU, 17}}));
   EXPECT_TRUE(Got({WM_HELP}).empty());
   WinReleaseHook(session_->hab(), HMQ_CURRENT, HK_HELP, RecordHelp, 0);
+}
+
+}  // namespace
+}  // namespace ctltest
+
+namespace ctltest {
+namespace {
+
+// A pull-down ends when the program loses the host's keyboard focus (the
+// user clicks another program or the desktop) or another of its frames
+// gains it; a move of the focus between the frame and its own pull-down
+// (a host that focuses pull-downs) keeps it open.
+TEST_F(MenuTest, APulldownEndsWhenTheHostsFocusLeavesIt) {
+  ULONG flags = FCF_TITLEBAR;
+  const HWND other = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, nullptr, "", 0, NULLHANDLE, 0, nullptr);
+  ASSERT_NE(other, NULLHANDLE);
+  struct Case {
+    const char* what;
+    std::function<void(HWND pulldown)> focusMoves;
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {"to another program", [this](HWND) { session_->HostFocusLost(frame_); }, false},
+      {"to another of the program's frames",
+       [this, other](HWND) {
+         session_->HostFocusLost(frame_);
+         session_->HostFocusGained(other);
+       },
+       false},
+      {"from the frame to its pull-down",
+       [this](HWND pulldown) {
+         session_->HostFocusLost(frame_);
+         session_->HostFocusGained(pulldown);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WinSetFocus(HWND_DESKTOP, client_);
+    session_->Key(VK_F10);
+    session_->Key(VK_DOWN);
+    Pump();
+    const HWND pulldown = OpenPulldown();
+    ASSERT_NE(pulldown, NULLHANDLE);
+    c.focusMoves(pulldown);
+    Pump();
+    EXPECT_EQ(OpenPulldown() != NULLHANDLE, c.stays);
+    EXPECT_EQ(controls::IsMenuActive(bar_), c.stays);
+    if (c.stays) {
+      session_->Key(VK_ESC);
+      session_->Key(VK_ESC);
+      Pump();
+    }
+    EXPECT_EQ(OpenPulldown(), NULLHANDLE);
+    EXPECT_TRUE(Commands().empty());
+  }
+  WinSetActiveWindow(HWND_DESKTOP, frame_);
+  EXPECT_EQ(session_->Focus(), client_) << "the frame keeps the focus it had before the menu";
 }
 
 }  // namespace

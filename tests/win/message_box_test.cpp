@@ -2,9 +2,12 @@
 // MBID_ERROR without a window system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/testing/driver.h"
+#include "platform/win/message_box/message_box.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "tests/win/plain_client.h"
@@ -179,12 +182,76 @@ TEST(MessageBox, SystemModalStopBoxShowsTheStopIconAndCaption) {
                     title = p.Host(box)->Spec().title;
                     const display::Surface pixels = p.Pixels(box);
                     for (int y = 0; y < pixels.Height(); ++y)
-                      for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xFF0000;
+                      for (int x = 0; x < pixels.Width(); ++x) red += pixels.At(x, y) == 0xC01C28;
                     p.Key(VK_ENTER);
                   }});
   EXPECT_EQ(title, "Error");
   EXPECT_GT(red, 200u);  // the red stop disc
   EXPECT_EQ(run.result, MBID_OK);
+}
+
+// A pixel of an edge blended from the icon's colour into the face's.
+bool BetweenIconAndFace(display::Pixel px, display::Pixel icon) {
+  constexpr display::Pixel kFace = 0xCCCCCC;
+  if (px == icon || px == kFace) return false;
+  for (int shift : {16, 8, 0}) {
+    const unsigned p = (px >> shift) & 0xFF, a = (icon >> shift) & 0xFF, b = (kFace >> shift) & 0xFF;
+    if (p < std::min(a, b) || p > std::max(a, b)) return false;
+  }
+  return true;
+}
+
+// The desktop's icons for the styles that ask for one, none for the others,
+// each as large as the text's resolution makes 32 pixels at 96 dpi, with
+// smooth edges (pixels between the icon's colour and the face).
+TEST(MessageBox, IconsFollowTheStyleAtTheDisplaysResolution) {
+  struct Case {
+    const char* what;
+    USHORT style;
+    display::Pixel main;  // the icon's largest colour; 0 for none
+    display::Pixel edge;  // its outermost colour
+  };
+  const Case cases[] = {
+      {"error", MB_OK | MB_ERROR, 0xC01C28, 0xC01C28},
+      {"warning", MB_OK | MB_WARNING, 0xF6D32D, 0xC88800},
+      {"information", MB_OK | MB_INFORMATION, 0x3584E4, 0x3584E4},
+      {"question", MB_YESNO | MB_QUERY, 0x3584E4, 0x3584E4},
+      {"no icon", MB_OK, 0, 0},
+  };
+  const display::Pixel icons[] = {0xC01C28, 0xF6D32D, 0x3584E4};
+  for (int dpi : {96, 192}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dpi) + " dpi");
+      BoxRun run;
+      size_t main = 0, anyIcon = 0, blended = 0;
+      driver::ScreenOptions screen;
+      screen.dpiX = screen.dpiY = dpi;
+      driver::RunMain(BoxProgram(run, "Text of the box", nullptr, c.style), {},
+                      {[&](driver::Probe& p) {
+                        const HWND box = BoxFrame(p);
+                        ASSERT_NE(box, NULLHANDLE);
+                        const display::Surface pixels = p.Pixels(box);
+                        for (int y = 0; y < pixels.Height(); ++y) {
+                          for (int x = 0; x < pixels.Width(); ++x) {
+                            const display::Pixel px = pixels.At(x, y);
+                            main += px == c.main;
+                            anyIcon += std::count(std::begin(icons), std::end(icons), px);
+                            blended += c.main != 0 && BetweenIconAndFace(px, c.edge);
+                          }
+                        }
+                        p.Key(VK_ESC);
+                      }},
+                      screen);
+      const size_t side = static_cast<size_t>(32 * dpi / 96);
+      if (c.main == 0) {
+        EXPECT_EQ(anyIcon, 0u);
+        continue;
+      }
+      EXPECT_GT(main, side * side / 4) << "the icon is drawn at the display's resolution";
+      EXPECT_LT(main, side * side) << "the icon fits its square";
+      EXPECT_GT(blended, side / 2) << "its edges are smooth";
+    }
+  }
 }
 
 TEST(MessageBox, QuitInsideTheLoopEndsItAndReachesTheOuterLoop) {
@@ -312,6 +379,78 @@ TEST(MessageBox, ErrorWithoutWindowSystem) {
   EXPECT_EQ(WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Pallador - internal processing error. Program will exit.",
                           "Error", 0, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL),
             MBID_ERROR);
+}
+
+}  // namespace
+
+namespace {
+
+// Long names: the box, its title bar and its OK button stay on the work
+// area; the text loses the middle of its longest paragraph to "...", so a
+// name keeps its start and its end.
+TEST(MessageBox, ALongNameIsShortenedInTheMiddleToFitTheWorkArea) {
+  struct Case {
+    const char* what;
+    std::string name;
+  };
+  std::string spaced;
+  while (spaced.size() < 100000) spaced += "a name with blanks ";
+  const Case cases[] = {
+      {"a dropped name of 4 KB", "/tmp/" + std::string(4096, 'n') + ".bin"},
+      {"an argument of 100 KB with blanks", spaced + "end.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxRun run;
+    const std::string text = "Unable to open file\n" + c.name + "\nNo such file or directory";
+    RECTL frame{}, ok{};
+    std::string shown;
+    driver::ScreenOptions screen;
+    screen.decorations = {4, 4, 30, 4};  // a window manager's title bar and borders
+    driver::RunMain(BoxProgram(run, text.c_str(), nullptr, MB_OK), {}, {[&](driver::Probe& p) {
+                      const HWND box = BoxFrame(p);
+                      ASSERT_NE(box, NULLHANDLE);
+                      frame = p.ScreenRect(box);
+                      ok = p.ScreenRect(p.FindWindow({.className = WC_BUTTON, .text = "OK"}));
+                      p.Key(VK_ENTER);
+                    }},
+                    screen);
+    EXPECT_GE(frame.yBottom - 4, 0);
+    EXPECT_LE(frame.yTop + 30, 768) << "room for the title bar";
+    EXPECT_GE(ok.yBottom, 0);
+    EXPECT_EQ(run.result, MBID_OK);
+  }
+}
+
+TEST(MessageBoxFit, TheLongestParagraphLosesItsMiddle) {
+  // One line for every ten bytes of a paragraph, at least one.
+  const auto lines = [](const std::string& t) {
+    size_t n = 0, from = 0;
+    for (;;) {
+      const size_t at = t.find('\n', from);
+      const size_t len = (at == std::string::npos ? t.size() : at) - from;
+      n += std::max<size_t>((len + 9) / 10, 1);
+      if (at == std::string::npos) return n;
+      from = at + 1;
+    }
+  };
+  EXPECT_EQ(win::ShortenToFit("short\ntext", 5, 10, lines), "short\ntext") << "what fits stays";
+  const std::string name = "BEGIN" + std::string(200, 'x') + "END";
+  const std::string fitted = win::ShortenToFit("Unable\n" + name + "\nwhy", 6, 10, lines);
+  EXPECT_LE(lines(fitted), 6u);
+  EXPECT_EQ(fitted.rfind("Unable\nBEGIN", 0), 0u) << fitted;
+  EXPECT_NE(fitted.find("..."), std::string::npos) << fitted;
+  EXPECT_NE(fitted.find("END\nwhy"), std::string::npos) << fitted;
+  EXPECT_GE(fitted.size(), 35u) << "no more is left out than needed: " << fitted;
+  // A UTF-8 name is never cut inside a character.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xC3\xA9";
+  const std::string cut = win::ShortenToFit(wide, 2, 10, lines);
+  for (size_t i = 0; i + 1 < cut.size(); ++i) {
+    if (static_cast<unsigned char>(cut[i]) == 0xC3) {
+      EXPECT_EQ(static_cast<unsigned char>(cut[i + 1]), 0xA9);
+    }
+  }
 }
 
 }  // namespace

@@ -86,8 +86,13 @@ class HeadlessDisplay : public Display {
   // as a request to stop; a handler set for the test runs first.
   bool KeepAlive() override;
   void SetKeepAliveHandler(std::function<void()> handler) { keepAliveHandler_ = std::move(handler); }
-  std::string ClipboardText() const override { return clipboard_; }
+  using Display::ClipboardText;
+  std::string ClipboardText(size_t atMost) const override { return clipboard_.substr(0, atMost); }
   void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+  void SetPrimarySelection(std::function<std::string()> render) override { primary_ = std::move(render); }
+  std::string PrimarySelectionText(size_t atMost) const override {
+    return primary_ ? primary_().substr(0, atMost) : std::string();
+  }
   bool IsHeadless() const override { return true; }
   uint64_t NowMs() const override { return clock_; }
   // Looked at without waiting whenever no event is queued.
@@ -157,6 +162,7 @@ class HeadlessDisplay : public Display {
   Cursor cursor_ = Cursor::Arrow;
   bool deferPresents_ = false;
   std::string clipboard_;
+  std::function<std::string()> primary_;  // SetPrimarySelection's
   int watched_ = -1;
 };
 

@@ -9,10 +9,17 @@
 #include "platform/display/sdl/sdl_sound.h"
 #include "platform/display/sdl/sdl_window.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/x11/x11_desktop.h"
 #include "platform/display/sdl/x11/x11_errors.h"
 #include "platform/display/sdl/x11/xft_dpi.h"
 
 namespace display {
+
+void PrepareSdlEnvironment() {
+  // SDL opens libX11's input method as it starts, which compiles the
+  // compose table unless a cache of it is at hand.
+  sdl::OfferComposeCache();
+}
 
 std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
   return sdl::SdlDisplay::Open(error);
@@ -93,9 +100,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  // SDL opens libX11's input method as it starts, which compiles the
-  // compose table unless a cache of it is at hand.
-  OfferComposeCache();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -106,16 +110,19 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   if (driver == "x11") {
     OutliveStaleWindowErrors();
     EndOnBrokenConnection(EndForLostDisplay);
+    display->x11Driver_ = true;
   }
-  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   if (driver == "wayland" && !(display->wayland_ = WaylandDesktop::Open())) {
     error = "the Wayland compositor offers no shared memory for windows";
     return nullptr;
   }
   display->xftDpi_ = QueryXftDpi();
+  // One event type for every watched descriptor: SDL never takes one back.
+  if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) display->wakeType_ = type;
   SDL_StartTextInput();
   // Real tones for DosBeep and WinAlarm, from an audio device opened at
   // the first tone, never before.
@@ -126,6 +133,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
 
 SdlDisplay::~SdlDisplay() {
   waker_.reset();  // its thread ends before SDL does
+  x11_.reset();    // its window is on SDL's connection
   if (installedSound_) vexlor::kernel::SetSoundOutput(nullptr);
   if (buttonsHeld_ > 0) SDL_CaptureMouse(SDL_FALSE);
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
@@ -168,7 +176,10 @@ ScreenDpi SdlDisplay::Dpi() const {
 
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
-  return SdlWindow::Create(spec, wayland_.get(), error);
+  std::unique_ptr<SdlWindow> window = SdlWindow::Create(spec, wayland_.get(), error);
+  if (window && x11Driver_ && !x11_) x11_ = x11::X11Desktop::For(window->Host());
+  if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
+  return window;
 }
 
 void SdlDisplay::SetCursor(Cursor cursor) {
@@ -221,21 +232,37 @@ uint16_t SdlDisplay::WaitingInput() {
   return InputInSdlQueue();
 }
 
-std::string SdlDisplay::ClipboardText() const {
+std::string SdlDisplay::ClipboardText(size_t atMost) const {
+  if (x11Driver_) return x11_ ? x11_->Clipboard(atMost) : std::string();
   if (!SDL_HasClipboardText()) return {};
   char* text = SDL_GetClipboardText();
   if (!text) return {};
   std::string out(text);
   SDL_free(text);
+  if (out.size() > atMost) out.resize(atMost);
   return out;
 }
 
-void SdlDisplay::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+void SdlDisplay::SetClipboardText(const std::string& utf8) {
+  if (x11Driver_) {
+    if (x11_) x11_->SetClipboard(utf8);
+    return;
+  }
+  SDL_SetClipboardText(utf8.c_str());
+}
+
+void SdlDisplay::SetPrimarySelection(std::function<std::string()> render) {
+  if (x11_) x11_->SetPrimary(std::move(render));
+}
+
+std::string SdlDisplay::PrimarySelectionText(size_t atMost) const {
+  return x11_ ? x11_->Primary(atMost) : std::string();
+}
 
 void SdlDisplay::WatchDescriptor(int fd) {
   waker_.reset();
   wakeTaken_ = false;
-  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd);
+  if (fd >= 0) waker_ = std::make_unique<DescriptorWaker>(fd, wakeType_);
 }
 
 bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {

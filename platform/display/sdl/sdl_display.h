@@ -16,6 +16,9 @@
 namespace display::sdl {
 
 class WaylandDesktop;
+namespace x11 {
+class X11Desktop;
+}
 
 class SdlDisplay : public Display {
  public:
@@ -33,8 +36,11 @@ class SdlDisplay : public Display {
   void SetCursor(Cursor cursor) override;
   bool KeepAlive() override;
   uint16_t WaitingInput() override;
-  std::string ClipboardText() const override;
+  using Display::ClipboardText;
+  std::string ClipboardText(size_t atMost) const override;
   void SetClipboardText(const std::string& utf8) override;
+  void SetPrimarySelection(std::function<std::string()> render) override;
+  std::string PrimarySelectionText(size_t atMost) const override;
   bool IsHeadless() const override { return false; }
   void WatchDescriptor(int fd) override;
 
@@ -54,6 +60,11 @@ class SdlDisplay : public Display {
   bool pumpedOnce_ = false;
   std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
+  // On the X11 driver, from the first window on (which gives SDL's
+  // connection): the selections.
+  bool x11Driver_ = false;
+  std::unique_ptr<x11::X11Desktop> x11_;
   std::unique_ptr<DescriptorWaker> waker_;  // WatchDescriptor's
   bool wakeTaken_ = false;  // a wake-up was given out by the last WaitEvent
   FocusHeldKeys focusHeld_;

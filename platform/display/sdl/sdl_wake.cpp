@@ -1,18 +1,18 @@
 #include "platform/display/sdl/sdl_wake.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <system_error>
 
 namespace display::sdl {
 
-DescriptorWaker::DescriptorWaker(int fd) : fd_(fd), stop_(::eventfd(0, EFD_CLOEXEC)) {
-  const Uint32 type = SDL_RegisterEvents(1);
-  if (type == static_cast<Uint32>(-1) || stop_ < 0) return;
-  eventType_ = type;
+DescriptorWaker::DescriptorWaker(int fd, Uint32 eventType, PollCall poll)
+    : fd_(fd), stop_(::eventfd(0, EFD_CLOEXEC)), poll_(poll) {
+  if (eventType == 0 || stop_ < 0) return;
+  eventType_ = eventType;
   try {
     thread_ = std::thread([this] { Watch(); });
   } catch (const std::system_error&) {
@@ -45,7 +45,10 @@ void DescriptorWaker::Rearm() {
 void DescriptorWaker::Watch() {
   for (;;) {
     pollfd fds[2] = {{fd_, POLLIN, 0}, {stop_, POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0) continue;  // a signal: wait again
+    if (poll_(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;  // a signal: wait again
+      return;                        // nothing will wake us again
+    }
     if (fds[1].revents != 0 || (fds[0].revents & POLLNVAL) != 0) return;
     if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) == 0) continue;
     std::unique_lock<std::mutex> lock(mutex_);

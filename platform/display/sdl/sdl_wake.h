@@ -2,10 +2,13 @@
 // of its own sleeps in poll() on the descriptor and pushes one SDL user
 // event when it is readable, then sleeps until the event has been taken
 // and the descriptor read (Rearm), so a descriptor left readable never
-// spins.  Nothing runs while the descriptor stays quiet.
+// spins.  Nothing runs while the descriptor stays quiet.  A poll() that
+// fails for any reason but a signal ends the thread: no more wake-ups, as
+// where no thread can be had.
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <poll.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -15,9 +18,13 @@ namespace display::sdl {
 
 class DescriptorWaker {
  public:
-  // Watches fd, which must stay open while the waker lives.  Without an
-  // SDL event type to spare (or an eventfd) it wakes nothing.
-  explicit DescriptorWaker(int fd);
+  using PollCall = int (*)(pollfd* fds, nfds_t count, int timeoutMs);
+
+  // Watches fd, which must stay open while the waker lives, and pushes SDL
+  // events of eventType, registered once by the owner (SDL has a few
+  // thousand to give out, for the life of the process).  Without an event
+  // type (0) or an eventfd it wakes nothing.  `poll` is ::poll but in tests.
+  DescriptorWaker(int fd, Uint32 eventType, PollCall poll = ::poll);
   ~DescriptorWaker();
   DescriptorWaker(const DescriptorWaker&) = delete;
   DescriptorWaker& operator=(const DescriptorWaker&) = delete;
@@ -34,6 +41,7 @@ class DescriptorWaker {
   int fd_;
   int stop_;  // an eventfd that ends the thread's poll
   Uint32 eventType_ = 0;
+  PollCall poll_;
   std::mutex mutex_;
   std::condition_variable armed_;
   bool waiting_ = false;  // a wake-up is out, not yet taken

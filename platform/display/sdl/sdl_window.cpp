@@ -1,7 +1,9 @@
 #include "platform/display/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/common/trace.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
 #include "platform/display/sdl/wayland/wayland_surface.h"
 #include "platform/display/sdl/x11/x11_window_manager.h"
@@ -92,8 +94,19 @@ SdlWindow* SdlWindow::FromId(uint32_t id) {
   return window ? static_cast<SdlWindow*>(SDL_GetWindowData(window, kWindowDataKey)) : nullptr;
 }
 
+// What the program asks of the host window (the display trace): a size
+// or a place, and the map that shows it.
+void SdlWindow::TraceRequest(const char* what, int a, int b) const {
+  if (!common::trace::On(common::trace::kDisplay)) return;
+  const bool size = what[0] != 'P';
+  common::trace::Write(common::trace::kDisplay, std::string("Request") + what + " window=" + std::to_string(id_) +
+                                                    (size ? " width=" : " x=") + std::to_string(a) +
+                                                    (size ? " height=" : " y=") + std::to_string(b));
+}
+
 SdlWindow::~SdlWindow() {
   wayland_.reset();  // its buffers before the surface they are attached to
+  dropSite_.reset();  // its filter before the X window goes
   SDL_DestroyWindow(window_);
 }
 
@@ -163,6 +176,7 @@ void SdlWindow::SetPosition(int x, int y) {
 }
 
 void SdlWindow::PlaceOnHost(int x, int y) {
+  TraceRequest("Place", x, y);
   if (kind_ == WindowKind::Popup) {
     SDL_SetWindowPosition(window_, x / scale_, y / scale_);
   } else {
@@ -201,6 +215,7 @@ void SdlWindow::SetSize(int width, int height) {
 
 // The host window to the surface's size.
 void SdlWindow::SizeOnHost() {
+  TraceRequest("Size", pixels_.Width(), pixels_.Height());
   SDL_SetWindowSize(window_, HostUnits(pixels_.Width(), scale_), HostUnits(pixels_.Height(), scale_));
 }
 
@@ -248,6 +263,7 @@ void SdlWindow::ShowOnHost() {
   ConfigurePending();
   shown_ = true;
   if (Minimized()) SDL_RestoreWindow(window_);
+  TraceRequest("Map", pixels_.Width(), pixels_.Height());
   SDL_ShowWindow(window_);
   // SDL gives a Wayland toplevel its parent only while both are shown.
   if (wayland_ && ownerId_ != 0)

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/display/display.h"
+#include "platform/display/sdl/x11/x11_desktop.h"
 
 namespace display::sdl {
 
@@ -59,6 +60,9 @@ class SdlWindow : public HostWindow {
   // Surface pixels per SDL window coordinate: the output's scale on
   // Wayland, 1 on X11.
   int Scale() const { return scale_; }
+  SDL_Window* Host() const { return window_; }
+  // Dropped files reach the window while `site` lives (X11).
+  void TakeDrops(x11::DropSiteHandle site) { dropSite_ = std::move(site); }
   void PresentAll() { Present(pixels_.Bounds()); }
   // SDL handled a change of the host window's state (focus, size, shown):
   // what the decorations redrew for it is shown.
@@ -69,6 +73,7 @@ class SdlWindow : public HostWindow {
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void ShowOnHost();
+  void TraceRequest(const char* what, int a, int b) const;
   void PlaceOnHost(int x, int y);
   void SizeOnHost();
   void ConfigurePending();
@@ -78,6 +83,7 @@ class SdlWindow : public HostWindow {
   SDL_Window* window_;
   int scale_;
   std::unique_ptr<WaylandSurface> wayland_;
+  x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show
   WindowKind kind_;
   bool resizable_;

@@ -13,10 +13,28 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
 // blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
 USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 
-// ---- Clipboard ---------------------------------------------------------
+// Why the last DosOpen that failed failed, as the host says it ("No such
+// file or directory", "Permission denied", "Is a directory"),
+// NUL-terminated in text (cut to length - 1 bytes).  FALSE when no DosOpen
+// has failed.
+BOOL DosQueryOpenFailure(PSZ text, USHORT length);
+
+// ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in
 // place of what it held; the text is taken as UTF-8 bytes.
 BOOL WinSetClipbrdText(HAB hab, PCSZ pszText);
+// The window's selection becomes the desktop's (X11's PRIMARY selection,
+// which a middle click pastes into another program), in place of what it
+// held; NULLHANDLE gives it up.  Nothing is copied now: when another
+// program asks for it, WM_RENDERSELECTION is sent to hwnd, which answers
+// with WinSetSelectionText during the message (no answer, or an empty
+// text, refuses the request).  TRUE where the desktop has such a
+// selection and hwnd is a window.
+BOOL WinSetSelectionOwner(HAB hab, HWND hwnd);
+inline constexpr USHORT WM_RENDERSELECTION = 0x0F82;
+// The selection's text (UTF-8 bytes), while WM_RENDERSELECTION is being
+// answered; FALSE at any other time.
+BOOL WinSetSelectionText(HAB hab, PCSZ pszText);
 
 // For a long operation on the message queue's thread: lets the host see
 // that the program is alive (the desktop's liveness checks are answered).
@@ -64,3 +82,21 @@ inline constexpr USHORT WM_DROPFILE = 0x0F81;
 // NUL-terminated in buf (cut to size - 1 bytes); its length, or 0 when
 // none is waiting.  Each WM_DROPFILE has one such name.
 USHORT WinQueryDroppedFile(HWND hwnd, PSZ buf, USHORT size);
+
+// ---- What a screen reader is told of the program's own windows ----------
+// The windows of the system classes tell a screen reader their role, text
+// and states by themselves; a window of the program's own class is a pane
+// unless the program says what it is.
+inline constexpr USHORT WAR_PANEL = 0;      // a pane: its window text names it
+inline constexpr USHORT WAR_TEXT = 1;       // read-only text: WinSetAccessibleText gives it
+inline constexpr USHORT WAR_STATUSBAR = 2;  // a status line: its window text is its text
+inline constexpr USHORT WAR_LABEL = 3;      // a label: its window text
+BOOL WinSetAccessibleRole(HWND hwnd, USHORT role);
+// The text a screen reader reads in the window in place of its window text,
+// with the caret and the selection [selStart, selEnd) as byte offsets into
+// it (the caret -1 for none), and a description of where the caret is.
+BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG selEnd, PCSZ description);
+// TRUE while a screen reader can listen (the desktop's accessibility bus
+// ran when the program started): only then are the texts of
+// WinSetAccessibleText read, so the program need not make them otherwise.
+BOOL WinQueryAccessible(HAB hab);

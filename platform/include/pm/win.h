@@ -55,7 +55,23 @@ inline constexpr USHORT WM_INITDLG = 0x003B;
 // Sent to the client windows when the session ends under the program (the
 // display went away): the last chance to save what the program keeps.
 inline constexpr USHORT WM_SAVEAPPLICATION = 0x003E;
+// Frame formatting.  WM_UPDATEFRAME asks a frame to lay out its controls
+// again (after one was added or removed).  The frame lays them out by
+// sending itself WM_QUERYFRAMECTLCOUNT (the answer: how many frame controls
+// it has) and WM_FORMATFRAME (mp1: an array of that many SWPs to fill;
+// mp2: a PRECTL that holds the frame rectangle to lay out, in the frame's
+// window coordinates, on entry and the client's rectangle on return; the
+// answer: how many SWPs were filled), and then places them with
+// WinSetMultWindowPos.  A program adds controls of its own to a frame by
+// subclassing it: it adds its count to the frame's answer to
+// WM_QUERYFRAMECTLCOUNT and, after the frame's WM_FORMATFRAME, moves the
+// frame's controls aside and appends its own SWPs.  WM_CALCFRAMERECT (mp1:
+// a PRECTL; mp2: TRUE to turn a frame rectangle into its client's, FALSE
+// for the reverse) is answered from the same formatting (WinCalcFrameRect).
+inline constexpr USHORT WM_FORMATFRAME = 0x0041;
 inline constexpr USHORT WM_UPDATEFRAME = 0x0042;
+inline constexpr USHORT WM_CALCFRAMERECT = 0x0053;
+inline constexpr USHORT WM_QUERYFRAMECTLCOUNT = 0x0059;
 inline constexpr USHORT WM_MOUSEMOVE = 0x0070;
 inline constexpr USHORT WM_BUTTON1DOWN = 0x0071;
 inline constexpr USHORT WM_BUTTON1UP = 0x0072;
@@ -161,6 +177,10 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
                      PVOID pCtlData, PVOID pPresParams);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
+// Gives hwnd the window procedure pfnwp and returns the one it had, which
+// the new procedure calls for what it leaves alone; null when hwnd is no
+// window or pfnwp is null.
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP pfnwp);
 
 // WinQueryWindow relationships.
 inline constexpr SHORT QW_NEXT = 0;
@@ -227,6 +247,8 @@ struct SWP {
 using PSWP = SWP*;
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs);
+// Each SWP of the array in turn, as WinSetWindowPos does it.
+BOOL WinSetMultWindowPos(HAB hab, PSWP pswp, USHORT cswp);
 BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp);
 BOOL WinQueryWindowRect(HWND hwnd, PRECTL prcl);
 BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, SHORT cwpt);
@@ -330,10 +352,11 @@ inline constexpr USHORT FID_MENU = 0x8005;
 inline constexpr USHORT FID_VERTSCROLL = 0x8006;
 inline constexpr USHORT FID_HORZSCROLL = 0x8007;
 inline constexpr USHORT FID_CLIENT = 0x8008;
-// A frame control of this system's own: a child of the frame with this id
-// is laid out along the frame's bottom edge, below the client and the
-// horizontal scroll bar, across the whole width, at the height it has.
-inline constexpr USHORT FID_STATUSLINE = 0x8010;
+
+// A frame rectangle (fClient TRUE) becomes the rectangle its client gets,
+// or a client rectangle (FALSE) the frame rectangle that gives it, with
+// the frame controls the frame has now (WM_CALCFRAMERECT).
+BOOL WinCalcFrameRect(HWND hwndFrame, PRECTL prcl, BOOL fClient);
 
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, PCSZ pszClientClass,
                         PCSZ pszTitle, ULONG styleClient, HMODULE hmod, USHORT idResources,
@@ -614,6 +637,10 @@ inline constexpr USHORT MB_ICONQUESTION = 0x0010;
 inline constexpr USHORT MB_ICONEXCLAMATION = 0x0020;
 inline constexpr USHORT MB_ICONASTERISK = 0x0030;
 inline constexpr USHORT MB_ICONHAND = 0x0040;
+inline constexpr USHORT MB_QUERY = MB_ICONQUESTION;
+inline constexpr USHORT MB_WARNING = MB_ICONEXCLAMATION;
+inline constexpr USHORT MB_INFORMATION = MB_ICONASTERISK;
+inline constexpr USHORT MB_ERROR = MB_ICONHAND;
 inline constexpr USHORT MB_DEFBUTTON1 = 0x0000;
 inline constexpr USHORT MB_DEFBUTTON2 = 0x0100;
 inline constexpr USHORT MB_DEFBUTTON3 = 0x0200;

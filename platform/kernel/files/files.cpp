@@ -20,6 +20,7 @@
 #include "platform/kernel/files/file_epoch.h"
 #include "platform/kernel/files/file_table.h"
 #include "platform/kernel/files/host_size.h"
+#include "platform/kernel/files/open_failure.h"
 #include "platform/kernel/files/output_devices.h"
 #include "platform/kernel/host_errors.h"
 #include "platform/kernel/kernel_trace.h"
@@ -123,8 +124,9 @@ void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
 
 }  // namespace
 
-static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*ulFileSize*/, USHORT /*usAttribute*/,
-                       USHORT fsOpenFlags, USHORT fsOpenMode, ULONG /*ulReserved*/) {
+// `hostError` gets the errno of a failure the host gave.
+static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, USHORT fsOpenFlags, USHORT fsOpenMode,
+                       int& hostError) {
   using namespace vexlor::kernel;
   if (pszFileName == nullptr || phf == nullptr) return ERROR_INVALID_PARAMETER;
   if (const USHORT rc = CheckOpenRequest(fsOpenFlags, fsOpenMode); rc != NO_ERROR) return rc;
@@ -134,12 +136,18 @@ static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*
 
   HostFd fd(::open(path.host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
-    const int error = errno;
-    return error == ENOENT ? MissingPathCode(path.host) : HostErrorToCode(error, HostOp::kOpen);
+    hostError = errno;
+    return hostError == ENOENT ? MissingPathCode(path.host) : HostErrorToCode(hostError, HostOp::kOpen);
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return HostErrorToCode(errno, HostOp::kOpen);
-  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (::fstat(fd.get(), &st) != 0) {
+    hostError = errno;
+    return HostErrorToCode(hostError, HostOp::kOpen);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    hostError = EISDIR;
+    return ERROR_ACCESS_DENIED;
+  }
 
   auto file = std::make_unique<OpenFile>();
   file->fd = std::move(fd);
@@ -155,8 +163,9 @@ static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG /*
 
 USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG ulFileSize, USHORT usAttribute,
                USHORT fsOpenFlags, USHORT fsOpenMode, ULONG ulReserved) {
-  const USHORT rc =
-      OpenCall(pszFileName, phf, pusAction, ulFileSize, usAttribute, fsOpenFlags, fsOpenMode, ulReserved);
+  int hostError = 0;
+  const USHORT rc = OpenCall(pszFileName, phf, pusAction, fsOpenFlags, fsOpenMode, hostError);
+  if (rc != NO_ERROR) vexlor::kernel::NoteOpenFailure(hostError, rc);
   return vexlor::kernel::Traced("DosOpen", rc, pszFileName, phf, pusAction, ulFileSize, usAttribute, fsOpenFlags,
                                 fsOpenMode, ulReserved);
 }

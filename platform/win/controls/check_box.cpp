@@ -32,19 +32,22 @@ void CheckBox::Click(USHORT code) {
 // pressed or disabled), a tick of two strokes while checked.
 void CheckBox::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG size, bool enabled) const {
   const LONG bottom = yMiddle - size / 2;
+  const SIZEL rim = BorderSize();
   FillBox(hps, x, bottom, x + size, bottom + size, kShadowColor);
-  FillBox(hps, x + 1, bottom + 1, x + size - 1, bottom + size - 1,
+  FillBox(hps, x + rim.cx, bottom + rim.cy, x + size - rim.cx, bottom + size - rim.cy,
           press_.Pressed() || !enabled ? kFaceColor : kLightColor);
   if (!checked_) return;
   const COLOR ink = enabled ? kTextColor : kDisabledTextColor;
   // The short stroke falls to the low point a third of the way across, the
-  // long one rises from there to the top right; each two pixels thick.
+  // long one rises from there to the top right; each about a sixth of the
+  // mark thick (two pixels at 96 dpi).
   const LONG inner = size - 4;
   const LONG lowX = inner / 3;
+  const LONG thick = std::max<LONG>(size / 6, 2);
   for (LONG i = 0; i <= inner; ++i) {
     const LONG y = i <= lowX ? lowX - i + inner / 3 : (i - lowX) * (inner - 1) / std::max<LONG>(inner - lowX, 1);
-    const LONG row = bottom + 2 + std::min(y, inner - 1);
-    FillBox(hps, x + 2 + i, row, x + 3 + i, row + 2, ink);
+    const LONG row = bottom + 2 + std::min(y, inner - thick + 1);
+    FillBox(hps, x + 2 + i, row, x + 3 + i, row + thick, ink);
   }
 }
 

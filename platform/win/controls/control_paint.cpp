@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/display.h"
+
 namespace controls {
 
 namespace {
@@ -22,6 +24,12 @@ void FillBox(HPS hps, const RECTL& box, COLOR color) {
 SIZEL BorderSize() {
   return {std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CXBORDER), 1),
           std::max<LONG>(WinQuerySysValue(HWND_DESKTOP, SV_CYBORDER), 1)};
+}
+
+LONG ScaledToDisplay(LONG pixelsAt96) {
+  const display::Display* d = display::CurrentDisplay();
+  const int dpi = d != nullptr ? d->Dpi().y : 96;
+  return dpi > 96 ? (pixelsAt96 * dpi + 48) / 96 : pixelsAt96;
 }
 
 void OutlineBox(HPS hps, const RECTL& box, COLOR color) {
@@ -80,8 +88,11 @@ void DrawMnemonicLine(HPS hps, const MnemonicText& text, LONG x, LONG yTop, COLO
                       COLOR background) {
   DrawTextLine(hps, text.shown, x, yTop, color, background);
   if (text.mnemonic < 0) return;
-  const LONG before = TextWidth(hps, text.shown.substr(0, text.mnemonic));
-  const LONG width = TextWidth(hps, text.shown.substr(text.mnemonic, 1));
+  // A line's measure leaves out the spaces that end it, so the letter's
+  // place is the width up to and with it, less its own.
+  const std::string letter = text.shown.substr(static_cast<size_t>(text.mnemonic), 1);
+  const LONG width = TextWidth(hps, letter);
+  const LONG before = TextWidth(hps, text.shown.substr(0, static_cast<size_t>(text.mnemonic) + 1)) - width;
   const LineMetrics metrics = TextLineMetrics(hps);
   const LONG baseline = yTop - metrics.height + metrics.descender;
   FillBox(hps, x + before, baseline - 2, x + before + width, baseline - 1, color);

@@ -25,6 +25,10 @@ void FillBox(HPS hps, const RECTL& box, COLOR color);
 // The width and height of a border line: one pixel at 96 dpi, more at
 // higher resolutions (SV_CXBORDER, SV_CYBORDER).
 SIZEL BorderSize();
+// A size of the controls' own drawing (a mark, a gap) given in pixels at
+// 96 dpi, at the display's vertical resolution, as the fonts and the
+// system values grow with it.
+LONG ScaledToDisplay(LONG pixelsAt96);
 // A border-line outline just inside the box.
 void OutlineBox(HPS hps, const RECTL& box, COLOR color);
 // A raised (or, when pressed, sunken) face: light top-left edge, shadow

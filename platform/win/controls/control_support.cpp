@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/win/accessible_windows.h"
 namespace controls {
 
 bool NotifyOwner(HWND control, USHORT code) {
+  win::AccessibleChanged(control);
   const HWND owner = OwnerOf(control);
   if (owner != NULLHANDLE)
     WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(WindowId(control), code), MPFROMHWND(control));

@@ -243,7 +243,9 @@ void EntryField::Clear() {
 void EntryField::Paste() {
   if (!Enabled()) return;
   display::Display* d = display::CurrentDisplay();
-  const std::string line = d ? FirstLine(d->ClipboardText()) : std::string();
+  // No more than the field can hold (and a byte, to tell a text cut to
+  // fit) is read of the clipboard, however much another program offers.
+  const std::string line = d ? FirstLine(d->ClipboardText(text_.Limit() + 1)) : std::string();
   if (line.empty()) return;  // nothing to paste leaves everything as it is
   bool cut = false;
   const EditResult result = text_.InsertFitting(line, cut);

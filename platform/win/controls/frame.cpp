@@ -4,6 +4,7 @@
 
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
+#include "platform/win/region.h"
 
 namespace controls {
 
@@ -17,44 +18,89 @@ struct FrameRecord {
 
 FrameRecord* RecordOf(HWND hwnd) { return StateOf<FrameRecord>(hwnd); }
 
-void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
-  if (hwnd == NULLHANDLE) return;
-  WinSetWindowPos(hwnd, NULLHANDLE, static_cast<SHORT>(x), static_cast<SHORT>(y),
-                  static_cast<SHORT>(std::max<LONG>(cx, 0)), static_cast<SHORT>(std::max<LONG>(cy, 0)),
-                  SWP_MOVE | SWP_SIZE);
+// The frame controls a frame lays out itself, in the order it formats them.
+constexpr USHORT kStandardControls[] = {FID_MENU, FID_VERTSCROLL, FID_HORZSCROLL, FID_CLIENT};
+
+USHORT StandardControlCount(HWND frame) {
+  USHORT count = 0;
+  for (USHORT id : kStandardControls) count += WinWindowFromID(frame, id) != NULLHANDLE ? 1 : 0;
+  return count;
 }
 
-// The height of the status line (FID_STATUSLINE), which keeps the height
-// it was given; 0 without one.
-LONG StatusLineHeight(HWND frame) {
-  const HWND status = WinWindowFromID(frame, FID_STATUSLINE);
-  if (status == NULLHANDLE) return 0;
-  RECTL r{};
-  WinQueryWindowRect(status, &r);
-  return r.yTop - r.yBottom;
+SWP Placed(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
+  return SWP{SWP_MOVE | SWP_SIZE, static_cast<SHORT>(std::max<LONG>(cy, 0)), static_cast<SHORT>(std::max<LONG>(cx, 0)),
+             static_cast<SHORT>(y), static_cast<SHORT>(x), NULLHANDLE, hwnd};
 }
 
-// Only what no frame control covers: the corner between the two scroll
-// bars, and the client's place when there is no client.
+// WM_FORMATFRAME: the action bar along the top, the vertical bar at the
+// right, the horizontal bar along the bottom and the client in the rest of
+// `area`; the client's rectangle goes back in `area`.
+USHORT FormatControls(HWND frame, SWP* swps, RECTL& area) {
+  const HWND menu = WinWindowFromID(frame, FID_MENU);
+  const HWND vert = WinWindowFromID(frame, FID_VERTSCROLL);
+  const HWND horz = WinWindowFromID(frame, FID_HORZSCROLL);
+  const HWND client = WinWindowFromID(frame, FID_CLIENT);
+  const LONG menuHeight = menu != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0;
+  const LONG vertWidth = vert != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0;
+  const LONG horzHeight = horz != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
+  const RECTL r = area;
+  const LONG width = r.xRight - r.xLeft;
+  const LONG top = r.yTop - menuHeight;
+  const LONG bottom = r.yBottom + horzHeight;
+  USHORT n = 0;
+  if (menu != NULLHANDLE) swps[n++] = Placed(menu, r.xLeft, top, width, menuHeight);
+  if (vert != NULLHANDLE) swps[n++] = Placed(vert, r.xRight - vertWidth, bottom, vertWidth, top - bottom);
+  if (horz != NULLHANDLE) swps[n++] = Placed(horz, r.xLeft, r.yBottom, width - vertWidth, horzHeight);
+  area = RECTL{r.xLeft, bottom, std::max(r.xLeft, r.xRight - vertWidth), std::max(bottom, top)};
+  if (client != NULLHANDLE)
+    swps[n++] = Placed(client, area.xLeft, area.yBottom, area.xRight - area.xLeft, area.yTop - area.yBottom);
+  return n;
+}
+
+// The frame's controls as the frame (and whatever subclasses it) formats
+// them in `area`; the client's rectangle goes back in `area`.
+std::vector<SWP> FormatFrame(HWND frame, RECTL& area) {
+  const USHORT count = SHORT1FROMMR(WinSendMsg(frame, WM_QUERYFRAMECTLCOUNT, nullptr, nullptr));
+  std::vector<SWP> swps(count);
+  if (count == 0) return swps;
+  const USHORT filled = SHORT1FROMMR(WinSendMsg(frame, WM_FORMATFRAME, MPFROMP(swps.data()), MPFROMP(&area)));
+  swps.resize(std::min(filled, count));
+  return swps;
+}
+
+// WM_CALCFRAMERECT: the frame controls take the same room whatever the
+// frame's size, so the difference between a large frame and the client
+// it gets turns one rectangle into the other.
+BOOL CalcFrameRect(HWND frame, RECTL* rect, bool fromFrame) {
+  if (rect == nullptr) return FALSE;
+  constexpr LONG kTrial = 0x4000;
+  RECTL client{0, 0, kTrial, kTrial};
+  FormatFrame(frame, client);
+  const LONG left = client.xLeft, bottom = client.yBottom;
+  const LONG right = kTrial - client.xRight, top = kTrial - client.yTop;
+  const LONG sign = fromFrame ? 1 : -1;
+  rect->xLeft += sign * left;
+  rect->yBottom += sign * bottom;
+  rect->xRight -= sign * right;
+  rect->yTop -= sign * top;
+  return TRUE;
+}
+
+// Only what no frame control covers (the corner between the two scroll
+// bars, the client's place when there is no client).
 void PaintFrame(HWND frame) {
   RECTL update{};
   const HPS hps = WinBeginPaint(frame, NULLHANDLE, &update);
   if (hps == NULLHANDLE) return;
-  RECTL r{};
-  WinQueryWindowRect(frame, &r);
-  const bool menu = WinWindowFromID(frame, FID_MENU) != NULLHANDLE;
-  const bool vert = WinWindowFromID(frame, FID_VERTSCROLL) != NULLHANDLE;
-  const bool horz = WinWindowFromID(frame, FID_HORZSCROLL) != NULLHANDLE;
-  const LONG top = r.yTop - (menu ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0);
-  const LONG right = r.xRight - (vert ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0);
-  const LONG base = r.yBottom + StatusLineHeight(frame);
-  const LONG bottom = base + (horz ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0);
-  RECTL uncovered[2] = {{right, base, r.xRight, bottom}, {r.xLeft, bottom, right, top}};
-  const int count = WinWindowFromID(frame, FID_CLIENT) != NULLHANDLE ? 1 : 2;
-  for (int i = 0; i < count; ++i) {
-    RECTL part{};
-    if (WinIntersectRect(NULLHANDLE, &part, &uncovered[i], &update)) FillBox(hps, part, kFaceColor);
+  win::Region uncovered(update);
+  for (HWND child = WinQueryWindow(frame, QW_TOP, FALSE); child != NULLHANDLE;
+       child = WinQueryWindow(child, QW_NEXT, FALSE)) {
+    if (!WinIsWindowVisible(child)) continue;
+    SWP place{};
+    WinQueryWindowPos(child, &place);
+    uncovered.Subtract(RECTL{place.x, place.y, place.x + place.cx, place.y + place.cy});
   }
+  for (const RECTL& part : uncovered.Rects()) FillBox(hps, part, kFaceColor);
   WinEndPaint(hps);
 }
 
@@ -83,25 +129,10 @@ FrameState* FrameStateOf(HWND hwnd) {
 bool IsFrame(HWND hwnd) { return RecordOf(hwnd) != nullptr; }
 
 void LayOutFrame(HWND frame) {
-  RECTL r{};
-  WinQueryWindowRect(frame, &r);
-  const HWND menu = WinWindowFromID(frame, FID_MENU);
-  const HWND vert = WinWindowFromID(frame, FID_VERTSCROLL);
-  const HWND horz = WinWindowFromID(frame, FID_HORZSCROLL);
-  const LONG menuHeight = menu != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0;
-  const LONG vertWidth = vert != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0;
-  const LONG horzHeight = horz != NULLHANDLE ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
-
-  const LONG width = r.xRight - r.xLeft;
-  const LONG top = r.yTop - menuHeight;
-  const LONG statusHeight = StatusLineHeight(frame);
-  Place(WinWindowFromID(frame, FID_STATUSLINE), r.xLeft, r.yBottom, width, statusHeight);
-  r.yBottom += statusHeight;
-  Place(menu, r.xLeft, top, width, menuHeight);
-  Place(vert, r.xRight - vertWidth, r.yBottom + horzHeight, vertWidth, top - r.yBottom - horzHeight);
-  Place(horz, r.xLeft, r.yBottom, width - vertWidth, horzHeight);
-  Place(WinWindowFromID(frame, FID_CLIENT), r.xLeft, r.yBottom + horzHeight, width - vertWidth,
-        top - r.yBottom - horzHeight);
+  RECTL area{};
+  WinQueryWindowRect(frame, &area);
+  std::vector<SWP> swps = FormatFrame(frame, area);
+  WinSetMultWindowPos(AnchorBlock(), swps.data(), static_cast<USHORT>(swps.size()));
 }
 
 MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -116,6 +147,16 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_UPDATEFRAME:
       LayOutFrame(hwnd);
       return nullptr;
+    case WM_QUERYFRAMECTLCOUNT:
+      return MRFROMSHORT(StandardControlCount(hwnd));
+    case WM_FORMATFRAME: {
+      auto* area = static_cast<RECTL*>(PVOIDFROMMP(mp2));
+      RECTL whole{};
+      if (area == nullptr) WinQueryWindowRect(hwnd, &whole);
+      return MRFROMSHORT(FormatControls(hwnd, static_cast<SWP*>(PVOIDFROMMP(mp1)), area != nullptr ? *area : whole));
+    }
+    case WM_CALCFRAMERECT:
+      return MRFROMSHORT(CalcFrameRect(hwnd, static_cast<RECTL*>(PVOIDFROMMP(mp1)), SHORT1FROMMP(mp2) != FALSE));
     case WM_PAINT:
       PaintFrame(hwnd);
       return nullptr;
@@ -141,3 +182,8 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace controls
+
+BOOL WinCalcFrameRect(HWND hwndFrame, PRECTL prcl, BOOL fClient) {
+  if (!controls::IsFrame(hwndFrame) || prcl == nullptr) return FALSE;
+  return SHORT1FROMMR(WinSendMsg(hwndFrame, WM_CALCFRAMERECT, MPFROMP(prcl), MPFROMSHORT(fClient)));
+}

@@ -4,10 +4,11 @@
 // sizing border); the frame lays out its controls at every WM_SIZE: the
 // action bar along the top, SV_CYMENU high, the vertical bar at the right,
 // SV_CXVSCROLL wide, the horizontal bar along the bottom, SV_CYHSCROLL high,
-// and the client in the rest.  A status line (FID_STATUSLINE), when the
-// program gives the frame one, lies below all of them across the whole
-// width, at the height it was made with; WM_UPDATEFRAME lays the controls
-// out again after one is added.
+// and the client in the rest.  It lays them out the published way
+// (WM_QUERYFRAMECTLCOUNT, WM_FORMATFRAME, WinSetMultWindowPos), so a
+// program that subclasses the frame lays out controls of its own among
+// them; WM_UPDATEFRAME lays the controls out again after one is added, and
+// WM_CALCFRAMERECT (WinCalcFrameRect) answers from the same formatting.
 //
 // Messages that controls send to their owner, the frame, go on to the client
 // as in PM: WM_COMMAND, WM_HELP, WM_INITMENU, WM_MENUSELECT, WM_MENUEND,

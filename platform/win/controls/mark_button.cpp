@@ -10,6 +10,8 @@ namespace controls {
 
 namespace {
 
+// At 96 dpi: the mark's side and the gap between it and the text.
+constexpr LONG kMarkSize = 13;
 constexpr LONG kMarkGap = 4;
 
 }  // namespace
@@ -24,11 +26,12 @@ void PaintMarkButton(HWND hwnd, const DrawMark& mark) {
   const bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
   const LineMetrics metrics = TextLineMetrics(hps);
   const LONG yMiddle = (box.yBottom + box.yTop) / 2;
-  const LONG size = std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, LONG{13}}), 5);
+  const LONG size =
+      std::max<LONG>(std::min({metrics.height - 2, box.yTop - box.yBottom, ScaledToDisplay(kMarkSize)}), 5);
   mark(hps, box.xLeft + 1, yMiddle, size, enabled);
 
   const MnemonicText text = ParseMnemonic(ButtonText(hwnd));
-  const LONG x = box.xLeft + 1 + size + kMarkGap;
+  const LONG x = box.xLeft + 1 + size + ScaledToDisplay(kMarkGap);
   const LONG yTop = yMiddle + metrics.height / 2;
   DrawMnemonicLine(hps, text, x, yTop, enabled ? kTextColor : kDisabledTextColor, kFaceColor);
   if (WinQueryFocus(HWND_DESKTOP, FALSE) == hwnd) {

@@ -76,7 +76,7 @@ void RadioButton::DrawMark(HPS hps, LONG x, LONG yMiddle, LONG diameter, bool en
     }
   };
   disc(radius, kShadowColor);
-  disc(radius - 1, press_.Pressed() || !enabled ? kFaceColor : kLightColor);
+  disc(radius - static_cast<double>(BorderSize().cx), press_.Pressed() || !enabled ? kFaceColor : kLightColor);
   if (checked_) disc(std::max(radius / 2 - 0.5, 1.0), enabled ? kTextColor : kDisabledTextColor);
 }
 

@@ -9,7 +9,8 @@
 //                        WS_GROUP control to the control before the next one;
 //                        an auto radio button given the focus so is clicked
 //   a letter, Alt+letter the control whose text marks it with "~": a push
-//                        button is pressed, a radio button clicked, a static
+//                        button is pressed, a radio button or a check box
+//                        clicked (a check box's check toggles), a static
 //                        text gives the focus to the control after it, any
 //                        other control takes it
 // Focus moves only to controls that take it (shown, enabled, not static
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/controls/check_box.h"
 #include "platform/win/controls/control_support.h"
 #include "platform/win/controls/radio_button.h"
 #include "platform/win/dialogs/dialogs.h"
@@ -47,6 +49,8 @@ bool IsClass(HWND hwnd, PCSZ cls) {
 bool IsPushButton(HWND hwnd) { return IsClass(hwnd, WC_BUTTON) && (StyleOf(hwnd) & 0x000F) == BS_PUSHBUTTON; }
 
 bool IsRadioButton(HWND hwnd) { return IsClass(hwnd, WC_BUTTON) && controls::IsRadioButtonStyle(StyleOf(hwnd)); }
+
+bool IsCheckBox(HWND hwnd) { return IsClass(hwnd, WC_BUTTON) && controls::IsCheckBoxStyle(StyleOf(hwnd)); }
 
 bool IsAutoRadioButton(HWND hwnd) {
   return IsClass(hwnd, WC_BUTTON) && (StyleOf(hwnd) & 0x000F) == BS_AUTORADIOBUTTON;
@@ -157,7 +161,9 @@ bool ChooseByMnemonic(HWND dialog, char letter) {
     if (!TakesFocus(all[i])) continue;
     FocusDialogControl(all[i]);
     if (IsPushButton(all[i])) Press(all[i]);
-    if (IsRadioButton(all[i])) WinSendMsg(all[i], BM_CLICK, nullptr, nullptr);
+    // A radio button's letter chooses it; a check box's toggles it, as
+    // Space does.
+    if (IsRadioButton(all[i]) || IsCheckBox(all[i])) WinSendMsg(all[i], BM_CLICK, nullptr, nullptr);
     return true;
   }
   return false;

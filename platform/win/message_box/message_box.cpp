@@ -95,7 +95,17 @@ SIZEL LayOutBox(HWND client, MessageBoxState& box, const std::string& text) {
   const LONG iconGap = icon > 0 ? margin : 0;
   const LONG maxText = std::min<LONG>(AverageCharWidth(hps) * 50, DesktopSize().cx * 6 / 10);
 
-  box.lines = WrapText(hps, text, maxText);
+  // The box with the host's title bar and borders (room for twice the
+  // system's title bar) stays on the work area: a text too long for it is
+  // shortened in the middle.
+  const LONG buttonHeight = lh + lh / 2 + 4;
+  const LONG bottomMargin = margin * 2 / 3;
+  const LONG chrome = 2 * margin + buttonHeight + bottomMargin + 2 * WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) +
+                      2 * WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER);
+  const size_t maxLines = static_cast<size_t>(std::max<LONG>((DesktopSize().cy - chrome) / lh, 1));
+  const std::string shown = ShortenToFit(text, maxLines, static_cast<size_t>(maxText / AverageCharWidth(hps)),
+                                         [&](const std::string& t) { return WrapText(hps, t, maxText).size(); });
+  box.lines = WrapText(hps, shown, maxText);
   LONG textWidth = 0;
   for (const std::string& line : box.lines) textWidth = std::max(textWidth, TextWidth(hps, line));
   LONG buttonWidth = 5 * lh;
@@ -106,12 +116,10 @@ SIZEL LayOutBox(HWND client, MessageBoxState& box, const std::string& text) {
 
   const LONG count = static_cast<LONG>(box.choice.buttons.size());
   const LONG buttonGap = lh / 2;
-  const LONG buttonHeight = lh + lh / 2 + 4;
   const LONG rowWidth = count * buttonWidth + (count - 1) * buttonGap;
   const LONG textHeight = static_cast<LONG>(box.lines.size()) * lh;
   const LONG contentHeight = std::max(icon, textHeight);
   const LONG width = std::max({margin + icon + iconGap + textWidth + margin, margin + rowWidth + margin, 12 * lh});
-  const LONG bottomMargin = margin * 2 / 3;
   const LONG height = margin + contentHeight + margin + buttonHeight + bottomMargin;
 
   box.lineHeight = lh;

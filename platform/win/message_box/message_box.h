@@ -5,11 +5,14 @@
 // What a box shows for its style bits (message_box_layout.cpp) is plain
 // data, decided before any window exists: its buttons (captions and the MBID_
 // each answers), which one is the default, what Esc answers, and its icon.
-// The icons (message_box_icon.cpp) are drawn from plain shapes: a red stop
-// disc with a white cross for MB_ICONHAND, and discs with "?", "!" or "i" for
-// the question, exclamation and asterisk icons.
+// The icons (message_box_icon.cpp) are the desktop's usual ones, drawn from
+// plain shapes with smooth edges at the display's resolution: a red disc
+// with a white cross for MB_ICONHAND (MB_ERROR), an amber triangle with "!"
+// for MB_ICONEXCLAMATION (MB_WARNING), blue discs with "i" for
+// MB_ICONASTERISK (MB_INFORMATION) and with "?" for MB_ICONQUESTION.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,16 @@ struct MessageBoxChoice {
 
 MessageBoxChoice ChooseMessageBox(USHORT flStyle);
 
-// The icon's side in pixels (SV_CXICON, 32 when the system has none).
+// The text of a box, shortened so that it wraps to at most maxLines lines
+// (message_box_fit.cpp): the longest paragraph (text between two "\n") loses
+// bytes from its middle, where "..." stands for them, as often as needed,
+// so a long name keeps its start and its end.  `lineCount` counts the
+// lines a text wraps to; charsPerLine is about how many characters a line
+// holds.  A text that fits comes back as it is.
+std::string ShortenToFit(const std::string& text, size_t maxLines, size_t charsPerLine,
+                         const std::function<size_t(const std::string&)>& lineCount);
+
+// The icon's side in pixels: 32 at 96 dpi, more at higher resolutions.
 LONG MessageBoxIconSize();
 
 // Draws the icon into the square whose bottom-left corner is (x, y).

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/display/display.h"
-#include "platform/gpi/font_catalog.h"
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/controls/frame.h"
 #include "platform/win/controls/menu.h"
@@ -53,13 +52,6 @@ void LoadAccelerators(FrameState& state, HMODULE hmod, USHORT id) {
   state.hasAccelerators = true;
 }
 
-// The cell of the 8-point fixed-pitch face at the display's resolution.
-SIZEL DumpCell(const display::ScreenInfo& screen) {
-  const auto font = gpi::Fonts().Describe(gpi::FaceRole::Courier, 8, {screen.dpiX, screen.dpiY});
-  if (font && font->lMaxCharInc > 0 && font->lMaxBaselineExt > 0) return {font->lMaxCharInc, font->lMaxBaselineExt};
-  return win::DumpCellEstimate(screen.dpiX, screen.dpiY);
-}
-
 void PlaceByShell(HWND frame) {
   const display::Display* host = display::CurrentDisplay();
   const display::ScreenInfo screen = host != nullptr ? host->Screen() : display::ScreenInfo{};
@@ -67,10 +59,6 @@ void PlaceByShell(HWND frame) {
   sizes.areaWidth = screen.width;
   sizes.areaHeight = screen.height;
   if (const display::HostWindow* window = win::HostWindowOf(frame)) sizes.decorations = window->Extents();
-  sizes.cell = DumpCell(screen);
-  sizes.vertScrollWidth = WinWindowFromID(frame, FID_VERTSCROLL) ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0;
-  sizes.horzScrollHeight = WinWindowFromID(frame, FID_HORZSCROLL) ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
-  sizes.menuHeight = WinWindowFromID(frame, FID_MENU) ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0;
   const win::FramePlacement p = win::ShellPlacement(sizes);
   WinSetWindowPos(frame, HWND_TOP, static_cast<SHORT>(p.x), static_cast<SHORT>(p.y), static_cast<SHORT>(p.cx),
                   static_cast<SHORT>(p.cy), SWP_MOVE | SWP_SIZE);

@@ -2,13 +2,10 @@
 // with the frame controls its creation flags ask for, its accelerator table
 // and icon from the module's resources, and a client of the given class.
 //
-// Where FCF_SHELLPOSITION puts a new frame (frame_placement.cpp): wide
-// enough for the 76 cells of a dump line of the 8-point fixed-pitch face
-// beside the vertical scroll bar, high enough for the column-number line
-// and 40 dump lines between the action bar and the horizontal scroll bar,
-// or as much of the work area as the frame fits on with the host's
-// decorations, at most three fifths of its height; the decorated frame
-// centred on the work area.
+// Where FCF_SHELLPOSITION puts a new frame (frame_placement.cpp): three
+// quarters of the work area's width and height, the host's decorations
+// included, the decorated frame centred on the work area.  A program that
+// wants another size sizes its frame itself.
 //
 // The frame icon (icon.cpp): an RT_POINTER resource (a 1.x icon file, layout
 // in pm/templates.h) as the host window's icon.
@@ -33,15 +30,9 @@ struct ShellSizes {
   LONG areaWidth = 0;  // the desktop's work area
   LONG areaHeight = 0;
   display::FrameExtents decorations;  // the host's, around the frame
-  SIZEL cell{};  // the fixed face's cell at 8 points (character increment, line height)
-  LONG vertScrollWidth = 0;
-  LONG horzScrollHeight = 0;
-  LONG menuHeight = 0;
 };
 
 FramePlacement ShellPlacement(const ShellSizes& sizes);
-// The 8-point fixed-pitch cell when no fixed face can be measured.
-SIZEL DumpCellEstimate(LONG dpiX, LONG dpiY);
 
 struct IconImage {
   display::Surface color;  // 0x00RRGGBB

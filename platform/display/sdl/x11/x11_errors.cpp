@@ -1,6 +1,7 @@
 #include "platform/display/sdl/x11/x11_errors.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -8,13 +9,23 @@ namespace display::sdl {
 
 namespace {
 
-// Xlib keeps one handler per process: the one found at installation, to
-// pass other errors on to.
-XErrorHandler previousHandler = nullptr;
-
-int PassOverStaleWindows(Display* display, XErrorEvent* event) {
+// Every other error is told on stderr (the first few of them), and the
+// program goes on: Xlib's own handler, and SDL's in front of it, would end
+// the process through exit(), whose handlers take SDL down by talking to
+// the server again in the middle of its error.
+int PassOverErrors(Display* display, XErrorEvent* event) {
   if (event->error_code == BadWindow || event->error_code == BadDrawable) return 0;
-  return previousHandler != nullptr ? previousHandler(display, event) : 0;
+  constexpr int kToldAtMost = 10;
+  static int told = 0;
+  if (told >= kToldAtMost) return 0;
+  ++told;
+  char text[160] = "";
+  XGetErrorText(display, event->error_code, text, sizeof text);
+  const std::string line = "vexlor: the X server refused a request (" + std::string(text) + ", request " +
+                           std::to_string(event->request_code) + "." + std::to_string(event->minor_code) +
+                           "); the program goes on.\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  return 0;
 }
 
 // What ends the process when the connection breaks; it does not return.
@@ -34,9 +45,6 @@ void EndOnBrokenConnection(void (*end)(const std::string& message)) {
   XSetIOErrorHandler(EndForBrokenConnection);
 }
 
-void OutliveStaleWindowErrors() {
-  const XErrorHandler before = XSetErrorHandler(PassOverStaleWindows);
-  if (before != PassOverStaleWindows) previousHandler = before;
-}
+void OutliveStaleWindowErrors() { XSetErrorHandler(PassOverErrors); }
 
 }  // namespace display::sdl

@@ -1,16 +1,18 @@
 // X protocol errors that a desktop program outlives.  Xlib's default
 // handler ends the process on any error; a window that went away between a
 // request and its arrival at the server (a dialog just closed, a peer's
-// window destroyed) is an ordinary race on X, not a reason to die.
+// window destroyed, a program that asked for the clipboard and left) is an
+// ordinary race on X, not a reason to die, and neither is a request that
+// another program's odd request led to.
 #pragma once
 
 #include <string>
 
 namespace display::sdl {
 
-// Installs a handler that passes over BadWindow and BadDrawable and hands
-// every other error to the handler that was there before.  Call after the
-// X display is open.
+// Installs a handler that passes over BadWindow and BadDrawable silently
+// and every other error with a line on stderr (the first ten); it never
+// ends the process.  Call after the X display is open.
 void OutliveStaleWindowErrors();
 
 // A connection that breaks (the X server went away) ends the program at

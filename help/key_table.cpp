@@ -1,0 +1,43 @@
+#include "help/key_table.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "resources/iddef.h"
+
+bool IsKeyTable(USHORT helpId) { return helpId == ID_HELP_LINUX_KEYS; }
+
+namespace {
+
+KeyTableRow RowOf(std::string_view line) {
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  line.remove_prefix(start);
+  const size_t gap = line.find("  ");
+  if (gap == std::string_view::npos) return {std::string(line), {}};
+  const size_t rest = line.find_first_not_of(' ', gap);
+  if (rest == std::string_view::npos) return {std::string(line.substr(0, gap)), {}};
+  return {std::string(line.substr(0, gap)), std::string(line.substr(rest))};
+}
+
+}  // namespace
+
+std::vector<KeyTableRow> KeyTableRows(const BYTE* text, ULONG size) {
+  std::string_view all(reinterpret_cast<const char*>(text), size);
+  std::vector<KeyTableRow> rows;
+  while (!all.empty()) {
+    const size_t end = all.find("\r\n");
+    rows.push_back(RowOf(all.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    all.remove_prefix(end + 2);
+  }
+  return rows;
+}
+
+LONG DescriptionColumn(const std::vector<KeyTableRow>& rows, const std::function<LONG(const std::string&)>& width,
+                       LONG gap) {
+  LONG widest = 0;
+  for (const KeyTableRow& row : rows)
+    if (!row.description.empty()) widest = std::max(widest, width(row.key));
+  return widest + gap;
+}

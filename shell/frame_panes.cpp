@@ -1,0 +1,106 @@
+#include "shell/frame_panes.h"
+
+#include <algorithm>
+
+FramePanes framePanes;
+
+namespace {
+
+SHORT Short(LONG value) { return static_cast<SHORT>(value); }
+
+// Everything at or below the client's bottom edge moves up by the pane's
+// height; what reaches above that edge keeps its top (the client, the
+// vertical bar, a right pane) and gives up the height.
+void MakeRoomBelow(SWP* swps, USHORT count, LONG clientBottom, LONG height) {
+  for (USHORT i = 0; i < count; ++i) {
+    SWP& s = swps[i];
+    if (s.y > clientBottom) continue;
+    const LONG top = s.y + s.cy;
+    if (top > clientBottom) {
+      s.y = Short(std::min<LONG>(s.y + height, top));
+      s.cy = Short(top - s.y);
+    } else {
+      s.y = Short(s.y + height);
+    }
+  }
+}
+
+// Everything below the client's top edge (the action bar lies above it)
+// moves its edges at or right of the client's right edge left by the
+// pane's width.
+void MakeRoomRight(SWP* swps, USHORT count, LONG clientRight, LONG clientTop, LONG width) {
+  for (USHORT i = 0; i < count; ++i) {
+    SWP& s = swps[i];
+    if (s.y >= clientTop) continue;
+    LONG left = s.x, right = s.x + s.cx;
+    if (left >= clientRight) left -= width;
+    if (right >= clientRight) right -= width;
+    s.x = Short(left);
+    s.cx = Short(std::max<LONG>(right - left, 0));
+  }
+}
+
+RECTL RectOf(const SWP& s) { return {s.x, s.y, s.x + s.cx, s.y + s.cy}; }
+
+MRESULT FRAME_PANES_PROC(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  const PFNWP frameProc = framePanes.frameProc;
+  switch (msg) {
+    case WM_QUERYFRAMECTLCOUNT: {
+      const USHORT own = SHORT1FROMMR(frameProc(frame, msg, mp1, mp2));
+      return MRFROMSHORT(static_cast<USHORT>(own + framePanes.panes.size()));
+    }
+    case WM_FORMATFRAME: {
+      auto* area = static_cast<RECTL*>(PVOIDFROMMP(mp2));
+      RECTL whole{};
+      if (area == nullptr) WinQueryWindowRect(frame, &whole);
+      const RECTL given = area != nullptr ? *area : whole;
+      const USHORT count = SHORT1FROMMR(frameProc(frame, msg, mp1, mp2));
+      RECTL client{};
+      const USHORT all = FitPanes(framePanes.panes, given, WinWindowFromID(frame, FID_CLIENT),
+                                  static_cast<SWP*>(PVOIDFROMMP(mp1)), count, client);
+      if (area != nullptr) *area = client;
+      return MRFROMSHORT(all);
+    }
+    default:
+      return frameProc(frame, msg, mp1, mp2);
+  }
+}
+
+}  // namespace
+
+USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND client, SWP* swps, USHORT count,
+                RECTL& clientRect) {
+  const SWP* own = std::find_if(swps, swps + count, [&](const SWP& s) { return s.hwnd == client; });
+  // Without a client the panes lie along the frame's own edges.
+  RECTL c = own != swps + count ? RectOf(*own) : area;
+  for (const FramePane& pane : panes) {
+    SWP placed{SWP_MOVE | SWP_SIZE, 0, 0, 0, 0, NULLHANDLE, pane.hwnd};
+    if (pane.side == PaneSide::Bottom) {
+      const LONG height = std::min(pane.extent, c.yTop - area.yBottom);
+      MakeRoomBelow(swps, count, c.yBottom, height);
+      c.yBottom = std::min(c.yBottom + height, c.yTop);
+      placed.x = Short(area.xLeft);
+      placed.y = Short(area.yBottom);
+      placed.cx = Short(area.xRight - area.xLeft);
+      placed.cy = Short(height);
+    } else {
+      const LONG width = std::min(pane.extent, c.xRight - area.xLeft);
+      MakeRoomRight(swps, count, c.xRight, c.yTop, width);
+      c.xRight = std::max(c.xRight - width, c.xLeft);
+      placed.x = Short(area.xRight - width);
+      placed.y = Short(area.yBottom);
+      placed.cx = Short(width);
+      placed.cy = Short(c.yTop - area.yBottom);
+    }
+    swps[count++] = placed;
+  }
+  clientRect = c;
+  return count;
+}
+
+void AddFramePane(HWND frame, const FramePane& pane) {
+  if (framePanes.frameProc == nullptr) framePanes.frameProc = WinSubclassWindow(frame, FRAME_PANES_PROC);
+  if (framePanes.frameProc == nullptr) return;
+  framePanes.panes.push_back(pane);
+  WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
+}

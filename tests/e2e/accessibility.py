@@ -1,0 +1,246 @@
+"""Reads the running program through pyatspi, as Orca does, and presses keys
+with xdotool.  Arguments: the main window's title and its X window id."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE, WINDOW = sys.argv[1], sys.argv[2]
+SOURCE = os.environ["VEXLOR_SOURCE_DIR"]
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the main loop, where pyatspi's events arrive."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end and not until():
+        context.iteration(False)
+        time.sleep(0.01)
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def find(acc, role, name=None, depth=8):
+    for child in children(acc):
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            return child
+        if depth > 0:
+            found = find(child, role, name, depth - 1)
+            if found:
+                return found
+    return None
+
+
+def find_all(acc, role, depth=8):
+    found = []
+    for child in children(acc):
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        if depth > 0:
+            found += find_all(child, role, depth - 1)
+    return found
+
+
+def wait_for(get, seconds=10):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = get()
+        if value:
+            return value
+        pump(0.1)
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and app.name == "vexlor":
+            return app
+    return None
+
+
+def resource_menus():
+    """The pull-downs of the resources: {bar item: [(text, keys)]}, in order."""
+    menus = {}
+
+    def read(path, outer=None):
+        current, level, bar_item = None, 0, None
+        for line in open(os.path.join(SOURCE, path), encoding="utf-8"):
+            if "m.Begin(" in line:
+                level += 1
+                if outer is not None and level == 1:
+                    current = menus.setdefault(outer, [])
+                elif level == 2:
+                    current = menus.setdefault(bar_item, [])
+            elif "m.End(" in line:
+                level -= 1
+            item = re.search(r'm\.Item\(([^,]+),[^,]+,[^,]+,\s*"((?:[^"\\]|\\.)*)"\)', line)
+            if not item:
+                continue
+            text = item.group(2).encode().decode("unicode_escape")
+            label, _, keys = text.partition("\t")
+            spoken = label.replace("~", "")
+            if outer is None and level == 1:
+                bar_item = spoken
+                menus.setdefault("", []).append(spoken)
+            elif current is not None:
+                current.append((spoken, keys))
+
+    read("resources/action_bar.cpp")
+    read("resources/edit_menu.cpp", outer="Edit")
+    return menus
+
+
+app = wait_for(application)
+if not check(app is not None, "the application 'vexlor' is on the desktop"):
+    sys.exit(1)
+frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, TITLE, depth=0))
+if not check(frame is not None, "its frame is named by its title: " + TITLE):
+    sys.exit(1)
+check(frame.getState().contains(pyatspi.STATE_ACTIVE), "the frame is active")
+
+# ---- The action bar against the resources
+menus = resource_menus()
+bar = find(frame, pyatspi.ROLE_MENU_BAR, depth=0)
+check(bar is not None, "the frame holds a menu bar")
+shown = [item.name for item in children(bar)]
+specified = [name for name in menus[""]]
+positions = [shown.index(name) for name in specified if name in shown]
+check(positions == sorted(positions) and len(positions) == len(specified),
+      f"the bar's items {shown} hold the specified {specified} in order")
+check("Edit" in shown and shown.index("Edit") == shown.index("File") + 1, "Edit follows File")
+for item in children(bar):
+    expected = menus.get(item.name)
+    if expected is None:
+        continue
+    pulldown = item.getChildAtIndex(0) if item.childCount else None
+    if not check(pulldown is not None and pulldown.getRole() == pyatspi.ROLE_MENU, f"'{item.name}' has its menu"):
+        continue
+    entries = [entry for entry in children(pulldown) if entry.getRole() != pyatspi.ROLE_SEPARATOR]
+    got = [(entry.name, entry.queryAction().getKeyBinding(0).split(";")[-1] if entry.queryAction().nActions else "")
+           for entry in entries]
+    check(got == expected, f"'{item.name}' reads {got}, the resources say {expected}")
+    for entry in entries:
+        check(entry.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM),
+              f"'{entry.name}' is a menu item")
+
+# ---- The dump: Right moves the caret, the description names the offset
+dump = find(frame, pyatspi.ROLE_TEXT, depth=0)
+if check(dump is not None, "the client is a text"):
+    text = dump.queryText()
+    first = text.getText(0, 80)
+    check(first.startswith("0000:000- 48 65 6C 6C 6F"), f"the text is the dump's lines: {first!r}")
+    check(text.characterCount < 100000, "the text is the lines in view only")
+    check(dump.description.startswith("offset 0x0, byte 0x48, H"), f"the description: {dump.description!r}")
+    carets = []
+
+    def on_caret(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT:
+            carets.append((event.detail1, event.source.description))
+
+    pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
+    before = text.caretOffset
+    key("Right")
+    pump(5, lambda: carets)
+    check(bool(carets), "Right gave text-caret-moved")
+    if carets:
+        caret, description = carets[-1]
+        check(caret == before + 3, f"the caret moved to the next hex pair ({before} -> {caret})")
+        check(description.startswith("offset 0x1, byte 0x65, e"), f"the description names the offset: {description!r}")
+    pyatspi.Registry.deregisterEventListener(on_caret, "object:text-caret-moved")
+
+status = find(frame, pyatspi.ROLE_STATUS_BAR, depth=0)
+check(status is not None and "Offset" in status.queryText().getText(0, -1), "the status line is a status bar with its text")
+
+# ---- Open File: its lists, its entry field and the labels
+key("ctrl+o")
+dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Open File", depth=0))
+if check(dialog is not None, "Ctrl+O opens the dialog 'Open File'"):
+    check(dialog.getState().contains(pyatspi.STATE_MODAL), "the dialog is modal")
+    lists = find_all(dialog, pyatspi.ROLE_LIST)
+    check(len(lists) == 3, f"it has three lists ({len(lists)})")
+    check(any(l.childCount > 0 and l.getChildAtIndex(0).getRole() == pyatspi.ROLE_LIST_ITEM for l in lists),
+          "the lists hold list items")
+    entry = find(dialog, pyatspi.ROLE_TEXT)
+    check(entry is not None and entry.getState().contains(pyatspi.STATE_EDITABLE), "it has an editable entry field")
+    labels = {}
+    for label in find_all(dialog, pyatspi.ROLE_LABEL):
+        for relation in label.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                labels[label.name] = relation.getTarget(0)
+    target = labels.get("Filename")
+    check(target is not None and target.getRole() == pyatspi.ROLE_TEXT, "'Filename' is the label for the entry field")
+    for name in ("Drives", "Directories", "Files"):
+        target = labels.get(name)
+        check(target is not None and target.getRole() == pyatspi.ROLE_LIST, f"'{name}' is the label for a list")
+    for control in find_all(dialog, pyatspi.ROLE_PUSH_BUTTON) + lists + ([entry] if entry else []):
+        check(bool(control.name), f"the {control.getRoleName()} has a name: {control.name!r}")
+    key("Escape")
+    check(wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Open File", depth=0) is None) is not None,
+          "Esc closes it")
+
+# ---- A message box is an alert with its text
+key("ctrl+j")
+goto = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Go to Offset", depth=0))
+if check(goto is not None, "Ctrl+J opens 'Go to Offset'"):
+    key("ctrl+a", "BackSpace")
+    subprocess.run(["xdotool", "type", "xyz"], check=True)
+    key("Return")
+    alert = wait_for(lambda: find(app, pyatspi.ROLE_ALERT, depth=0))
+    if check(alert is not None, "a refused offset shows an alert"):
+        label = find(alert, pyatspi.ROLE_LABEL)
+        check(bool(alert.name) and label is not None and label.name == alert.name,
+              f"the alert is named by its text: {alert.name!r}")
+        check(find(alert, pyatspi.ROLE_PUSH_BUTTON) is not None, "the alert has its button")
+        key("Return")
+        wait_for(lambda: find(app, pyatspi.ROLE_ALERT, depth=0) is None)
+    key("Escape")
+    wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Go to Offset", depth=0) is None)
+
+# ---- A check box's CHECKED follows Space
+key("ctrl+f")
+find_dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Find", depth=0))
+if check(find_dialog is not None, "Ctrl+F opens 'Find'"):
+    box = find(find_dialog, pyatspi.ROLE_CHECK_BOX)
+    if check(box is not None, f"it has a check box: {box.name if box else None!r}"):
+        was = box.getState().contains(pyatspi.STATE_CHECKED)
+        box.queryComponent().grabFocus()
+        check(wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED)) is not None, "the check box takes the focus")
+        key("space")
+        check(wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED) != was) is not None,
+              "Space changes its CHECKED state")
+        key("space")
+        check(wait_for(lambda: box.getState().contains(pyatspi.STATE_CHECKED) == was) is not None,
+              "Space again changes it back")
+    key("Escape")
+    wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Find", depth=0) is None)
+
+# ---- Every window has a role and a name
+for window in children(app):
+    check(window.getRole() != pyatspi.ROLE_UNKNOWN and bool(window.name), f"window {window.getRoleName()} {window.name!r}")
+
+if failures:
+    print(f"{len(failures)} checks failed")
+    sys.exit(1)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real binary read by a screen reader's library: a private session bus
+# (dbus-run-session) with at-spi2-core's accessibility bus and registry, a
+# private Xvfb with openbox, and accessibility.py reading the program through
+# pyatspi as Orca does: the application and its frame, the action bar
+# against the resources, the Open File dialog with its lists, entry field
+# and labels, the dump's caret and description after Right, a message box
+# as an alert with its text, and a check box's state following Space.
+set -euo pipefail
+build=${1:?usage: accessibility.sh BUILD_DIR}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The whole test runs in a session bus of its own.
+if [[ -z "${VEXLOR_A11Y_SESSION:-}" ]]; then
+  command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session"; exit 1; }
+  VEXLOR_A11Y_SESSION=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+source "$here/lib/session.sh"
+need_binary "$build"
+need_tools Xvfb openbox xdotool
+launcher=/usr/libexec/at-spi-bus-launcher
+[[ -x "$launcher" ]] || { echo "missing $launcher (at-spi2-core)"; exit 1; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
+make_scratch access
+
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+launcher_pid=$!
+stop_launcher() { kill "$launcher_pid" 2>/dev/null || true; }
+at_exit stop_launcher
+
+start_xvfb
+openbox >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+stop_openbox() { kill "$openbox_pid" 2>/dev/null || true; }
+at_exit stop_openbox
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+data="$work/data.bin"
+printf 'Hello, screen reader!\n%.0s' $(seq 40) >"$data"
+start_vexlor "$data"
+title=$(xdotool getwindowname "$wid")
+xdotool windowfocus --sync "$wid" || true
+
+VEXLOR_SOURCE_DIR="$here/../.." timeout 90 /usr/bin/python3 "$here/accessibility.py" "$title" "$wid" ||
+  fail "the screen reader's reading failed: $(cat "$work/app.log")"
+alive
+end_with_f3
+echo "PASS"
