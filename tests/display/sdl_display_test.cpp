@@ -324,6 +324,28 @@ TEST(SdlDisplayWatches, EveryWatchWakesWithSdlsEventTypesSpent) {
             0);
 }
 
+// Without Xft.dpi, and with no size from RandR (Xvfb gives its outputs
+// none), the X screen's own size in millimetres gives the resolution: a
+// screen of 192 dpi is drawn for at 192, one of 96 at 96.
+TEST(SdlDisplayResolution, WithoutXftDpiTheScreensOwnSizeCounts) {
+  if (!vexlor::testing::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  for (const int dpi : {192, 96}) {
+    SCOPED_TRACE(dpi);
+    vexlor::testing::PrivateXvfb server("1280x900x24", dpi);
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    EXPECT_EQ(InAChild([&server] {
+                setenv("DISPLAY", server.name().c_str(), 1);
+                unsetenv("WAYLAND_DISPLAY");
+                std::string error;
+                auto display = OpenSdlDisplay(error);
+                if (!display) return 255;
+                const ScreenInfo screen = display->Screen();
+                return screen.dpiX == screen.dpiY ? screen.dpiX : 254;
+              }),
+              dpi);
+  }
+}
+
 // Without any display server SDL cannot start; the error says so.
 TEST(SdlDisplayWithoutServer, FailsWithAClearMessage) {
   std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";

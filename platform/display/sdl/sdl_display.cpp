@@ -120,7 +120,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     error = "the Wayland compositor offers no shared memory for windows";
     return nullptr;
   }
-  display->xftDpi_ = QueryXftDpi();
+  if (display->x11Driver_) {
+    const X11Resolution resolution = QueryResolution();
+    display->xftDpi_ = resolution.xftDpi;
+    display->screenDpiX_ = resolution.screenDpiX;
+    display->screenDpiY_ = resolution.screenDpiY;
+  }
   // One event type for every watched descriptor: SDL never takes one back.
   if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) display->wakeType_ = type;
   SDL_StartTextInput();
@@ -161,8 +166,9 @@ ScreenInfo SdlDisplay::Screen() const {
   return info;
 }
 
-// From what SDL learnt of the screens when it started and the X resource
-// read when the display opened: nothing is asked of the host.
+// From what SDL learnt of the screens when it started (RandR's sizes) and
+// the X resource and screen size read when the display opened: nothing is
+// asked of the host.
 ScreenDpi SdlDisplay::Dpi() const {
   if (wayland_) {
     // Text at 96 dpi for each unit of the output's scale.
@@ -171,7 +177,7 @@ ScreenDpi SdlDisplay::Dpi() const {
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
   if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) hdpi = vdpi = 0;
-  return {ChooseDpi(xftDpi_, hdpi), ChooseDpi(xftDpi_, vdpi)};
+  return {ChooseDpi(xftDpi_, hdpi, screenDpiX_), ChooseDpi(xftDpi_, vdpi, screenDpiY_)};
 }
 
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {

@@ -58,7 +58,9 @@ class SdlDisplay : public Display {
   bool installedSound_ = false;
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
-  std::optional<int> xftDpi_;  // the desktop's Xft.dpi, read once at open
+  // The desktop's Xft.dpi and the X screen's own figure, read once at open.
+  std::optional<int> xftDpi_;
+  float screenDpiX_ = 0, screenDpiY_ = 0;
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
   Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   // On the X11 driver, from the first window on (which gives SDL's

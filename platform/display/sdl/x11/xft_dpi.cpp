@@ -43,16 +43,27 @@ std::optional<int> XftDpiIn(std::string_view resources) {
   return dpi;
 }
 
-std::optional<int> QueryXftDpi() {
+X11Resolution QueryResolution() {
   std::unique_ptr<::Display, int (*)(::Display*)> x(XOpenDisplay(nullptr), XCloseDisplay);
-  if (!x) return std::nullopt;
+  if (!x) return {};
+  X11Resolution resolution;
   const char* resources = XResourceManagerString(x.get());
-  return resources != nullptr ? XftDpiIn(resources) : std::nullopt;
+  if (resources != nullptr) resolution.xftDpi = XftDpiIn(resources);
+  const int screen = DefaultScreen(x.get());
+  resolution.screenDpiX = DotsPerInch(DisplayWidth(x.get(), screen), DisplayWidthMM(x.get(), screen));
+  resolution.screenDpiY = DotsPerInch(DisplayHeight(x.get(), screen), DisplayHeightMM(x.get(), screen));
+  return resolution;
 }
 
-int ChooseDpi(std::optional<int> xftDpi, float displayDpi) {
+float DotsPerInch(int pixels, int millimetres) {
+  constexpr float kMillimetresPerInch = 25.4f;
+  return millimetres > 0 ? static_cast<float>(pixels) * kMillimetresPerInch / static_cast<float>(millimetres) : 0.0f;
+}
+
+int ChooseDpi(std::optional<int> xftDpi, float randrDpi, float screenDpi) {
   if (xftDpi) return *xftDpi;
-  return Sane(displayDpi).value_or(kFallbackDpi);
+  if (auto randr = Sane(randrDpi)) return *randr;
+  return Sane(screenDpi).value_or(kFallbackDpi);
 }
 
 }  // namespace display::sdl
