@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -87,8 +88,8 @@ void BM_RunsOfLinesAsPrinted(benchmark::State& state) {
   uint64_t lines = 0;
   for (auto _ : state) {
     for (uint64_t line = 0; line < kLines; line += kRunLines) {
-      const uint64_t offset = SeekLine(line);
-      const USHORT count = ReadLines(buffer, kRunLines);
+      const uint64_t offset = line * 16;
+      const size_t count = shownBytes.Read(offset, buffer, sizeof buffer).got;
       FormatPrinterLines(buffer, count, offset, kNarrowLayout, text);
       benchmark::DoNotOptimize(text);
     }

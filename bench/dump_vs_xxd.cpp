@@ -2,7 +2,7 @@
 // with xxd on the same file: the program's own dump pipeline, 78-byte lines
 // with LF CR written in 64 KiB blocks, once as the window reads it (one
 // SeekLine, then ReadLine and FormatDumpLine line by line), once as the
-// printout reads it (a SeekLine and one ReadLines per run of 768 lines,
+// printout reads it (one read of the byte source per run of 768 lines,
 // each run formatted with one FormatPrinterLines).  Prints the median of
 // the rounds and the ratio to xxd.
 //
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -96,8 +97,8 @@ void DumpInRuns(bool toStandardOutput = false) {
   NullOutput out(toStandardOutput);
   BYTE bytes[kRunLines * 16];
   for (uint64_t line = 0;; line += kRunLines) {
-    const uint64_t offset = SeekLine(line);
-    const USHORT count = ReadLines(bytes, kRunLines);
+    const uint64_t offset = line * 16;
+    const size_t count = shownBytes.Read(offset, bytes, sizeof bytes).got;
     if (count == 0) break;
     out.Took(FormatPrinterLines(bytes, count, offset, kNarrowLayout, out.Room(kRunLines * 78)));
     if (count < kRunLines * 16) break;

@@ -1,5 +1,6 @@
 // The file window: fetching 16-byte lines of the open file, one or a run of
-// them at a time, into the caller's buffer; nothing of the file is kept
+// them at a time, into the caller's buffer, from the file pointer of the
+// shown file's byte source (byte_source.h); nothing of the file is kept
 // between calls.
 #pragma once
 
@@ -20,8 +21,3 @@ uint64_t SeekLine(uint64_t line);
 // how many arrived: 16 inside the file, fewer on the last line, 0 at or past
 // the end and 0 when the read fails.
 USHORT ReadLine(BYTE* buffer);
-
-// Reads up to `lines` lines (lines * 16 bytes, at most 64 KiB) at the file
-// pointer into buffer and returns how many bytes arrived: fewer than asked
-// only at the end of the file, 0 at or past it and 0 when the read fails.
-USHORT ReadLines(BYTE* buffer, USHORT lines);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/byte_source.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -90,13 +91,13 @@ PrintResult PrintDump() {
   bool stopped = false;
   for (uint64_t line = 0; line < lines && !stopped; line += kKeepAliveLines) {
     const USHORT run = static_cast<USHORT>(std::min<uint64_t>(kKeepAliveLines, lines - line));
-    const uint64_t offset = SeekLine(line);
-    const USHORT read = ReadLines(bytes, run);
-    if (read == 0) break;
+    const uint64_t offset = line * kLineBytes;
+    const size_t expected = std::min<uint64_t>(run * kLineBytes, size - offset);
+    const SourceRead read = shownBytes.Read(offset, bytes, expected);
+    if (read.Failed() || read.got == 0) break;
     char* out = block.Room(run * PrinterLineSize(layout));
     if (block.FirstError() != NO_ERROR) break;
-    const size_t expected = std::min<uint64_t>(run * kLineBytes, size - std::min(offset, size));
-    const size_t count = std::min<size_t>(read, expected);
+    const size_t count = read.got;
     block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
     // Fewer bytes than the size at the start leaves: the file's end as it
     // is now.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/copy_format.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/host.h"
 #include "pm/win.h"
 #include "shell/edit_state.h"
@@ -33,11 +33,9 @@ ByteRange SelectedFileRange() {
 
 bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes) {
   bytes.resize(static_cast<size_t>(range.Size()));
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(range.first), bytes.data(),
-                static_cast<ULONG>(bytes.size()), &got) != 0)
-    return false;
-  bytes.resize(got);
+  const SourceRead read = shownBytes.Read(range.first, bytes.data(), bytes.size());
+  if (read.Failed()) return false;
+  bytes.resize(read.got);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/dump_line.h"
 #include "engine/dump_text.h"
 #include "engine/file_window.h"
@@ -19,9 +20,7 @@ namespace {
 std::vector<BYTE> BytesInView(uint64_t topLine, int lines) {
   std::vector<BYTE> bytes(static_cast<size_t>(lines) * kLineBytes);
   if (lines <= 0) return bytes;
-  SeekLine(topLine);
-  const USHORT got = ReadLines(bytes.data(), static_cast<USHORT>(lines));
-  bytes.resize(got);
+  bytes.resize(shownBytes.Read(topLine * kLineBytes, bytes.data(), bytes.size()).got);
   return bytes;
 }
 

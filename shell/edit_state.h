@@ -34,10 +34,11 @@ struct StatusFacts {
   Selection selection;
   std::string note;
   bool searching = false;
+  bool changesChecked = false;  // the file is checked once a second, not told of
   bool operator==(const StatusFacts& other) const {
     return open == other.open && cursor == other.cursor && fileSize == other.fileSize &&
            selection.active == other.selection.active && selection.anchor == other.selection.anchor &&
-           note == other.note && searching == other.searching;
+           note == other.note && searching == other.searching && changesChecked == other.changesChecked;
   }
 };
 

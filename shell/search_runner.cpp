@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/byte_source.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
@@ -25,10 +25,9 @@ constexpr auto kFirstSlice = std::chrono::milliseconds(80);
 constexpr auto kSlice = std::chrono::milliseconds(30);
 
 bool ReadBlock(uint64_t offset, uint8_t* out, size_t count, size_t& got) {
-  ULONG actual = 0;
-  const USHORT rc = DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(offset), out, static_cast<ULONG>(count), &actual);
-  got = actual;
-  return rc == 0;
+  const SourceRead read = shownBytes.Read(offset, out, count);
+  got = read.got;
+  return !read.Failed();
 }
 
 void SetPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "engine/byte_source.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/status_text.h"
 #include "engine/view_state.h"
-#include "pm/dos.h"
 #include "pm/gpi.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -14,6 +14,7 @@
 #include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
+#include "support/shell_handles.h"
 
 namespace {
 
@@ -72,12 +73,14 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-// Up to 8 bytes from the cursor, read without moving the file pointer.
-ULONG BytesAtCursor(uint64_t cursor, uint8_t* out) {
-  ULONG got = 0;
-  if (DosReadAt(viewState.fileHandle, static_cast<LONGLONG>(cursor), out, 8, &got) != 0) return 0;
-  return got;
-}
+// Up to 8 bytes from the cursor; what could be read when the rest cannot.
+size_t BytesAtCursor(uint64_t cursor, uint8_t* out) { return shownBytes.Read(cursor, out, 8).got; }
+
+// Where the host tells nothing of the shown file's changes, they are
+// checked once a second, and the line says so.
+constexpr char kChangesChecked[] = "(changes checked every second)";
+
+bool ChangesChecked() { return (WinQueryFileWatch(shell.hwndClient) & FW_CHECKED) != 0; }
 
 }  // namespace
 
@@ -111,15 +114,16 @@ void UpdateStatusLine() {
   if (SearchRunning()) return;  // the progress stays until the search ends
   const uint64_t cursor = CursorOffset(viewState);
   uint8_t bytes[8];
-  const ULONG got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
+  const size_t got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
   if (!editState.note.empty()) lines.first += "    " + editState.note;
+  if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
   SetText(StatusText(lines));
 }
 
 void StatusLineFollowsView(bool fileChanged) {
   const StatusFacts now{IsFileOpen() != FALSE, CursorOffset(viewState), viewState.fileSize, editState.selection,
-                        editState.note, SearchRunning()};
+                        editState.note, SearchRunning(), ChangesChecked()};
   if (!fileChanged && now == editState.statusShown) return;
   editState.statusShown = now;
   UpdateStatusLine();

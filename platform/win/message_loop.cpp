@@ -53,8 +53,8 @@ bool Taken(bool remove) {
   return result;
 }
 
-// The wait for host events ends when the next timer or held file change
-// falls due (-1: neither).
+// The wait for host events ends when the next timer, held file change or
+// file check falls due (-1: none).
 int TimeUntilDue() {
   const int timer = TimeUntilNextTimer(), change = TimeUntilFileChangeDue();
   if (timer < 0 || change < 0) return std::max(timer, change);
@@ -77,7 +77,7 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
     }
     if (TakePaint(msg, filter)) return Taken(remove);
     if (TakeExpiredTimer(msg, filter, remove)) return Taken(remove);
-    if (PostDueFileChange()) continue;
+    if (TakeDueFileChanges()) continue;
     PresentPendingWindows();
     if (!wait) return false;
     if (!display::CurrentDisplay()) {

@@ -85,12 +85,14 @@ struct WindowSystem {
   std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
   // WinWatchFile: the watch and the window told of its changes, when the
-  // last WM_FILECHANGED was posted, and whether changes taken since wait
-  // for the next display frame to be posted.
+  // last WM_FILECHANGED was posted, whether changes taken since wait for
+  // the next display frame to be posted, and when a watch the host tells
+  // nothing of is checked next.
   std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
   HWND fileWatcher = NULLHANDLE;
   std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
   bool fileChangeHeld = false;
+  std::optional<uint64_t> fileCheckDue;  // a checked watch's next check
   HostWaits waits;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;

@@ -105,36 +105,11 @@ TEST_F(FileWindow, GrownFileShowsItsNewLines) {
   EXPECT_EQ(line[5], 69);
 }
 
-// Runs of lines: as many bytes as the lines hold, fewer only at the end, the
-// file as it is at each read (a shrink or growth between two reads shows).
-TEST_F(FileWindow, RunsOfLinesGiveTheirBytesAndEndWithTheFile) {
-  BYTE run[16 * 4];
-  EXPECT_EQ(SeekLine(0), 0u);
-  ASSERT_EQ(ReadLines(run, 2), 32);
-  EXPECT_EQ(run[0], 0);
-  EXPECT_EQ(run[31], 31);
-  ASSERT_EQ(ReadLines(run, 2), 8);
-  EXPECT_EQ(run[7], 39);
-  EXPECT_EQ(ReadLines(run, 2), 0);
-  Write(100);
-  EXPECT_EQ(SeekLine(1), 16u);
-  ASSERT_EQ(ReadLines(run, 4), 64);
-  EXPECT_EQ(run[63], 79);
-  Write(50);
-  EXPECT_EQ(SeekLine(1), 16u);
-  ASSERT_EQ(ReadLines(run, 4), 34);
-  EXPECT_EQ(run[33], 49);
-  EXPECT_EQ(SeekLine(4), 64u);
-  EXPECT_EQ(ReadLines(run, 4), 0);
-}
-
 TEST(FileWindowWithoutFile, RefusedSeekReturnsTheLinesOffsetAndReadGivesZero) {
   viewState.fileHandle = 0x7777;  // not an open handle
   EXPECT_EQ(SeekLine(0x123456789ull), 0x1234567890ull);
   BYTE line[16];
   EXPECT_EQ(ReadLine(line), 0);
-  BYTE run[32];
-  EXPECT_EQ(ReadLines(run, 2), 0);
   viewState.fileHandle = kNoFile;
 }
 

@@ -7,6 +7,7 @@
 
 #include "files/open_dump_file.h"
 #include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/file_watch.h"
 #include "pm/host.h"
 #include "program_fixture.h"
 #include "shell/status_line.h"
@@ -145,6 +146,36 @@ TEST_F(ProgramTest, AFileWrittenFastShowsItsExactSizeWhenTheWriterStops) {
     EXPECT_NE(StatusLineText().find(" of " + std::to_string(size)), std::string::npos) << StatusLineText();
   });
   Run({file}, std::move(steps));
+}
+
+// Where inotify cannot be had, the shown file is checked once a second
+// and the status line says so; where it can, changes show at once and the
+// line says nothing of it.
+TEST_F(ProgramTest, WithoutInotifyTheFileIsCheckedEverySecondAndTheStatusLineSaysSo) {
+  constexpr char kSaid[] = "(changes checked every second)";
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "inotify refused" : "inotify");
+    vexlor::kernel::FileWatch::RefuseNotificationsForTesting(refused);
+    const std::string file = MakeFile("checked.bin", std::string(16 * 20, 'a'));
+    Run({file}, {
+        [&](driver::Probe& p) {
+          EXPECT_EQ(StatusLineText().find(kSaid) != std::string::npos, refused) << StatusLineText();
+          std::ofstream(file, std::ios::binary | std::ios::app) << std::string(16 * 4, 'g');
+          p.Wait(refused ? 999 : 1);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(viewState.lineCount, refused ? 20u : 24u) << "not before the second is over";
+          p.Wait(1);
+        },
+        [&](driver::Probe& p) {
+          EXPECT_EQ(viewState.lineCount, 24u);
+          EXPECT_NE(StatusLineText().find(" of 384 "), std::string::npos) << StatusLineText();
+          EXPECT_EQ(StatusLineText().find(kSaid) != std::string::npos, refused) << StatusLineText();
+          Nudge(p);
+        },
+    });
+    vexlor::kernel::FileWatch::RefuseNotificationsForTesting(false);
+  }
 }
 
 }  // namespace

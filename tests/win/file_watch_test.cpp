@@ -1,12 +1,14 @@
 // WinWatchFile: a file written far more often than the display shows
 // frames tells its window at most once a frame, never while a message
 // still waits, and once more after its last write, so what the window
-// reads when told is the file as it ended.
+// reads when told is the file as it ended.  Where inotify cannot be had,
+// the file is checked once a second while its window can be seen.
 #include <sys/stat.h>
 
 #include <fstream>
 #include <string>
 
+#include "platform/kernel/files/file_watch.h"
 #include "platform/win/file_watching.h"
 #include "pm/dos.h"
 #include "pm/host.h"
@@ -20,6 +22,7 @@ class FileWatchTest : public WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
+    vexlor::kernel::FileWatch::RefuseNotificationsForTesting(Refused());
     std::ofstream(path_, std::ios::binary) << "";
     USHORT action = 0;
     ASSERT_EQ(DosOpen(path_.c_str(), &file_, &action, 0, 0, FILE_OPEN, OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, 0),
@@ -34,7 +37,9 @@ class FileWatchTest : public WinTest {
     ASSERT_TRUE(WinWatchFile(window_, file_));
     Pump();
   }
+  virtual bool Refused() const { return false; }
   void TearDown() override {
+    vexlor::kernel::FileWatch::RefuseNotificationsForTesting(false);
     WinWatchFile(NULLHANDLE, file_);
     DosClose(file_);
     WinTest::TearDown();
@@ -54,6 +59,7 @@ class FileWatchTest : public WinTest {
 };
 
 TEST_F(FileWatchTest, ManyWritesBeforeTheWindowIsToldAreOneMessage) {
+  EXPECT_EQ(WinQueryFileWatch(window_), FW_NOTIFIED);
   Append(500);
   Pump();
   EXPECT_EQ(seen_, std::vector<off_t>{size_});
@@ -77,6 +83,59 @@ TEST_F(FileWatchTest, WritesEveryMillisecondAreToldOnceAFrameAndAfterTheLast) {
   session_->Wait(10 * win::kFileChangeFrameMs);
   Pump();
   EXPECT_EQ(seen_.size(), told);  // and nothing more while the file rests
+}
+
+// The watch denied: the file is checked once a second while the window is
+// shown and not minimised, and not at all (nothing wakes) otherwise; the
+// first check after it can be seen again comes at once.
+class CheckedFileWatchTest : public FileWatchTest {
+ protected:
+  bool Refused() const override { return true; }
+  // Lets `ms` pass on the clock, the queue taken as it goes.
+  void Pass(unsigned ms) {
+    session_->Wait(ms);
+    Pump();
+  }
+};
+
+TEST_F(CheckedFileWatchTest, ChangesAreSeenWithinASecond) {
+  EXPECT_EQ(WinQueryFileWatch(window_), FW_CHECKED);
+  EXPECT_EQ(WinQueryFileWatch(NULLHANDLE), 0);
+  Pass(win::kFileCheckMs);
+  EXPECT_TRUE(seen_.empty()) << "nothing changed";
+  Append(3);
+  Pass(win::kFileCheckMs - 1);
+  Append(2);
+  Pass(1);
+  EXPECT_EQ(seen_, std::vector<off_t>{size_});
+  Pass(3 * win::kFileCheckMs);
+  EXPECT_EQ(seen_.size(), 1u) << "told once of what it saw once";
+}
+
+TEST_F(CheckedFileWatchTest, NothingIsCheckedWhileTheWindowCannotBeSeen) {
+  struct Case {
+    const char* what;
+    std::function<void()> hide;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"hidden", [this] { WinShowWindow(window_, FALSE); }, [this] { WinShowWindow(window_, TRUE); }},
+      {"minimised", [this] { session_->MinimizeHost(window_); },
+       [this] { WinSetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER | SWP_SHOW); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen_.clear();
+    c.hide();
+    Pump();
+    EXPECT_EQ(win::TimeUntilFileChangeDue(), -1) << "nothing to wake for";
+    Append(1);
+    Pass(5 * win::kFileCheckMs);
+    EXPECT_TRUE(seen_.empty());
+    c.show();
+    Pump();
+    EXPECT_EQ(seen_, std::vector<off_t>{size_}) << "checked as soon as it can be seen";
+  }
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ inline constexpr USHORT WM_FILECHANGED = 0x0F80;
 // replaces the watch, and NULLHANDLE (or a handle that names no open file)
 // ends it.  Nothing wakes the program while the file does not change.
 BOOL WinWatchFile(HWND hwnd, HFILE hf);
+// How hwnd's watched file is followed: FW_NOTIFIED when the host tells of
+// its changes at once; FW_CHECKED when its size and times are checked once
+// a second while the window can be seen (shown and not minimised), where
+// the host cannot tell (no inotify to be had) or may not (a network or
+// FUSE file system, checked as well as told); 0 when hwnd watches no file.
+inline constexpr USHORT FW_NOTIFIED = 0x0001;
+inline constexpr USHORT FW_CHECKED = 0x0002;
+USHORT WinQueryFileWatch(HWND hwnd);
 
 // ---- Files dropped on a window ----------------------------------------
 // Posted to the client of a frame (the frame itself when it has none) for

@@ -1,0 +1,48 @@
+#include "engine/byte_source.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/view_state.h"
+
+SourceState shownBytesState;
+
+SourceRead ByteSource::Read(uint64_t offset, BYTE* out, size_t count) const {
+  SourceRead result;
+  if (count == 0) return result;
+  result.error = ReadOnce(offset, out, count, result.got);
+  return result;
+}
+
+// Out of line: inlined into a caller's line loop it costs the loop a
+// register, and a run of lines is read after one move.
+[[gnu::noinline]] uint64_t ByteSource::MoveTo(uint64_t offset) const {
+  LONGLONG position = 0;
+  if (DosChgFilePtrL(*file_, static_cast<LONGLONG>(offset), FILE_BEGIN, &position) != NO_ERROR) return offset;
+  return static_cast<uint64_t>(position);
+}
+
+const FileReads* ByteSource::UseReads(const FileReads* reads) const {
+  const FileReads* previous = state_->reads;
+  state_->reads = reads;
+  return previous;
+}
+
+USHORT ByteSource::ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& got) const {
+  got = 0;
+  const HFILE file = *file_;
+  const FileReads& reads = state_->reads != nullptr ? *state_->reads : kKernelReads;
+  if (count > kHeldBytes) {
+    ULONG arrived = 0;
+    const ULONG asked = static_cast<ULONG>(std::min<size_t>(count, std::numeric_limits<ULONG>::max()));
+    const USHORT rc = reads.readAt(file, static_cast<LONGLONG>(offset), out, asked, &arrived);
+    if (rc == NO_ERROR) got = std::min<size_t>(arrived, asked);
+    return rc;
+  }
+  LONGLONG at = 0;
+  if (const USHORT rc = reads.move(file, static_cast<LONGLONG>(offset), FILE_BEGIN, &at); rc != NO_ERROR) return rc;
+  USHORT arrived = 0;
+  const USHORT rc = reads.read(file, out, static_cast<USHORT>(count), &arrived);
+  if (rc == NO_ERROR) got = std::min<size_t>(arrived, count);
+  return rc;
+}

@@ -1,0 +1,125 @@
+// The byte source over a real file that changes under it: reads by offset
+// and length, through the read-ahead block or past it, beside the file
+// window's line reads from the file pointer.
+#include "engine/byte_source.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/file_window.h"
+#include "engine/view_state.h"
+#include "platform/kernel/files/file_epoch.h"
+#include "pm/dos.h"
+#include "tests/fixtures/scratch_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Byte i of the test files.
+BYTE ByteAt(uint64_t i) { return static_cast<BYTE>(i * 7 + i / 251); }
+
+// A file of `size` bytes in a temporary directory, shown: its handle is the
+// view's, so `shownBytes` reads it.
+class ByteSourceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = home_ / "data.bin";
+    Write(40);
+    USHORT action = 0;
+    const std::string name = "C:" + file_.string();
+    ASSERT_EQ(DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
+                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
+              NO_ERROR);
+  }
+  void TearDown() override {
+    if (IsFileOpen()) DosClose(viewState.fileHandle);
+    viewState.fileHandle = kNoFile;
+  }
+
+  // Rewrites the file with `size` bytes, as another process would between
+  // two window messages: the reads that follow belong to a new file epoch.
+  void Write(uint64_t size) {
+    {
+      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+      for (uint64_t i = 0; i < size; ++i) out.put(static_cast<char>(ByteAt(i)));
+    }
+    vexlor::kernel::StartFileEpoch();
+  }
+
+  // Reads count bytes at offset and checks every byte delivered.
+  size_t ReadAndCheck(uint64_t offset, size_t count) {
+    std::vector<BYTE> out(count + 1, 0xEE);
+    const SourceRead read = shownBytes.Read(offset, out.data(), count);
+    EXPECT_FALSE(read.Failed()) << "at " << offset;
+    for (size_t i = 0; i < read.got; ++i) {
+      if (out[i] != ByteAt(offset + i)) {
+        ADD_FAILURE() << "byte " << offset + i << " of a read of " << count << " at " << offset;
+        break;
+      }
+    }
+    EXPECT_EQ(out[read.got < count ? read.got : count], 0xEE) << "a byte past what arrived was written";
+    return read.got;
+  }
+
+  vexlor::testing::ScratchHome home_{"vexlor-byte-source"};
+  fs::path file_;
+};
+
+// Every read gives the bytes at its offset, as many as the file has there,
+// whether the block holds them, serves part of them or a read goes past it.
+TEST_F(ByteSourceTest, ReadsGiveTheBytesAtTheirOffsetAndEndWithTheFile) {
+  constexpr uint64_t kSize = 3 * ByteSource::kHeldBytes + 1000;
+  Write(kSize);
+  struct Case {
+    uint64_t offset;
+    size_t count;
+    size_t got;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {0, 8, 8},
+      {7, 16, 16},
+      {ByteSource::kHeldBytes - 3, 16, 16},             // across the block's end
+      {0, ByteSource::kHeldBytes, ByteSource::kHeldBytes},  // the longest read through the block
+      {5, ByteSource::kHeldBytes + 1, ByteSource::kHeldBytes + 1},  // the shortest past it
+      {100, 2 * ByteSource::kHeldBytes, 2 * ByteSource::kHeldBytes},
+      {kSize - 5, 16, 5},                               // short at the end
+      {kSize - 10, 3 * ByteSource::kHeldBytes, 10},     // a long read short at the end
+      {kSize, 16, 0},                                   // at the end
+      {kSize + 4096, 16, 0},                            // past it
+      {kSize + 4096, ByteSource::kHeldBytes + 1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadAndCheck(c.offset, c.count), c.got) << "a read of " << c.count << " at " << c.offset;
+  }
+}
+
+// The file as it is at each read: a shrink or a growth between two reads
+// shows in the next.
+TEST_F(ByteSourceTest, EachReadSeesTheFileAsItIsNow) {
+  EXPECT_EQ(ReadAndCheck(0, 32), 32u);
+  EXPECT_EQ(ReadAndCheck(32, 32), 8u);
+  Write(100);
+  EXPECT_EQ(ReadAndCheck(16, 64), 64u);
+  Write(50);
+  EXPECT_EQ(ReadAndCheck(16, 64), 34u);
+  EXPECT_EQ(ReadAndCheck(64, 64), 0u);
+}
+
+TEST(ByteSourceWithoutFile, AReadOfAHandleThatNamesNoFileFails) {
+  viewState.fileHandle = 0x7777;
+  BYTE out[ByteSource::kHeldBytes + 1];
+  for (const size_t count : {size_t{16}, sizeof out}) {
+    const SourceRead read = shownBytes.Read(0, out, count);
+    EXPECT_TRUE(read.Failed()) << count;
+    EXPECT_EQ(read.got, 0u) << count;
+  }
+  viewState.fileHandle = kNoFile;
+}
+
+}  // namespace
