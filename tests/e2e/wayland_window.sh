@@ -4,7 +4,9 @@
 # program.  Keys and clicks go through the X server to weston's window.
 # The main window's pixels equal those the same file shows on an X server
 # of the same size and resolution (with DISPLAY and WAYLAND_DISPLAY both
-# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Ctrl+O
+# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Alt+F
+# opens the File pull-down under its item, inside the main window as X11
+# shows it; a click outside it or Esc closes it.  Ctrl+O
 # shows the Open File dialog: a typed name goes to the desktop's clipboard
 # and Enter opens it, a double click opens a listed file, a name from the
 # clipboard is pasted; F1 shows the help window; the wheel scrolls; a
@@ -145,6 +147,18 @@ x11_reference() {
   wid=$(timeout 20 xdotool search --sync --name "$main_title" | head -n1) || fail "no main window on X11: $(cat "$work/x11.log")"
   [[ -z "$(DISPLAY=$weston_host view_box "$main_title")" ]] || fail "with DISPLAY and WAYLAND_DISPLAY set a window showed on weston"
   settled "$out" import -window "$wid"
+  # With a fourth argument, the window with its File pull-down open (Alt+F)
+  # there, as the screen shows it (the pull-down is a window of its own).
+  if [[ -n "${4:-}" ]]; then
+    local wx wy
+    xdotool windowfocus --sync "$wid"
+    xdotool key alt+f
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    wx=$X wy=$Y
+    settled "$work/x11-screen.png" import -window root
+    crop "$work/x11-screen.png" "$wx $wy $(identify -format '%w %h' "$out")" "$4"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   kill "$xvfb_pid"
@@ -166,7 +180,7 @@ wait_other_background() {
 
 # ---- Scale 1 ----------------------------------------------------------------
 start_weston 1
-x11_reference "$data" 96 "$work/x11-96.png"
+x11_reference "$data" 96 "$work/x11-96.png" "$work/x11-96-menu.png"
 # SDL_VIDEODRIVER chooses for the user: Wayland though DISPLAY is set.
 SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config-driver" "$binary" "$data" >"$work/driver.log" 2>&1 &
 app_pid=$!
@@ -181,6 +195,58 @@ crop "$work/x11-96.png" "0 0 $(visible_size "$main")" "$work/x11-96.png"
   fail "the main window on Wayland differs from X11: $(identify -format '%wx%h' "$work/main1.png") against $(identify -format '%wx%h' "$work/x11-96.png")"
 text1=$(offsets_width "$work/main1.png")
 echo "scale 1: main window $(identify -format '%wx%h' "$work/main1.png") at ${main% * *}, offset column ${text1} wide, equal to X11 at 96 dpi"
+
+# Alt+F: the File pull-down opens directly under "File" inside the main
+# window's own surface, where X11 shows it (a window of its own there):
+# the main window with it open equals X11's; no other toplevel appears and
+# the title bar stays as it was (the main window keeps the activation).  A
+# click outside it, on the status line, closes it, and so does Esc (a
+# second Esc leaves the action bar).  $1: the screen's picture, $2: the box
+# of the main window's pixels compared, $3: that part of $1, $4: X11's
+# picture of the window with the pull-down open.
+toplevels() { timeout 5 weston-debug scene-graph 2>/dev/null | grep -c "role xdg_toplevel.* of vexlor" || true; }
+pull_down_checks() {
+  local mx my mw mh title_bar
+  read -r mx my mw mh <<<"$2"
+  title_bar="$mx $((my - 24 * weston_scale)) $mw $((24 * weston_scale))"
+  crop "$1" "$title_bar" "$work/title-before.png"
+  xdotool key alt+f
+  sleep 0.5
+  shot_without_pointer "$work/menu.png"
+  crop "$work/menu.png" "$2" "$work/main-menu.png"
+  crop "$4" "0 0 $mw $mh" "$work/x11-menu.png"
+  [[ $(toplevels) == 1 ]] || fail "the File pull-down showed as a toplevel of its own"
+  [[ $(compare -metric AE "$work/main-menu.png" "$work/x11-menu.png" null: 2>&1) == 0 ]] ||
+    fail "the main window with the File pull-down open differs from X11's at scale $weston_scale"
+  crop "$work/menu.png" "$title_bar" "$work/title-menu.png"
+  [[ $(compare -metric AE "$work/title-before.png" "$work/title-menu.png" null: 2>&1) == 0 ]] ||
+    fail "the main window's title bar changed as the File pull-down opened"
+  echo "File pull-down at scale $weston_scale: under its item inside the main window, as on X11; the title bar unchanged"
+  click_in "$main" $((200 * weston_scale)) $((mh - 10 * weston_scale))
+  shot_without_pointer "$work/menu-closed.png"
+  crop "$work/menu-closed.png" "$2" "$work/main-menu-closed.png"
+  [[ $(compare -metric AE "$work/main-menu-closed.png" "$3" null: 2>&1) == 0 ]] ||
+    fail "a click outside the File pull-down did not close it"
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Escape Escape
+  shot_without_pointer "$work/menu-escaped.png"
+  crop "$work/menu-escaped.png" "$2" "$work/main-menu-escaped.png"
+  [[ $(compare -metric AE "$work/main-menu-escaped.png" "$3" null: 2>&1) == 0 ]] ||
+    fail "Esc and Esc did not close the File pull-down and leave the action bar"
+  echo "File pull-down at scale $weston_scale: closed by a click outside it and by Esc"
+}
+pull_down_checks "$work/scale1.png" "$(visible "$main")" "$work/main1.png" "$work/x11-96-menu.png"
+# The pointer's input over the pull-down is its own: a click on "Open..."
+# chooses it.
+xdotool key alt+f
+sleep 0.3
+click_in "$main" 60 30
+wait_view '^Open File$' >/dev/null || fail "a click on Open... in the File pull-down showed no Open File dialog"
+xdotool key Escape
+wait_no_view '^Open File$' || fail "Esc did not close the Open File dialog opened from the pull-down"
+click_in "$main" 200 150
+echo "File pull-down: a click on Open... opened the Open File dialog"
 
 # Ctrl+O: the Open File dialog; a typed name is copied to the desktop's
 # clipboard (Tab and Shift+Tab select it whole, Ctrl+Insert), and Enter
@@ -316,7 +382,7 @@ stop_weston
 
 # ---- Scale 2 ----------------------------------------------------------------
 start_weston 2
-x11_reference "$data" 192 "$work/x11-192.png"
+x11_reference "$data" 192 "$work/x11-192.png" "$work/x11-192-menu.png"
 cp "$work/x11-192.png" "$work/x11-192-whole.png"
 start_on_wayland "$data"
 alive
@@ -334,6 +400,7 @@ crop "$work/x11-192.png" "0 0 $(visible_size "${main% * *} $ref_w $ref_h")" "$wo
   fail "the main window at scale 2 differs from X11 at 192 dpi"
 text2=$(offsets_width "$work/main2.png")
 echo "scale 2: main window ${wl_w}x${wl_h} at ${main% * *}, offset column ${text2} wide, equal to X11 at 192 dpi"
+pull_down_checks "$work/scale2.png" "$(visible "${main% * *} $ref_w $ref_h")" "$work/main2.png" "$work/x11-192-menu.png"
 # Twice as wide, but for the rounding of the cells to whole pixels (a
 # cell is 0.6 em rounded up: 7 pixels at 96 dpi, 13 at 192).
 (( text2 * 10 >= text1 * 18 && text2 * 10 <= text1 * 22 )) ||
