@@ -9,6 +9,10 @@
 // large as the screen before the keys (paging at 3840x2160, say).
 //
 //   bench_xvfb_keys VEXLOR_BINARY [FILE] [runs (5)] [WIDTHxHEIGHT] [keys (500)]
+//
+// VEXLOR_BENCH_INSPECTOR=hidden runs the program with its value inspector
+// hidden (the profile's choice), so a run beside the default one gives
+// what the pane costs.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -142,6 +146,14 @@ int main(int argc, char** argv) {
   const std::string vexlor = fs::absolute(argv[1]).string();
   const fs::path dir = fs::temp_directory_path() / ("vexlor-xvfb-bench-" + std::to_string(getpid()));
   fs::create_directories(dir / "config");
+  if (const char* inspector = std::getenv("VEXLOR_BENCH_INSPECTOR"); inspector != nullptr && std::strcmp(inspector, "hidden") == 0) {
+    fs::create_directories(dir / "config" / "vexlor");
+    std::FILE* profile = std::fopen((dir / "config" / "vexlor" / "profile.ini").c_str(), "w");
+    if (profile != nullptr) {
+      std::fputs("[Vexlor]\nView = \"inspector=hidden order=little\"\n", profile);
+      std::fclose(profile);
+    }
+  }
   const fs::path file = argc > 2 && std::strlen(argv[2]) > 0 ? fs::path(argv[2]) : RandomFile(dir);
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
   const std::string screen = argc > 4 ? argv[4] : "";

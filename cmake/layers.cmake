@@ -7,8 +7,17 @@
 set(VEXLOR_LAYER_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/layers.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VEXLOR_LAYER_TABLE})
 file(STRINGS ${VEXLOR_LAYER_TABLE} vexlor_layer_rows REGEX "^[^# \t]")
-# The "interface" lines are for the include check alone.
+# The "interface" lines are for the include check alone; the "calls" lines
+# name the platform libraries a program folder is linked against.
 list(FILTER vexlor_layer_rows EXCLUDE REGEX "^interface[ \t]")
+file(STRINGS ${VEXLOR_LAYER_TABLE} vexlor_calls_rows REGEX "^calls[ \t]")
+list(FILTER vexlor_layer_rows EXCLUDE REGEX "^calls[ \t]")
+foreach(row ${vexlor_calls_rows})
+  string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
+  list(POP_FRONT fields kind folder)
+  string(MAKE_C_IDENTIFIER "${folder}" id)
+  set(VEXLOR_LAYER_CALLS_${id} ${fields})
+endforeach()
 set(VEXLOR_LAYER_FOLDERS "")
 foreach(row ${vexlor_layer_rows})
   string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
@@ -75,6 +84,23 @@ function(vexlor_library_name folder out)
   set(${out} vexlor_${name} PARENT_SCOPE)
 endfunction()
 
+# Library `name` linked against the platform libraries of `ARGN` alone, and
+# a program of its own, `name`_calls, that links it whole against them: a
+# call into any other platform library is an undefined reference there,
+# and the build stops.
+function(vexlor_calls_only name)
+  foreach(platform ${ARGN})
+    vexlor_library_name(${platform} platform_name)
+    target_link_libraries(${name} PUBLIC ${platform_name})
+  endforeach()
+  set(main ${CMAKE_BINARY_DIR}/layers/calls_check.cpp)
+  if(NOT EXISTS ${main})
+    file(WRITE ${main} "int main() { return 0; }\n")
+  endif()
+  add_executable(${name}_calls ${main})
+  target_link_libraries(${name}_calls PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+endfunction()
+
 # A static library of every .cpp file below `folder` (globbed, so a new
 # source file needs no edit here) but the EXCLUDE patterns, linked against
 # the libraries the table lets it use and against the LINK targets.  The
@@ -112,7 +138,10 @@ function(vexlor_layer_library folder)
     vexlor_library_name(${used} used_name)
     target_link_libraries(${name} PUBLIC ${used_name})
   endforeach()
-  if(NOT folder MATCHES "^platform/")
+  string(MAKE_C_IDENTIFIER "${folder}" id)
+  if(DEFINED VEXLOR_LAYER_CALLS_${id})
+    vexlor_calls_only(${name} ${VEXLOR_LAYER_CALLS_${id}})
+  elseif(NOT folder MATCHES "^platform/")
     target_link_libraries(${name} PUBLIC vexlor_platform)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_LINK})

@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "engine/dump_line.h"
-#include "engine/file_window.h"
-#include "engine/viewport.h"
 #include "engine/viewport_math.h"
-#include "pm/dos.h"
-#include "pm/win.h"
 
 bool FollowFileSize(ViewState& v, uint64_t size) {
   if (size == v.fileSize) return false;
@@ -46,28 +42,4 @@ FollowedRepaint RepaintAfterFollow(const ViewState& before, const ViewState& aft
   repaint.rows.yTop = static_cast<LONG>(std::clamp<int64_t>(top, 0, after.areaHeight));
   repaint.rows.yBottom = static_cast<LONG>(std::clamp<int64_t>(bottom, 0, after.areaHeight));
   return repaint;
-}
-
-BOOL FollowFile(HWND hwnd) {
-  if (!IsFileOpen()) return FALSE;
-  FILESTATUSL status{};
-  if (DosQFileInfo(viewState.fileHandle, FIL_STANDARDL, &status, sizeof status) != NO_ERROR) return FALSE;
-  const ViewState before = viewState;
-  if (!FollowFileSize(viewState, status.cbFile)) return FALSE;
-  UpdateScrollBars();
-  // A cursor or view that moved is painted afresh, the cursor with it,
-  // before the next toggle's pair could be broken; lines that only came
-  // into being are painted with the cursor where it is.
-  FollowedRepaint repaint = RepaintAfterFollow(before, viewState);
-  if (repaint.whole) {
-    WinInvalidateRect(hwnd, nullptr, FALSE);
-  } else if (repaint.rows.yTop > repaint.rows.yBottom) {
-    WinInvalidateRect(hwnd, &repaint.rows, FALSE);
-  }
-  return TRUE;
-}
-
-void ShowFileAsItIsNow(HWND hwnd) {
-  if (!IsFileOpen()) return;
-  if (!FollowFile(hwnd)) WinInvalidateRect(hwnd, nullptr, FALSE);
 }

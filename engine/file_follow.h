@@ -1,12 +1,10 @@
-// The view follows the file as it is now.  Another process may shrink,
-// grow or delete the file while it is shown; whenever the window repaints,
-// scrolls or moves the cursor, the file's size is asked for (one status
-// query, which the kernel answers from one fstat per message) and a change
-// refits the view: the line count and the layout, the view kept on the
-// file, the cursor kept inside it, the scroll bars, and what changed
-// repainted: after growth under a view that stayed where it was, only the
-// lines that changed or came into view; after any other change the whole
-// dump.
+// The view follows the file as it is now: the arithmetic.  Another process
+// may shrink, grow or delete the file while it is shown; a change of size
+// refits the view (the line count and the layout, the view kept on the
+// file, the cursor kept inside it) and leaves to repaint what changed:
+// after growth under a view that stayed where it was, only the lines that
+// changed or came into view; after any other change the whole dump.  The
+// window's side is shell/follow_file.h.
 #pragma once
 
 #include <cstdint>
@@ -30,14 +28,3 @@ struct FollowedRepaint {
   RECTL rows{};  // when not whole; empty (yTop <= yBottom) for nothing
 };
 FollowedRepaint RepaintAfterFollow(const ViewState& before, const ViewState& after);
-
-// Asks for the open file's size and follows it: on a change, the scroll
-// bars are set afresh and what changed is invalidated, as above.  TRUE
-// when the size had changed.  Nothing happens without an open file or when
-// the size cannot be asked for.
-BOOL FollowFile(HWND hwnd);
-
-// The watched file changed (WM_FILECHANGED): a new size is followed as
-// above; otherwise the whole dump is repainted, since bytes may have
-// changed in place.
-void ShowFileAsItIsNow(HWND hwnd);

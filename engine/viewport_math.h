@@ -1,7 +1,7 @@
 // The arithmetic of the viewport: fitting the view to the client, the
 // scroll ranges, the shifts that scroll commands ask for, and the cursor's
 // rectangles.  Pure functions on a ViewState; the window calls that go with
-// them are in viewport.cpp.
+// them are in shell/viewport.cpp.
 //
 // Invariants kept: viewRect.yTop - viewRect.yBottom = areaHeight and
 // viewRect.yTop = -topLine * lineHeight; viewRect.xLeft = horzPos *

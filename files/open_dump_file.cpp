@@ -176,6 +176,15 @@ void ShowUnableToOpen(HWND owner, const char* shownName) {
   WinMessageBox(HWND_DESKTOP, owner, text.c_str(), nullptr, 0, MB_OK);
 }
 
+// Only the file that opened replaces the one shown.
+void ShowFile(HFILE file) {
+  CloseDumpFile();
+  viewState.fileHandle = file;
+  // The view shows the file as it is now, also while nothing is pressed.
+  WinWatchFile(shell.hwndClient, file);
+  ResetView(FileSize(file));
+}
+
 }  // namespace
 
 char* MakeFullPathName(char* name) {
@@ -202,12 +211,7 @@ BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
     ShowUnableToOpen(owner, shownName);
     return FALSE;
   }
-  // Only the file that opened replaces the one shown.
-  CloseDumpFile();
-  viewState.fileHandle = file;
-  // The view shows the file as it is now, also while nothing is pressed.
-  WinWatchFile(shell.hwndClient, file);
-  ResetView(FileSize(file));
+  ShowFile(file);
 
   // The host keeps blanks around a name, so a name with blanks around it
   // opened the file named with them: the title names that file, not the
@@ -219,5 +223,16 @@ BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
                                        : MakeFullPathName(name);
   SetTitle(full != nullptr ? full : verbatim ? name + StrLength(kVerbatimNamePrefix) : name);
   MemFree(full, 0);
+  return TRUE;
+}
+
+BOOL OpenStandardInput(HWND owner) {
+  HFILE file = kNoFile;
+  if (DosOpenStandardInput(&file) != NO_ERROR) {
+    ShowUnableToOpen(owner, kStandardInputTitle);
+    return FALSE;
+  }
+  ShowFile(file);
+  SetTitle(kStandardInputTitle);
   return TRUE;
 }

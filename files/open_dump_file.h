@@ -19,6 +19,16 @@ inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 // name is trimmed in place by MakeFullPathName.
 BOOL OpenDumpFile(HWND owner, char* name, const char* shownName = nullptr);
 
+// The name the title gives the process's standard input.
+inline constexpr char kStandardInputTitle[] = "(standard input)";
+
+// Shows the process's standard input as OpenDumpFile shows a file: a pipe
+// (`command | vexlor -`) is shown as it arrives, growing as a growing file
+// does (DosOpenStandardInput), and the title says "(standard input)".
+// FALSE when it cannot be opened: the box names it and says why, and the
+// file shown until then stays.
+BOOL OpenStandardInput(HWND owner);
+
 // Closes the file shown, if any: no file is open afterwards.
 void CloseDumpFile();
 

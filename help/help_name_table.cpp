@@ -4,6 +4,7 @@
 
 #include "resources/edit_ids.h"
 #include "resources/iddef.h"
+#include "resources/view_ids.h"
 
 const HelpName HelpNameTable[16] = {
     {IDM_FILE, "IDM_FILE"},
@@ -24,7 +25,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[11] = {
+const HelpName MoreHelpNameTable[16] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -35,6 +36,11 @@ const HelpName MoreHelpNameTable[11] = {
     {IDD_FIND, "IDD_FIND"},
     {IDD_GOTO, "IDD_GOTO"},
     {ID_HELP_SELECTING, "ID_HELP_SELECTING"},
+    {IDM_VIEW, "IDM_VIEW"},
+    {IDM_INSPECTOR, "IDM_INSPECTOR"},
+    {IDM_LITTLEENDIAN, "IDM_LITTLEENDIAN"},
+    {IDM_BIGENDIAN, "IDM_BIGENDIAN"},
+    {ID_HELP_INSPECTOR, "ID_HELP_INSPECTOR"},
     {0, ""},
 };
 

@@ -10,6 +10,7 @@
 
 #include "resources/edit_ids.h"
 #include "resources/iddef.h"
+#include "resources/view_ids.h"
 
 namespace {
 
@@ -181,7 +182,12 @@ constexpr std::string_view kMoreIndex =
     "IDM_GOTO          \"  Go to Offset\"\r\n"
     "IDD_FIND          \"Find dialog\"\r\n"
     "IDD_GOTO          \"Go to Offset dialog\"\r\n"
-    "ID_HELP_SELECTING \"Selecting and the status line\"\r\n"sv;
+    "ID_HELP_SELECTING \"Selecting and the status line\"\r\n"
+    "IDM_VIEW          \"View menu\"\r\n"
+    "IDM_INSPECTOR     \"  Value Inspector\"\r\n"
+    "IDM_LITTLEENDIAN  \"  Little Endian\"\r\n"
+    "IDM_BIGENDIAN     \"  Big Endian\"\r\n"
+    "ID_HELP_INSPECTOR \"The value inspector and its keys\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -302,6 +308,49 @@ constexpr std::string_view kLinuxKeys =
     "  F5, F9             - the index, the keyboard\r\n"
     "  Esc                - close\r\n"sv;
 
+// ---- The View pull-down and the value inspector
+
+constexpr std::string_view kText2000 =
+    "View menu\r\n\r\n"
+    "Shows or hides the value inspector beside the dump and chooses the \n"
+    "byte order in which it reads the bytes at the cursor.\r\n\r\n"
+    "     F8             - Value Inspector\r\n"sv;
+
+constexpr std::string_view kText2001 =
+    "Value Inspector\r\n\r\n"
+    "Shows or hides the value inspector, the pane that says what the \n"
+    "bytes at the cursor mean as numbers, characters and times. A check \n"
+    "mark shows that it is shown; the choice is kept for the next \n"
+    "run.\r\n"sv;
+
+constexpr std::string_view kText2002 =
+    "Little Endian\r\n\r\n"
+    "The value inspector reads numbers with their least significant \n"
+    "byte first, as Intel and most other processors store them.\r\n"sv;
+
+constexpr std::string_view kText2003 =
+    "Big Endian\r\n\r\n"
+    "The value inspector reads numbers with their most significant byte \n"
+    "first, as network protocols and many file formats store them.\r\n"sv;
+
+constexpr std::string_view kText2011 =
+    "The value inspector and its keys\r\n\r\n"
+    "The value inspector lies to the right of the dump when the window is \n"
+    "wide enough for both, else below the dump. Each row reads the bytes \n"
+    "at the cursor as one type: the byte in binary, octal and hex; \n"
+    "signed and unsigned integers of 8, 16, 32 and 64 bits; floating \n"
+    "point numbers of 16, 32 and 64 bits; unsigned and signed LEB128; \n"
+    "the character in ASCII, UTF-8 and UTF-16; Unix times of 32 and 64 \n"
+    "bits, a Windows FILETIME and a DOS date and time, all in UTC; and a \n"
+    "GUID. A row that needs more bytes than are left before the end of \n"
+    "the file shows \"-\". While 1 to 8 bytes are selected, the integer \n"
+    "rows read the selected bytes as one number.\r\n\r\n"
+    "     Tab            - from the dump to the inspector and back\r\n\r\n"
+    "     Up, Down       - the row above, below\r\n\r\n"
+    "     Ctrl+Ins       - copy the row's value as text\r\n\r\n"
+    "     Enter          - on an integer row: go to that offset\r\n\r\n"
+    "     F8             - hide or show the inspector\r\n"sv;
+
 const HelpText kTexts[] = {
     {ID_HELP_INDEX, kIndex},
     {ID_HELP_KEYS, kText6},
@@ -331,6 +380,11 @@ const HelpText kTexts[] = {
     {ID_HELP_SELECTING, kText1807},
     {IDD_GOTO, kText1810},
     {IDD_FIND, kText1820},
+    {IDM_VIEW, kText2000},
+    {IDM_INSPECTOR, kText2001},
+    {IDM_LITTLEENDIAN, kText2002},
+    {IDM_BIGENDIAN, kText2003},
+    {ID_HELP_INSPECTOR, kText2011},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

@@ -13,6 +13,8 @@
 #include "resources/iddef.h"
 #include "resources/pictures.h"
 #include "resources/string_table.h"
+#include "resources/view_ids.h"
+#include "resources/view_resources.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_ACCELTABLE, ID_EDIT_ACCELS, EditAcceleratorTable()),
       Entry(RT_DIALOG, IDD_GOTO, GoToTemplate()),
       Entry(RT_DIALOG, IDD_FIND, FindTemplate()),
+      Entry(RT_MENU, IDM_VIEW, ViewMenuTemplate()),
+      Entry(RT_ACCELTABLE, ID_VIEW_ACCELS, ViewAcceleratorTable()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,

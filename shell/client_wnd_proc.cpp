@@ -1,26 +1,30 @@
 #include "shell/client_wnd_proc.h"
 
-#include "engine/cursor_move.h"
-#include "engine/file_follow.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
-#include "engine/viewport.h"
 #include "help/help_window.h"
 #include "pm/host.h"
 #include "prefs/color_prefs.h"
-#include "resources/iddef.h"
 #include "resources/edit_ids.h"
+#include "resources/iddef.h"
+#include "resources/view_ids.h"
 #include "shell/commands.h"
 #include "shell/copy_bytes.h"
+#include "shell/cursor_move.h"
 #include "shell/dump_accessible.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_drop.h"
 #include "shell/file_shown.h"
+#include "shell/follow_file.h"
+#include "shell/inspector_pane.h"
 #include "shell/painting.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
 #include "shell/status_line.h"
+#include "shell/viewport.h"
+#include "shell/view_commands.h"
+#include "shell/cursor_bytes.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -36,7 +40,9 @@ void OnCreate(HWND hwnd) {
   viewState.lineHeight = 1;
   viewState.charWidth = 1;
   viewState.descender = 1;
-  // The panes of the additions, before the frame first shows.
+  // The panes of the additions, before the frame first shows; the
+  // inspector first, so that the status line lies below it.
+  CreateInspector(frame);
   CreateStatusLine(frame);
 }
 
@@ -45,6 +51,7 @@ void OnCreate(HWND hwnd) {
 void OnInitMenu(HWND hwnd, USHORT menuId) {
   const HWND frame = WinQueryWindow(hwnd, QW_PARENT, FALSE);
   if (menuId == IDM_EDIT) InitEditMenu(frame);
+  if (menuId == IDM_VIEW) InitViewMenu(frame);
   if (menuId != IDM_FILE) return;
   const HWND actionBar = WinWindowFromID(frame, FID_MENU);
   const USHORT state = IsFileOpen() ? 0 : MIA_DISABLED;
@@ -61,8 +68,13 @@ void OnClose(HWND hwnd) {
 SHORT Short(USHORT value) { return static_cast<SHORT>(value); }
 
 void OnCommand(HWND hwnd, USHORT command) {
+  if (command == IDM_COPYHEX && InspectorTakesCopy()) return;
   if (IsEditCommand(command)) {
     RunEditCommand(hwnd, command);
+    return;
+  }
+  if (IsViewCommand(command)) {
+    RunViewCommand(command);
     return;
   }
   CancelSearch(hwnd);
@@ -78,6 +90,7 @@ MRESULT OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     if ((flags & KC_VIRTUALKEY) && vk == VK_ESC && !(flags & KC_KEYUP)) CancelSearch(hwnd);
     return MRFROMSHORT(!(flags & KC_KEYUP));
   }
+  if (InspectorTakesTab(flags, vk)) return MRFROMSHORT(TRUE);
   return MRFROMSHORT(SelectingKey(hwnd, flags, vk));
 }
 
@@ -170,10 +183,13 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-// The status line follows the view: after every message, it shows the
+// The status line and the inspector follow the view: after every message, it shows the
 // view anew when what it shows of it changed (or the file did).
 MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   const MRESULT result = HandleMessage(hwnd, msg, mp1, mp2);
-  StatusLineFollowsView(msg == WM_FILECHANGED);
+  const bool fileChanged = msg == WM_FILECHANGED;
+  if (fileChanged) ForgetCursorBytes();
+  StatusLineFollowsView(fileChanged);
+  InspectorFollowsView(fileChanged);
   return result;
 }

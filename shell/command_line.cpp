@@ -8,7 +8,9 @@ namespace {
 constexpr char kUsage[] =
     "Usage: vexlor [OPTION] [--] [FILE]\n"
     "Shows FILE as a hexadecimal dump in a window; without FILE the window\n"
-    "opens empty (File > Open, Ctrl+O, chooses a file).\n"
+    "opens empty (File > Open, Ctrl+O, chooses a file).  FILE \"-\" is the\n"
+    "standard input: `command | vexlor -` shows what the command writes as\n"
+    "it arrives (a pipe or FIFO named as FILE too).\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"

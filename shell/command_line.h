@@ -10,10 +10,14 @@ struct CommandLine {
   const char* argument = nullptr;
 };
 
+// The argument that names the process's standard input as the file.
+inline constexpr char kStandardInputArgument[] = "-";
+
 // Reads the arguments after the program's name.  Options come before the
 // file: "--help" (or "-h"), "--version", and "--", which ends the options
 // so that the next argument is the file whatever it looks like.  "-" alone
-// is a file name.  The first file named is the one shown; the arguments
+// (kStandardInputArgument), before or after "--", is standard input (a
+// file named "-" is "./-").  The first file named is the one shown; the arguments
 // after it are not looked at.
 CommandLine ReadCommandLine(int argc, char** argv);
 

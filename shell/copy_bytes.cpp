@@ -43,7 +43,7 @@ bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes) {
 
 void CopySelection(HWND hwnd, bool asHex) {
   if (viewState.fileSize == 0) {
-    WinMessageBox(HWND_DESKTOP, hwnd, kNothingToCopy, "Copy", 0, MB_OK | MB_ICONASTERISK | MB_MOVEABLE);
+    WinMessageBox(HWND_DESKTOP, hwnd, kNothingToCopy, "Copy", 0, MB_OK | MB_INFORMATION | MB_MOVEABLE);
     return;
   }
   const ByteRange range = SelectedFileRange();

@@ -42,6 +42,13 @@ void MakeRoomRight(SWP* swps, USHORT count, LONG clientRight, LONG clientTop, LO
 
 RECTL RectOf(const SWP& s) { return {s.x, s.y, s.x + s.cx, s.y + s.cy}; }
 
+// A bottom pane, or a right one that would leave too narrow a client.
+bool LiesBelow(const FramePane& pane, const RECTL& client) {
+  if (pane.side == PaneSide::Bottom) return true;
+  if (pane.clientWidthNeeded == nullptr || pane.heightBelow == nullptr || pane.extent == 0) return false;
+  return client.xRight - client.xLeft - pane.extent < pane.clientWidthNeeded();
+}
+
 MRESULT FRAME_PANES_PROC(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
   const PFNWP frameProc = framePanes.frameProc;
   switch (msg) {
@@ -75,8 +82,12 @@ USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND cli
   RECTL c = own != swps + count ? RectOf(*own) : area;
   for (const FramePane& pane : panes) {
     SWP placed{SWP_MOVE | SWP_SIZE, 0, 0, 0, 0, NULLHANDLE, pane.hwnd};
-    if (pane.side == PaneSide::Bottom) {
-      const LONG height = std::min(pane.extent, c.yTop - area.yBottom);
+    if (LiesBelow(pane, c)) {
+      // A right pane laid below leaves the client a third of its height.
+      const LONG extent = pane.side == PaneSide::Bottom ? pane.extent
+                                                        : std::min(pane.heightBelow(pane.hwnd, area.xRight - area.xLeft),
+                                                                   2 * (c.yTop - c.yBottom) / 3);
+      const LONG height = std::min(extent, c.yTop - area.yBottom);
       MakeRoomBelow(swps, count, c.yBottom, height);
       c.yBottom = std::min(c.yBottom + height, c.yTop);
       placed.x = Short(area.xLeft);
@@ -102,5 +113,12 @@ void AddFramePane(HWND frame, const FramePane& pane) {
   if (framePanes.frameProc == nullptr) framePanes.frameProc = WinSubclassWindow(frame, FRAME_PANES_PROC);
   if (framePanes.frameProc == nullptr) return;
   framePanes.panes.push_back(pane);
+  WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
+}
+
+void ChangeFramePane(HWND frame, const FramePane& pane) {
+  for (FramePane& known : framePanes.panes) {
+    if (known.hwnd == pane.hwnd) known = pane;
+  }
   WinSendMsg(frame, WM_UPDATEFRAME, nullptr, nullptr);
 }

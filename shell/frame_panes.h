@@ -28,6 +28,12 @@ struct FramePane {
   HWND hwnd = NULLHANDLE;
   PaneSide side = PaneSide::Bottom;
   LONG extent = 0;  // height of a bottom pane, width of a right one
+  // A right pane that would leave the client narrower than
+  // clientWidthNeeded() lies along the bottom instead, as high as
+  // heightBelow(pane, width) says for the frame's width.  Without them it
+  // stays on its side.
+  LONG (*clientWidthNeeded)() = nullptr;
+  LONG (*heightBelow)(HWND pane, LONG width) = nullptr;
 };
 
 // The one record of the main frame's panes, for the whole run.
@@ -41,6 +47,9 @@ extern FramePanes framePanes;
 // Adds a pane to the frame (subclassing it the first time) and lays the
 // frame out again.
 void AddFramePane(HWND frame, const FramePane& pane);
+// Gives the pane of the same window its new side and extent (0 while it is
+// hidden) and lays the frame out again.
+void ChangeFramePane(HWND frame, const FramePane& pane);
 
 // The layout itself: the frame formatted `count` controls into `swps`
 // within `area` (frame coordinates); the panes' SWPs are appended (the

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -18,6 +19,10 @@
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
 #include "shell/edit_commands.h"
+#include "shell/cursor_bytes.h"
+#include "shell/inspector_pane.h"
+#include "shell/inspector_state.h"
+#include "shell/view_commands.h"
 #include "shell/edit_state.h"
 #include "shell/file_shown.h"
 #include "shell/font_setup.h"
@@ -43,6 +48,8 @@ void ResetRunState() {
   helpState = HelpWindowState{};
   editState = EditState{};
   framePanes = FramePanes{};
+  inspectorState = InspectorState{};
+  cursorBytes = CursorBytes{};
 }
 
 int NoDisplay(const char* what) {
@@ -80,6 +87,7 @@ void CreatePresentationSpace() {
 // The file named on the command line; FALSE when it could not be opened
 // (the box that says so names it).
 bool OpenArgument(const char* argument) {
+  if (std::string_view(argument) == kStandardInputArgument) return OpenStandardInput(HWND_DESKTOP) != FALSE;
   std::string name(argument);  // opening trims the name in place
   return OpenDumpFile(HWND_DESKTOP, name.data(), argument) != FALSE;
 }
@@ -112,6 +120,7 @@ int VexlorMain(int argc, char** argv) {
   WinRegisterClass(shell.hab, kClientClass, CLIENT_WND_PROC, 0, 0);
   RegisterHelpClass(shell.hab);
   RegisterStatusLineClass(shell.hab);
+  RegisterInspectorClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
@@ -122,6 +131,7 @@ int VexlorMain(int argc, char** argv) {
     return NoDisplay("the main window cannot be made");
   }
   AddEditFeatures(shell.hab, shell.hwndFrame);
+  AddViewFeatures(shell.hab, shell.hwndFrame);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   // The program's own size for its frame, before anything can show it.

@@ -6,13 +6,14 @@
 #include "engine/cell_runs.h"
 #include "engine/column_line.h"
 #include "engine/dump_line.h"
+#include "engine/paint_math.h"
 #include "engine/file_window.h"
-#include "engine/viewport.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
+#include "shell/viewport.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -43,31 +44,6 @@ void FillPart(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
 }
 
 }  // namespace
-
-DocRect DumpPartToPaint(const ViewState& v, const RECTL& r) {
-  const DocRect& view = v.viewRect;
-  DocRect d{r.xLeft + view.xLeft, r.yBottom + view.yBottom, r.xRight + view.xLeft, r.yTop + view.yBottom};
-  d.xLeft = std::max(d.xLeft, view.xLeft);
-  d.yBottom = std::max(d.yBottom, view.yBottom);
-  d.xRight = std::min(d.xRight, view.xRight);
-  d.yTop = std::min(d.yTop, view.yTop);
-  d.yBottom = std::max(d.yBottom, -static_cast<int64_t>(v.lineCount) * v.lineHeight);
-  return d;
-}
-
-int64_t FirstLineToPaint(const ViewState& v, const DocRect& d) { return -d.yTop / v.lineHeight; }
-
-CellSpan DumpCellsToDraw(const ViewState& v, int64_t docX) {
-  const int64_t cw = v.charWidth;
-  const int64_t first = docX / cw;
-  return CellSpan{first, (v.viewRect.xRight + cw - first * cw - 1) / cw};
-}
-
-CellSpan HeaderCellsToDraw(const ViewState& v, LONG windowLeft) {
-  const int64_t cw = v.charWidth;
-  const int64_t first = (windowLeft + v.viewRect.xLeft - cw + 1) / cw;  // truncating toward zero
-  return CellSpan{first, (v.viewRect.xRight + cw - first * cw - 1) / cw};
-}
 
 void PaintClient(HWND hwnd) {
   RECTL r{};

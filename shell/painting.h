@@ -35,20 +35,3 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
 
 // The column-number line, half a cell to the right of the dump's cells.
 void DrawColumnHeader(HPS hps, const RECTL& r);
-
-// ---- The arithmetic of painting -------------------------------------------
-
-// The part of window rectangle r that shows dump lines, in document
-// coordinates: cut to the view and to the end of the dump.
-DocRect DumpPartToPaint(const ViewState& v, const RECTL& r);
-
-// The first dump line that doc rectangle d meets (d.yTop <= 0).
-int64_t FirstLineToPaint(const ViewState& v, const DocRect& d);
-
-// The cells a line draws: from the cell at doc x to the view's right edge.
-struct CellSpan {
-  int64_t first = 0;
-  int64_t count = 0;
-};
-CellSpan DumpCellsToDraw(const ViewState& v, int64_t docX);
-CellSpan HeaderCellsToDraw(const ViewState& v, LONG windowLeft);

@@ -1,15 +1,15 @@
 #include "shell/selecting.h"
 
 #include "engine/cursor_math.h"
-#include "engine/cursor_move.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
-#include "engine/viewport.h"
 #include "pm/win.h"
 #include "shell/copy_bytes.h"
+#include "shell/cursor_move.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
+#include "shell/viewport.h"
 #include "support/shell_handles.h"
 
 namespace {

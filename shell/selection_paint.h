@@ -14,12 +14,3 @@ void PaintSelection(HPS hps, const RECTL& r);
 
 // Marks the dump lines of `lines` that are in view for repainting.
 void InvalidateDumpLines(HWND hwnd, const LineSpan& lines);
-
-// The window rectangles of the highlight of line `line`: the hex cells and
-// the character cells of its selected bytes (nothing when `line` has none).
-struct LineHighlight {
-  RECTL hex{};
-  RECTL chr{};
-  bool any = false;
-};
-LineHighlight HighlightOfLine(const ViewState& v, const ByteRange& selected, int64_t line);

@@ -11,6 +11,7 @@
 #include "pm/host.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
+#include "shell/cursor_bytes.h"
 #include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
@@ -73,9 +74,6 @@ MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-// Up to 8 bytes from the cursor; what could be read when the rest cannot.
-size_t BytesAtCursor(uint64_t cursor, uint8_t* out) { return shownBytes.Read(cursor, out, 8).got; }
-
 // Where the host tells nothing of the shown file's changes, they are
 // checked once a second, and the line says so.
 constexpr char kChangesChecked[] = "(changes checked every second)";
@@ -113,9 +111,9 @@ void UpdateStatusLine() {
   }
   if (SearchRunning()) return;  // the progress stays until the search ends
   const uint64_t cursor = CursorOffset(viewState);
-  uint8_t bytes[8];
-  const size_t got = cursor < viewState.fileSize ? BytesAtCursor(cursor, bytes) : 0;
-  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, {bytes, got});
+  // The bytes the value inspector shows too, read once for both.
+  const std::span<const uint8_t> bytes = BytesAtCursor().Read();
+  StatusLines lines = DescribeCursor(cursor, viewState.fileSize, bytes.first(std::min<size_t>(bytes.size(), 8)));
   if (!editState.note.empty()) lines.first += "    " + editState.note;
   if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
   SetText(StatusText(lines));

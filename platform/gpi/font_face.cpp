@@ -112,6 +112,8 @@ void FontFace::MeasureFace() {
   }
 }
 
+bool FontFace::HasGlyph(char32_t code) const { return FT_Get_Char_Index(handle_->face, code) != 0; }
+
 const GlyphImage& FontFace::LookUpGlyph(char32_t code) {
   auto found = glyphs_.find(code);
   const GlyphImage& glyph =

@@ -90,6 +90,8 @@ class FontFace {
     return LookUpGlyph(code);
   }
   LONG Advance(char32_t code) { return Glyph(code).advance; }
+  // Whether the face has a glyph of its own for the character.
+  bool HasGlyph(char32_t code) const;
 
  private:
   struct Handle;

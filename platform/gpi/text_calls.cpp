@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "platform/gpi/cell_images.h"
+#include "platform/gpi/font_face.h"
 #include "platform/gpi/presentation_space.h"
+#include "platform/gpi/text_engine.h"
+#include "pm/host.h"
 
 namespace {
 
@@ -55,6 +58,12 @@ LONG GpiCharStringPos(HPS hps, PRECTL prclRect, ULONG flOptions, LONG cchString,
   LONG end = DrawAtPosition(hps, *ps, prclRect, flOptions, cchString, pchString, advances);
   if (!(flOptions & CHS_LEAVEPOS)) ps->position.x = end;
   return GPI_OK;
+}
+
+BOOL GpiQueryCharDefined(HPS hps, ULONG codePoint) {
+  gpi::PresentationSpace* ps = gpi::LookupPs(hps);
+  gpi::FontFace* face = ps != nullptr ? gpi::CurrentFaceOf(ps->fonts) : nullptr;
+  return face != nullptr && face->HasGlyph(static_cast<char32_t>(codePoint)) ? TRUE : FALSE;
 }
 
 LONG GpiCharString(HPS hps, LONG cchString, PCSZ pchString) {

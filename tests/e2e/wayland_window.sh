@@ -96,7 +96,9 @@ visible_size() {
 visible() { echo "${1% * *} $(visible_size "$1")"; }
 # The colour most pixels of an image have.
 # (awk reads the whole list: an early end would break the pipe.)
-dominant() { convert "$1" -format %c histogram:info:- | sort -rn | awk 'NR == 1 { print $3 }'; }
+# The most common colour of the left half of a main window's picture, where
+# the dump lies (the value inspector's pane may fill the right).
+dominant() { convert "$1" -gravity west -crop 50%x100%+0+0 +repage -format %c histogram:info:- | sort -rn | awk 'NR == 1 { print $3 }'; }
 # The width of the offset column ("0000:010-", dark green) in the lower
 # half of a main window's picture, where nothing else is green.
 offsets_width() {

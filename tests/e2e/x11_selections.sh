@@ -14,13 +14,7 @@ need_binary "$build"
 need_tools Xvfb xdotool openbox xclip xprop python3 sha256sum
 make_scratch selections
 start_xvfb
-
-wm_pid=""
-stop_wm() { [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null; }
-at_exit stop_wm
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_openbox
 
 owner_pid=""
 stop_owner() { [[ -n "$owner_pid" ]] && kill "$owner_pid" 2>/dev/null; }

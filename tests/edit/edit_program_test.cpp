@@ -9,6 +9,7 @@
 #include "engine/selection.h"
 #include "help/help_window_state.h"
 #include "resources/edit_ids.h"
+#include "resources/view_ids.h"
 #include "resources/iddef.h"
 #include "shell/edit_state.h"
 #include "shell/program_fixture.h"
@@ -51,8 +52,9 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
     const HWND bar = ActionBar();
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(0), nullptr)), IDM_FILE);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), nullptr)), IDM_EDIT);
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(2), nullptr)), IDM_EXIT);
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(3), nullptr)), IDM_HELP);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(2), nullptr)), IDM_VIEW);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(3), nullptr)), IDM_EXIT);
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(4), nullptr)), IDM_HELP);
     const std::pair<USHORT, const char*> items[] = {
         {IDM_EDIT, "~Edit"},
         {IDM_COPYHEX, "~Copy as Hex\tCtrl+Ins"},
@@ -69,7 +71,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
     };
     for (const auto& [id, text] : items) EXPECT_EQ(ItemText(id), text) << id;
     // The main window's keys: table 3's four first, as stored, then the five
-    // of the Edit pull-down.
+    // of the Edit pull-down and the View pull-down's one.
     const HACCEL table = WinQueryAccelTable(shell.hab, shell.hwndFrame);
     std::vector<BYTE> bytes(WinCopyAccelTable(table, nullptr, 0));
     auto* copy = reinterpret_cast<ACCELTABLE*>(bytes.data());
@@ -85,6 +87,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {AF_CHAR | AF_CONTROL, 'g', IDM_FINDNEXT},
         {AF_CHAR | AF_CONTROL | AF_SHIFT, 'g', IDM_FINDPREV},
         {AF_CHAR | AF_CONTROL, 'j', IDM_GOTO},
+        {AF_VIRTUALKEY, VK_F8, IDM_INSPECTOR},
     };
     ASSERT_EQ(copy->cAccel, want.size());
     for (size_t i = 0; i < want.size(); ++i) {

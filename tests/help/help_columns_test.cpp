@@ -7,6 +7,7 @@
 #include "help/help_columns.h"
 #include "resources/help_texts.h"
 #include "resources/edit_ids.h"
+#include "resources/view_ids.h"
 #include "resources/iddef.h"
 
 namespace {
@@ -20,8 +21,10 @@ TEST(HelpColumns, OnlyTheKeyboardTextsAreReadInColumns) {
   for (const HelpText& t : HelpTexts()) {
     if (t.id == ID_HELP_INDEX || t.id == ID_HELP_MOREINDEX) continue;  // shown in the list, never painted
     SCOPED_TRACE(t.id);
-    // The keyboard text, the keys on Linux and the Edit pull-down's keys.
-    EXPECT_EQ(Aligns(std::string(t.bytes)), t.id == ID_HELP_KEYS || t.id == ID_HELP_LINUX_KEYS || t.id == IDM_EDIT);
+    // The keyboard text, the keys on Linux and the keys of the Edit and
+    // View pull-downs and of the value inspector.
+    EXPECT_EQ(Aligns(std::string(t.bytes)), t.id == ID_HELP_KEYS || t.id == ID_HELP_LINUX_KEYS || t.id == IDM_EDIT ||
+                                                t.id == IDM_VIEW || t.id == ID_HELP_INSPECTOR);
   }
 }
 

@@ -206,8 +206,10 @@ TEST_F(BlockDeviceTest, SizeQueryOnABlockDevice) {
 
 // Through the file services: a character device and a FIFO open, report
 // size 0 and cannot be positioned.
+// A character device is a stream of size 0 (a FIFO is read through a
+// spool: stream_spool_test.cpp).
 TEST_F(BlockDeviceTest, StreamsKeepSizeZero) {
-  for (const std::string& name : {std::string("C:\\dev\\null"), std::string("D:\\fifo")}) {
+  for (const std::string& name : {std::string("C:\\dev\\null")}) {
     SCOPED_TRACE(name);
     HFILE handle = 0;
     ASSERT_EQ(Open(name, &handle), NO_ERROR);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/kernel/files/file_epoch.h"
+#include "platform/kernel/files/file_watch.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/dos.h"
 #include "pm/host.h"
@@ -355,20 +356,27 @@ TEST_F(FilesTest, SequentialReadsAcrossBlockBoundaries) {
   DosClose(handle);
 }
 
-TEST_F(FilesTest, FifoOpensWithoutBlockingAndReadsWhatIsThere) {
+// A FIFO opens at once, writer or not, and is read through a spool as what
+// has arrived: by position, with the attributes of a FIFO.
+TEST_F(FilesTest, FifoOpensWithoutBlockingAndReadsWhatHasArrived) {
   HFILE handle = 0;
   ASSERT_EQ(Open("D:\\fifo", &handle), NO_ERROR);
+  auto watch = FileWatch::Start(handle);
+  ASSERT_NE(watch, nullptr);
   EXPECT_EQ(Read(handle, 16), "");  // no writer yet
   HostFd writer(::open(Host("d/fifo").c_str(), O_WRONLY | O_NONBLOCK));
   ASSERT_TRUE(writer.valid());
-  EXPECT_EQ(Read(handle, 16), "");  // a writer, but nothing written
+  EXPECT_FALSE(watch->TakeChanges());  // a writer, but nothing written
   ASSERT_EQ(::write(writer.get(), "abc", 3), 3);
+  EXPECT_TRUE(watch->TakeChanges());
   EXPECT_EQ(Read(handle, 16), "abc");
   ULONG position = 0;
-  EXPECT_EQ(DosChgFilePtr(handle, 0, FILE_BEGIN, &position), ERROR_SEEK_ON_DEVICE);
+  EXPECT_EQ(DosChgFilePtr(handle, 1, FILE_BEGIN, &position), NO_ERROR);
+  EXPECT_EQ(Read(handle, 16), "bc");
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
   EXPECT_EQ(status.attrFile, FILE_SYSTEM);
+  EXPECT_EQ(status.cbFile, 3u);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 

@@ -85,9 +85,9 @@ TEST_F(ReadAt, RefusesWhatItCannotRead) {
   EXPECT_EQ(DosReadAt(h, -1, out, 4, &got), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosReadAt(h, 0, out, 4, nullptr), ERROR_INVALID_PARAMETER);
   DosClose(h);
-  const fs::path fifo = dir_ / "pipe";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const HFILE stream = Open(fifo);
+  // A character device is a stream (a FIFO is read through a spool, as a
+  // regular file: stream_spool_test.cpp).
+  const HFILE stream = Open("/dev/null");
   EXPECT_EQ(DosReadAt(stream, 0, out, 4, &got), ERROR_SEEK_ON_DEVICE);
   DosClose(stream);
 }

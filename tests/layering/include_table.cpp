@@ -33,6 +33,13 @@ IncludeTable IncludeTable::Parse(const std::string& text) {
       for (std::string header; fields >> header;) table.interfaces.push_back(header);
       continue;
     }
+    if (folder == "calls") {
+      std::string caller;
+      fields >> caller;
+      std::vector<std::string>& called = table.calls[caller];
+      for (std::string library; fields >> library;) called.push_back(library);
+      continue;
+    }
     std::vector<std::string>& uses = table.uses[folder];
     while (fields >> used) uses.push_back(used);
   }
@@ -72,6 +79,11 @@ std::vector<std::string> IncludeTable::Faults() const {
   for (const auto& [folder, used] : uses)
     for (const std::string& u : used)
       if (u != "*" && !uses.count(u)) faults.push_back(folder + " names " + u + ", which has no row");
+  for (const auto& [caller, called] : calls) {
+    for (const std::string& name : called)
+      if (!uses.count(name)) faults.push_back("calls of " + caller + " name " + name + ", which has no row");
+    if (!uses.count(caller)) faults.push_back("calls name " + caller + ", which has no row");
+  }
   // Depth-first search for a chain back to a folder on the current path;
   // "*" rows stand outside the layers and are not followed.
   std::set<std::string> done;

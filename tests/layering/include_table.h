@@ -10,11 +10,14 @@
 namespace layering {
 
 // Each folder of the table and the folders it may include from ("*": all),
-// and the interface headers: each the one header of its folder that files
-// outside the folder may include, from its "interface" line.
+// the interface headers: each the one header of its folder that files
+// outside the folder may include, from its "interface" line, and the
+// platform libraries a program folder is linked against alone, from its
+// "calls" line (which the build checks, not the include check).
 struct IncludeTable {
   std::map<std::string, std::vector<std::string>> uses;
   std::vector<std::string> interfaces;
+  std::map<std::string, std::vector<std::string>> calls;
 
   static IncludeTable Parse(const std::string& text);
   // The longest folder of the table that holds `path` (a folder or a file,
@@ -26,8 +29,8 @@ struct IncludeTable {
   // The interface header of the folder that holds `header` but not `file`,
   // when `header` is another header of that folder; empty otherwise.
   std::string InterfaceBypassed(const std::string& file, const std::string& header) const;
-  // A row that names a folder without a row of its own, or a chain of rows
-  // that leads back to where it began: each as one line.
+  // A row or a "calls" line that names a folder without a row of its own,
+  // or a chain of rows that leads back to where it began: each as one line.
   std::vector<std::string> Faults() const;
 };
 

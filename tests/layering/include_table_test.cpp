@@ -153,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"ACycleOfTwo", "a b\nb a\n", {"cycle: a -> b -> a"}},
                       TableCase{"ACycleThroughThree", "a c\nb a\nc b\n", {"cycle: a -> c -> b -> a"}},
                       TableCase{"ANameWithoutARow", "a\nb a z\n", {"b names z, which has no row"}},
-                      TableCase{"AnInterfaceLineIsNoRow", "a\ninterface a/b/b.h\n", {}}),
+                      TableCase{"AnInterfaceLineIsNoRow", "a\ninterface a/b/b.h\n", {}},
+                      TableCase{"ACallsLineIsNoRow", "p\na p\ncalls a p\n", {}},
+                      TableCase{"ACallsLineOfRowsThatAreNot", "p\ncalls a q\n",
+                                {"calls of a name q, which has no row", "calls name a, which has no row"}}),
     vexlor::testing::NameOfCase());
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(ProgramTest, F3EndsTheProgramAndWritesTheColourRecord) {
 // and the reason, instead of vanishing.
 TEST_F(ProgramTest, AColourRecordThatCannotBeSavedSaysSoAtTheEnd) {
   const std::filesystem::path profile = dir_ / "config" / "vexlor" / "profile.ini";
+  std::filesystem::remove(profile);
   std::filesystem::create_directories(profile / "in-the-way");  // a directory where the file would be
   const std::string file = MakeFile("data.bin", "abc");
   Run({file}, {

@@ -32,6 +32,11 @@ std::vector<SWP> Standard() {
           At(kClient, {0, 16, 384, 264})};
 }
 
+LONG Needs300() { return 300; }
+LONG Needs200() { return 200; }
+LONG Below60(HWND, LONG) { return 60; }
+LONG Below500(HWND, LONG) { return 500; }
+
 struct PaneCase {
   const char* name;
   std::vector<FramePane> panes;
@@ -61,6 +66,16 @@ TEST(FramePanes, EachPaneTakesAStripOutsideTheEarlierOnes) {
        {{kFirst, PaneSide::Right, 100}, {kSecond, PaneSide::Bottom, 30}},
        {{kHorz, {0, 30, 284, 16}}, {kClient, {0, 46, 284, 234}}, {kFirst, {300, 30, 100, 250}},
         {kSecond, {0, 0, 400, 30}}}},
+      {"a right pane that would leave too narrow a client lies below, as high as it asks",
+       {{kFirst, PaneSide::Right, 100, Needs300, Below60}},
+       {{kVert, {384, 76, 16, 204}}, {kHorz, {0, 60, 384, 16}}, {kClient, {0, 76, 384, 204}},
+        {kFirst, {0, 0, 400, 60}}}},
+      {"a right pane that leaves the client enough stays beside it",
+       {{kFirst, PaneSide::Right, 100, Needs200, Below60}},
+       {{kClient, {0, 16, 284, 264}}, {kFirst, {300, 0, 100, 280}}}},
+      {"a right pane laid below leaves the client a third of its height",
+       {{kFirst, PaneSide::Right, 100, Needs300, Below500}},
+       {{kClient, {0, 192, 384, 88}}, {kFirst, {0, 0, 400, 176}}}},
       {"a pane higher than the client leaves it empty, never negative",
        {{kFirst, PaneSide::Bottom, 500}},
        {{kMenu, {0, 280, 400, 20}}, {kClient, {0, 280, 384, 0}}}},

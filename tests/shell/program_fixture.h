@@ -88,6 +88,14 @@ class ProgramTest : public testing::Test {
   // The files a test shows, and the profile (XDG_CONFIG_HOME) below config/.
   vexlor::testing::ScratchHome home_{"vexlor-shell"};
   const std::filesystem::path dir_ = home_.path();
+  // The dump's own tests see the client as the frame gives it without the
+  // value inspector beside it; the inspector's tests show it themselves.
+  const bool inspectorHidden_ = HideInspector(home_);
+
+  static bool HideInspector(const vexlor::testing::ScratchHome& home) {
+    home.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=hidden order=little\"\n");
+    return true;
+  }
 };
 
 // Bytes 0, 1, 2, ... of a file of n bytes, as the test files hold them.

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/viewport.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
-#include "shell/font_setup.h"
 #include "resources/edit_ids.h"
 #include "resources/iddef.h"
+#include "shell/font_setup.h"
+#include "shell/viewport.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ TEST_F(ProgramTest, NoArgumentOpensAnEmptyWindow) {
     // The frame carries the icon and the action bar of resource id 3.
     EXPECT_TRUE(p.Host(shell.hwndFrame)->HasIcon());
     const HWND bar = WinWindowFromID(shell.hwndFrame, FID_MENU);
-    // Its three items, and the Edit pull-down put after "~File".
-    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, nullptr, nullptr)), 4);
+    // Its three items, and the Edit and View pull-downs put after "~File".
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, nullptr, nullptr)), 5);
     for (USHORT id : {IDM_FILE, IDM_EXIT, IDM_HELP}) EXPECT_TRUE(SHORT1FROMMR(WinSendMsg(bar, MM_ISITEMVALID, MPFROM2SHORT(id, FALSE), nullptr))) << id;
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMIDFROMPOSITION, MPFROMSHORT(1), nullptr)), IDM_EDIT);
     // Resizing keeps the pixels aligned with the top-left corner.

@@ -13,11 +13,25 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
 // blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
 USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 
+// Opens the process's standard input read-only, as DosOpen opens a file:
+// a pipe (`command | vexlor -`) or a FIFO is read into a spool as it
+// arrives and is the file that has arrived so far, growing (WinWatchFile
+// tells of each growth); a regular file or a device is opened as it is.
+// A terminal is refused (ERROR_ACCESS_DENIED).  DosOpen of a FIFO's name
+// spools it the same way.
+USHORT DosOpenStandardInput(PHFILE phf);
+
 // Why the last DosOpen that failed failed, as the host says it ("No such
 // file or directory", "Permission denied", "Is a directory"),
 // NUL-terminated in text (cut to length - 1 bytes).  FALSE when no DosOpen
 // has failed.
-BOOL DosQueryOpenFailure(PSZ text, USHORT length);
+BOOL DosQueryOpenFailure(PSZ text, USHORT length);  // DosOpenStandardInput too
+
+// ---- Text --------------------------------------------------------------
+// Whether the font the presentation space draws text in has a glyph of its
+// own for the Unicode character `codePoint` (one that is not drawn as the
+// face's replacement box).
+BOOL GpiQueryCharDefined(HPS hps, ULONG codePoint);
 
 // ---- Clipboard and selection ---------------------------------------------
 // Puts a text on the desktop's clipboard (its CLIPBOARD selection), in

@@ -13,6 +13,7 @@
 
 #include "platform/kernel/devices/devices.h"
 #include "platform/kernel/files/read_ahead.h"
+#include "platform/kernel/files/stream_spool.h"
 #include "platform/kernel/host_fd.h"
 #include "pm/types.h"
 
@@ -37,6 +38,9 @@ struct OpenFile {
   uint64_t statEpoch = 0;
   struct stat status {};
   uint64_t size = 0;  // the size that epoch saw: a block device's capacity too
+  // A stream read through a spool: `fd` is the spool's, and the file is
+  // regular (stream_spool.h).
+  std::unique_ptr<StreamSpool> spool;
 };
 
 // One slot per possible handle value, so that finding a file is one index

@@ -1,6 +1,7 @@
 #include "platform/kernel/files/file_watch.h"
 
 #include <linux/magic.h>
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -58,6 +59,7 @@ std::optional<FileWatch::Seen> FileWatch::Look(int fd) {
 std::unique_ptr<FileWatch> FileWatch::Start(HFILE file) {
   const OpenFile* open = FindFile(file);
   if (open == nullptr || !open->fd.valid()) return nullptr;
+  if (open->spool) return StartOnStream(*open->spool, file);
   HostFd watch = Notifications(*open);
   std::optional<Seen> checked;
   if (!watch.valid() || ChangesMayComeUntold(open->fd.get())) checked = Look(open->fd.get()).value_or(Seen{});
@@ -72,7 +74,31 @@ bool FileWatch::TakeNotifications() {
   return changed;
 }
 
+// Nobody else writes a spool: what changes it is the stream, waited on
+// through an epoll descriptor that holds it until it ends.
+std::unique_ptr<FileWatch> FileWatch::StartOnStream(const StreamSpool& spool, HFILE file) {
+  HostFd watch(::epoll_create1(EPOLL_CLOEXEC));
+  if (!watch.valid()) return nullptr;
+  if (!spool.Ended()) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    if (::epoll_ctl(watch.get(), EPOLL_CTL_ADD, spool.Source(), &event) != 0) return nullptr;
+  }
+  return std::unique_ptr<FileWatch>(new FileWatch(std::move(watch), file, std::nullopt));
+}
+
+bool FileWatch::TakeFromStream(OpenFile& open) {
+  if (!open.spool->Take(open.fd.get())) return false;
+  if (open.spool->Ended()) ::epoll_ctl(fd_.get(), EPOLL_CTL_DEL, open.spool->Source(), nullptr);
+  // The spool grew under this epoch's look at it: the next question looks
+  // again.
+  open.readAhead.Drop();
+  open.statEpoch = 0;
+  return true;
+}
+
 bool FileWatch::TakeChanges() {
+  if (OpenFile* open = FindFile(file_); open != nullptr && open->spool) return TakeFromStream(*open);
   bool changed = TakeNotifications();
   OpenFile* open = FindFile(file_);
   if (checked_ && open != nullptr) {

@@ -2,11 +2,13 @@
 // file itself, whatever its name is now), its descriptor becomes readable
 // when the file is written, cut, rewritten, its attributes change (a
 // deletion drops its link count), or it is moved, and is waited on beside
-// the host's events.  Where it cannot (inotify cannot be had: the user's
-// instances or watches are all in use), or may not for changes made
-// elsewhere (a network or FUSE file system), the watch is checked: its
-// owner asks it on a timer, and it compares the file's size and change
-// and modification times with those it saw last.
+// the host's events.  A stream read through a spool (stream_spool.h) is
+// watched through its stream instead: readable when the stream has sent
+// more, and taking the changes moves that into the spool.  Where it cannot
+// (inotify cannot be had: the user's instances or watches are all in use),
+// or may not for changes made elsewhere (a network or FUSE file system),
+// the watch is checked: its owner asks it on a timer, and it compares the
+// file's size and change and modification times with those it saw last.
 #pragma once
 
 #include <memory>
@@ -17,6 +19,9 @@
 #include "pm/types.h"
 
 namespace vexlor::kernel {
+
+class StreamSpool;
+struct OpenFile;
 
 class FileWatch {
  public:
@@ -48,6 +53,8 @@ class FileWatch {
   FileWatch(HostFd fd, HFILE file, std::optional<Seen> checked)
       : fd_(std::move(fd)), file_(file), checked_(checked) {}
   static std::optional<Seen> Look(int fd);
+  static std::unique_ptr<FileWatch> StartOnStream(const StreamSpool& spool, HFILE file);
+  bool TakeFromStream(OpenFile& open);
   bool TakeNotifications();
 
   HostFd fd_;

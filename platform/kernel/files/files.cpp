@@ -111,6 +111,28 @@ int EpochStatus(OpenFile& file, const struct stat*& out) {
   return 0;
 }
 
+// Puts an opened descriptor into the file table: a stream (a pipe, a FIFO)
+// through a spool of its own, read like a regular file.
+USHORT AddOpened(vexlor::kernel::HostFd fd, const struct stat& st, const std::string& host, const std::string& name, PHFILE phf,
+                 PUSHORT pusAction, int& hostError) {
+  auto file = std::make_unique<OpenFile>();
+  if (vexlor::kernel::IsSpooledStream(st.st_mode)) {
+    file->spool = vexlor::kernel::StreamSpool::Start(std::move(fd), file->fd, hostError);
+    if (!file->spool) return vexlor::kernel::HostErrorToCode(hostError, vexlor::kernel::HostOp::kOpen);
+    file->kind = FileKind::kRegular;
+  } else {
+    file->fd = std::move(fd);
+    file->kind = vexlor::kernel::IsPositioned(st) ? FileKind::kRegular : FileKind::kStream;
+  }
+  file->host = host;
+  file->name = name;
+  const HFILE handle = vexlor::kernel::AddFile(std::move(file));
+  if (handle == 0) return ERROR_TOO_MANY_OPEN_FILES;
+  *phf = handle;
+  if (pusAction != nullptr) *pusAction = FILE_EXISTED;
+  return NO_ERROR;
+}
+
 template <typename Status>
 void FillStatus(Status& status, const vexlor::kernel::HostFileInfo& info) {
   status.fdateCreation = info.creationDate;
@@ -148,17 +170,7 @@ static USHORT OpenCall(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, USHORT f
     hostError = EISDIR;
     return ERROR_ACCESS_DENIED;
   }
-
-  auto file = std::make_unique<OpenFile>();
-  file->fd = std::move(fd);
-  file->kind = vexlor::kernel::IsPositioned(st) ? FileKind::kRegular : FileKind::kStream;
-  file->host = path.host;
-  file->name = path.lastName();
-  const HFILE handle = AddFile(std::move(file));
-  if (handle == 0) return ERROR_TOO_MANY_OPEN_FILES;
-  *phf = handle;
-  if (pusAction != nullptr) *pusAction = FILE_EXISTED;
-  return NO_ERROR;
+  return AddOpened(std::move(fd), st, path.host, path.lastName(), phf, pusAction, hostError);
 }
 
 USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG ulFileSize, USHORT usAttribute,
@@ -168,6 +180,33 @@ USHORT DosOpen(PCSZ pszFileName, PHFILE phf, PUSHORT pusAction, ULONG ulFileSize
   if (rc != NO_ERROR) vexlor::kernel::NoteOpenFailure(hostError, rc);
   return vexlor::kernel::Traced("DosOpen", rc, pszFileName, phf, pusAction, ulFileSize, usAttribute, fsOpenFlags,
                                 fsOpenMode, ulReserved);
+}
+
+static USHORT OpenStandardInputCall(PHFILE phf, int& hostError) {
+  using namespace vexlor::kernel;
+  if (phf == nullptr) return ERROR_INVALID_PARAMETER;
+  if (::isatty(STDIN_FILENO)) {
+    hostError = ENOTTY;
+    return ERROR_ACCESS_DENIED;
+  }
+  HostFd fd(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3));
+  struct stat st {};
+  if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+    hostError = errno;
+    return HostErrorToCode(hostError, HostOp::kOpen);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    hostError = EISDIR;
+    return ERROR_ACCESS_DENIED;
+  }
+  return AddOpened(std::move(fd), st, "/dev/stdin", "(standard input)", phf, nullptr, hostError);
+}
+
+USHORT DosOpenStandardInput(PHFILE phf) {
+  int hostError = 0;
+  const USHORT rc = OpenStandardInputCall(phf, hostError);
+  if (rc != NO_ERROR) vexlor::kernel::NoteOpenFailure(hostError, rc);
+  return vexlor::kernel::Traced("DosOpenStandardInput", rc, phf);
 }
 
 namespace {
@@ -331,7 +370,10 @@ static USHORT QFileInfoCall(HFILE hf, USHORT usInfoLevel, PVOID pInfoBuf, USHORT
   if (cbInfoBuf < need) return ERROR_BUFFER_OVERFLOW;
   const struct stat* st = nullptr;
   if (const int error = EpochStatus(*file, st); error != 0) return HostErrorToCode(error);
-  HostFileInfo info = DescribeFile(*st, file->name, file->host);
+  // A spooled stream keeps the attributes of what it is (a pipe: system).
+  struct stat described = *st;
+  if (file->spool) described.st_mode = file->spool->Mode();
+  HostFileInfo info = DescribeFile(described, file->name, file->host);
   info.size = file->size;  // a block device's capacity too
   if (usInfoLevel == FIL_STANDARD) {
     // Sizes of 4 GiB and more do not fit: they read as 0xFFFFFFFF.

@@ -35,7 +35,9 @@ const char* ReasonOfCode(USHORT code) {
 }  // namespace
 
 void NoteOpenFailure(int hostError, USHORT code) {
-  LastOpenFailure() = hostError != 0 ? std::strerror(hostError) : ReasonOfCode(code);
+  // Only standard input is refused for being a terminal.
+  if (hostError == ENOTTY) LastOpenFailure() = "Standard input is a terminal: name a file, or pipe the bytes in";
+  else LastOpenFailure() = hostError != 0 ? std::strerror(hostError) : ReasonOfCode(code);
 }
 
 }  // namespace vexlor::kernel

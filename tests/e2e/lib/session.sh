@@ -11,6 +11,8 @@
 #                          to at_exit run, and $work is removed
 #   at_exit FUNCTION       one more step for the exit (before $work goes)
 #   start_xvfb [ARG...]    a private Xvfb, DISPLAY exported (start_xvfb.sh)
+#   start_openbox          openbox on it, once it says it runs (10 s at
+#                          most); it ends with the script
 #   start_vexlor FILE      the binary on FILE in $work, its profile in
 #                          $work/config, its output in $work/app.log; sets
 #                          app_pid, and wid to its main window
@@ -98,4 +100,13 @@ end_with_f3() {
   wait "$app_pid" || status=$?
   app_pid=""
   [[ $status -eq 0 ]] || fail "exit code $status: $(cat "$work/app.log")"
+}
+
+stop_openbox() { [[ -n "${openbox_pid:-}" ]] && kill "$openbox_pid" 2>/dev/null || true; }
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  at_exit stop_openbox
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
 }

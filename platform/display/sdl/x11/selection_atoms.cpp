@@ -2,43 +2,47 @@
 
 #include <X11/Xatom.h>
 
+#include <iterator>
+
 namespace display::sdl::x11 {
 
 SelectionAtoms SelectionAtoms::Intern(::Display* display) {
-  const char* names[] = {"CLIPBOARD",     "TARGETS",       "TIMESTAMP",    "MULTIPLE",
-                         "ATOM_PAIR",     "INCR",          "UTF8_STRING",  "TEXT",
-                         "text/plain;charset=utf-8",       "text/plain",   "text/uri-list",
-                         "XdndAware",     "XdndEnter",     "XdndPosition", "XdndStatus",
-                         "XdndLeave",     "XdndDrop",      "XdndFinished", "XdndSelection",
-                         "XdndTypeList",  "XdndActionCopy"};
-  constexpr int kCount = sizeof names / sizeof names[0];
-  Atom a[kCount] = {};
-  XInternAtoms(display, const_cast<char**>(names), kCount, False, a);
   SelectionAtoms atoms{};
-  atoms.clipboard = a[0];
   atoms.primary = XA_PRIMARY;
-  atoms.targets = a[1];
-  atoms.timestamp = a[2];
-  atoms.multiple = a[3];
-  atoms.atomPair = a[4];
-  atoms.incr = a[5];
   atoms.integer = XA_INTEGER;
-  atoms.utf8String = a[6];
   atoms.string = XA_STRING;
-  atoms.text = a[7];
-  atoms.textPlainUtf8 = a[8];
-  atoms.textPlain = a[9];
-  atoms.uriList = a[10];
-  atoms.xdndAware = a[11];
-  atoms.xdndEnter = a[12];
-  atoms.xdndPosition = a[13];
-  atoms.xdndStatus = a[14];
-  atoms.xdndLeave = a[15];
-  atoms.xdndDrop = a[16];
-  atoms.xdndFinished = a[17];
-  atoms.xdndSelection = a[18];
-  atoms.xdndTypeList = a[19];
-  atoms.xdndActionCopy = a[20];
+  const struct {
+    const char* name;
+    Atom SelectionAtoms::*atom;
+  } named[] = {
+      {"CLIPBOARD", &SelectionAtoms::clipboard},
+      {"TARGETS", &SelectionAtoms::targets},
+      {"TIMESTAMP", &SelectionAtoms::timestamp},
+      {"MULTIPLE", &SelectionAtoms::multiple},
+      {"ATOM_PAIR", &SelectionAtoms::atomPair},
+      {"INCR", &SelectionAtoms::incr},
+      {"UTF8_STRING", &SelectionAtoms::utf8String},
+      {"TEXT", &SelectionAtoms::text},
+      {"text/plain;charset=utf-8", &SelectionAtoms::textPlainUtf8},
+      {"text/plain", &SelectionAtoms::textPlain},
+      {"text/uri-list", &SelectionAtoms::uriList},
+      {"XdndAware", &SelectionAtoms::xdndAware},
+      {"XdndEnter", &SelectionAtoms::xdndEnter},
+      {"XdndPosition", &SelectionAtoms::xdndPosition},
+      {"XdndStatus", &SelectionAtoms::xdndStatus},
+      {"XdndLeave", &SelectionAtoms::xdndLeave},
+      {"XdndDrop", &SelectionAtoms::xdndDrop},
+      {"XdndFinished", &SelectionAtoms::xdndFinished},
+      {"XdndSelection", &SelectionAtoms::xdndSelection},
+      {"XdndTypeList", &SelectionAtoms::xdndTypeList},
+      {"XdndActionCopy", &SelectionAtoms::xdndActionCopy},
+  };
+  constexpr int kCount = static_cast<int>(std::size(named));
+  char* names[kCount];
+  for (int i = 0; i < kCount; ++i) names[i] = const_cast<char*>(named[i].name);
+  Atom interned[kCount] = {};
+  XInternAtoms(display, names, kCount, False, interned);  // one round trip for all
+  for (int i = 0; i < kCount; ++i) atoms.*named[i].atom = interned[i];
   return atoms;
 }
 

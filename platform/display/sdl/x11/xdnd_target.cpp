@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,17 +98,9 @@ bool XdndTarget::Handle(const XClientMessageEvent& m, Uint32 sdlWindowId) {
     acceptable_ = (m.data.l[1] >> 24) >= 1 && OffersUriList(m);
   } else if (m.message_type == atoms_.xdndPosition) {
     if (source != source_) return true;  // no enter came first
-    XEvent status{};
-    status.xclient.type = ClientMessage;
-    status.xclient.display = display_;
-    status.xclient.window = source;
-    status.xclient.message_type = atoms_.xdndStatus;
-    status.xclient.format = 32;
-    status.xclient.data.l[0] = static_cast<long>(m.window);
-    status.xclient.data.l[1] = acceptable_ ? 1 : 0;  // no rectangle: every move is reported
-    status.xclient.data.l[4] = acceptable_ ? static_cast<long>(atoms_.xdndActionCopy) : None;
-    XSendEvent(display_, source, False, NoEventMask, &status);
-    XFlush(display_);
+    // No rectangle: every move is reported.
+    const long action = acceptable_ ? static_cast<long>(atoms_.xdndActionCopy) : None;
+    Tell(source, atoms_.xdndStatus, {static_cast<long>(m.window), acceptable_ ? 1 : 0, 0, 0, action});
   } else if (m.message_type == atoms_.xdndLeave) {
     if (source == source_) source_ = 0;
   } else if (m.message_type == atoms_.xdndDrop) {
@@ -141,16 +134,19 @@ void XdndTarget::Drop(const XClientMessageEvent& m, Uint32 sdlWindowId) {
 }
 
 void XdndTarget::Finish(::Window source, ::Window target, bool taken) {
-  XEvent finished{};
-  finished.xclient.type = ClientMessage;
-  finished.xclient.display = display_;
-  finished.xclient.window = source;
-  finished.xclient.message_type = atoms_.xdndFinished;
-  finished.xclient.format = 32;
-  finished.xclient.data.l[0] = static_cast<long>(target);
-  finished.xclient.data.l[1] = taken ? 1 : 0;
-  finished.xclient.data.l[2] = taken ? static_cast<long>(atoms_.xdndActionCopy) : None;
-  XSendEvent(display_, source, False, NoEventMask, &finished);
+  const long action = taken ? static_cast<long>(atoms_.xdndActionCopy) : None;
+  Tell(source, atoms_.xdndFinished, {static_cast<long>(target), taken ? 1 : 0, action, 0, 0});
+}
+
+void XdndTarget::Tell(::Window source, Atom type, const std::array<long, 5>& data) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.display = display_;
+  message.xclient.window = source;
+  message.xclient.message_type = type;
+  message.xclient.format = 32;
+  for (size_t i = 0; i < data.size(); ++i) message.xclient.data.l[i] = data[i];
+  XSendEvent(display_, source, False, NoEventMask, &message);
   XFlush(display_);
 }
 

@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 #include <X11/Xlib.h>
 
+#include <array>
 #include <memory>
 
 #include "platform/display/sdl/x11/selection_atoms.h"
@@ -38,6 +39,8 @@ class XdndTarget {
  private:
   void Drop(const XClientMessageEvent& message, Uint32 sdlWindowId);
   void Finish(::Window source, ::Window target, bool taken);
+  // A message of the protocol to the source's window.
+  void Tell(::Window source, Atom type, const std::array<long, 5>& data);
   bool OffersUriList(const XClientMessageEvent& enter);
 
   ::Display* display_;

@@ -1,4 +1,4 @@
-#include "engine/viewport.h"
+#include "shell/viewport.h"
 
 #include "engine/file_window.h"
 #include "engine/view_state.h"

@@ -1,11 +1,11 @@
-#include "engine/cursor_move.h"
+#include "shell/cursor_move.h"
 
 #include "engine/cursor_math.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
-#include "engine/viewport.h"
 #include "engine/viewport_math.h"
 #include "pm/win.h"
+#include "shell/viewport.h"
 #include "support/shell_handles.h"
 
 namespace {

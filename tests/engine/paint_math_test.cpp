@@ -2,8 +2,8 @@
 // cells a line and the column-number line draw.
 #include <gtest/gtest.h>
 
+#include "engine/paint_math.h"
 #include "engine/viewport_math.h"
-#include "shell/painting.h"
 
 namespace {
 

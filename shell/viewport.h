@@ -1,7 +1,7 @@
 // The viewport of the client window: fitting the view to the window, the
 // scroll bars, scrolling by moving pixels, and drawing the byte cursor by
-// inversion.  The arithmetic is in viewport_math.h; these are the window
-// calls around it.
+// inversion.  The arithmetic is in engine/viewport_math.h; these are the
+// window calls around it.
 #pragma once
 
 #include "pm/types.h"

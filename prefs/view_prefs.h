@@ -1,0 +1,26 @@
+// The View pull-down's choices kept from one run to the next: whether the
+// value inspector is shown and the byte order it reads in.  They live in a
+// profile section of the program's own, application "Vexlor", key "View",
+// as the text "inspector=shown order=little"; the colour record stays as
+// it is.  A missing or unreadable entry gives the defaults (shown,
+// little-endian); words it does not know are passed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pm/types.h"
+
+struct ViewPrefs {
+  bool inspectorShown = true;
+  bool bigEndian = false;
+};
+
+inline constexpr char kViewPrefsApp[] = "Vexlor";
+inline constexpr char kViewPrefsKey[] = "View";
+
+ViewPrefs ParseViewPrefs(std::string_view text);
+std::string ViewPrefsText(const ViewPrefs& prefs);
+
+ViewPrefs LoadViewPrefs(HAB hab);
+BOOL SaveViewPrefs(HAB hab, const ViewPrefs& prefs);

@@ -1,0 +1,27 @@
+// RT_MENU 2000, the "~View" pull-down, which the program puts on the action
+// bar after "~Edit": the value inspector shown or hidden, and its byte
+// order (the checked one of the two).
+#include "pm/win.h"
+#include "resources/iddef.h"
+#include "resources/menu_writer.h"
+#include "resources/view_ids.h"
+#include "resources/view_resources.h"
+
+namespace {
+
+constexpr std::vector<BYTE> BuildViewMenu() {
+  MenuWriter m;
+  const size_t view = m.Begin(4);
+  m.Item(MIS_TEXT, MIA_CHECKED, IDM_INSPECTOR, "~Value Inspector\tF8");
+  m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
+  m.Item(MIS_TEXT, MIA_CHECKED, IDM_LITTLEENDIAN, "~Little Endian");
+  m.Item(MIS_TEXT, 0, IDM_BIGENDIAN, "~Big Endian");
+  m.End(view);
+  return m.Bytes();
+}
+
+constexpr const auto& kViewMenu = BuiltBytes<BuildViewMenu>;
+
+}  // namespace
+
+std::span<const BYTE> ViewMenuTemplate() { return kViewMenu; }

@@ -1,0 +1,10 @@
+// The resources of the View pull-down: its menu template (RT_MENU 2000) and
+// its keys (RT_ACCELTABLE 2000).  Its help texts are in help_texts.cpp.
+#pragma once
+
+#include <span>
+
+#include "pm/types.h"
+
+std::span<const BYTE> ViewMenuTemplate();
+std::span<const BYTE> ViewAcceleratorTable();

@@ -1,0 +1,5 @@
+#include "shell/inspector_state.h"
+
+InspectorState inspectorState;
+
+ByteOrder InspectorOrder() { return inspectorState.prefs.bigEndian ? ByteOrder::Big : ByteOrder::Little; }

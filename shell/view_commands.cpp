@@ -1,0 +1,31 @@
+#include "shell/view_commands.h"
+
+#include "pm/win.h"
+#include "resources/edit_ids.h"
+#include "resources/view_ids.h"
+#include "shell/added_menus.h"
+#include "shell/inspector_pane.h"
+#include "shell/inspector_state.h"
+
+void AddViewFeatures(HAB hab, HWND frame) {
+  InsertPulldown(frame, IDM_VIEW, IDM_EDIT, "~View");
+  AddAcceleratorEntries(hab, frame, ID_VIEW_ACCELS);
+}
+
+bool IsViewCommand(USHORT command) { return command >= IDM_INSPECTOR && command <= IDM_BIGENDIAN; }
+
+void RunViewCommand(USHORT command) {
+  switch (command) {
+    case IDM_INSPECTOR: ShowInspector(!inspectorState.prefs.inspectorShown); break;
+    case IDM_LITTLEENDIAN: SetInspectorOrder(ByteOrder::Little); break;
+    case IDM_BIGENDIAN: SetInspectorOrder(ByteOrder::Big); break;
+    default: break;
+  }
+}
+
+void InitViewMenu(HWND frame) {
+  const ViewPrefs& prefs = inspectorState.prefs;
+  SetItemAttribute(frame, IDM_INSPECTOR, MIA_CHECKED, prefs.inspectorShown);
+  SetItemAttribute(frame, IDM_LITTLEENDIAN, MIA_CHECKED, !prefs.bigEndian);
+  SetItemAttribute(frame, IDM_BIGENDIAN, MIA_CHECKED, prefs.bigEndian);
+}
