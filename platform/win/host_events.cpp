@@ -3,6 +3,7 @@
 #include "platform/win/controls/menu.h"
 #include "platform/win/event_source.h"
 #include "platform/win/focus.h"
+#include "platform/win/geometry.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/layout.h"
 #include "platform/win/queue.h"
@@ -50,8 +51,32 @@ void HandleHostEvent(const display::Event& event) {
   }
 }
 
+namespace {
+
+// The modal dialog over `owner`, a frame it disables: the active frame,
+// when `owner` is in its owner chain.
+Window* ModalDialogOver(const Window& owner) {
+  Window* active = FindWindow(System().active);
+  if (active == nullptr || active == &owner) return nullptr;
+  for (Window* o = FindWindow(active->owner); o != nullptr; o = FindWindow(o->owner))
+    if (TopLevelOf(*o) == &owner) return active;
+  return nullptr;
+}
+
+}  // namespace
+
 void HandleFocusGained(const display::Event& event) {
-  if (Window* top = TopLevelOfHost(event.window)) HostActivated(*top);
+  Window* top = TopLevelOfHost(event.window);
+  if (top == nullptr) return;
+  // A frame under a modal dialog takes no keys: the dialog comes to the
+  // front with them, shown again if the user had minimised it (the keys
+  // never stay with a window that cannot be seen).
+  if (top->Disabled()) {
+    Window* dialog = ModalDialogOver(*top);
+    if (dialog != nullptr && dialog->host) dialog->host->ShowAgain();
+    return;
+  }
+  HostActivated(*top);
 }
 
 void HandleFocusLost(const display::Event&) {

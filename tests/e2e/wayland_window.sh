@@ -6,7 +6,8 @@
 # of the same size and resolution (with DISPLAY and WAYLAND_DISPLAY both
 # set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Alt+F
 # opens the File pull-down under its item, inside the main window as X11
-# shows it; a click outside it or Esc closes it.  Ctrl+O
+# shows it; a click outside it or Esc closes it.  A dialog minimised is
+# shown again by a click on its owner.  Ctrl+O
 # shows the Open File dialog: a typed name goes to the desktop's clipboard
 # and Enter opens it, a double click opens a listed file, a name from the
 # clipboard is pasted; F1 shows the help window; the wheel scrolls; a
@@ -250,6 +251,22 @@ wait_no_view '^Open File$' || fail "Esc did not close the Open File dialog opene
 click_in "$main" 200 150
 echo "File pull-down: a click on Open... opened the Open File dialog"
 
+# A modal dialog minimised (libdecor gives it a minimise button, the third
+# from the right of its title bar) is gone; a click on its owner shows it
+# again, and the keys go to it: Esc closes it.
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "Ctrl+O showed no Open File dialog"
+read -r dx dy dw _ <<<"$dialog"
+point_at $((dx + dw - 80)) $((dy - 12))
+xdotool click 1
+wait_no_view '^Open File$' || fail "the minimise button left the Open File dialog shown"
+click_in "$main" 200 150
+wait_view '^Open File$' >/dev/null || fail "a click on the owner of a minimised dialog did not show it again"
+xdotool key Escape
+wait_no_view '^Open File$' || fail "Esc did not reach the Open File dialog shown again"
+click_in "$main" 200 150
+echo "minimised dialog: shown again by a click on its owner, closed by Esc"
+
 # Ctrl+O: the Open File dialog; a typed name is copied to the desktop's
 # clipboard (Tab and Shift+Tab select it whole, Ctrl+Insert), and Enter
 # opens that file.
@@ -428,13 +445,13 @@ start_weston_mixed
 # The toplevel's output and its box in the pixels of that output's X
 # window: "X1 x y w h" or "X2 x y w h".
 mixed_box() {
-  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="$1" '
+  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="$1" -v x1="$mixed_x1_width" '
     found { next }
     /role xdg_toplevel/ { match($0, /top-level window .*'"'"' of /); name = substr($0, RSTART + 18, RLENGTH - 23); want = name ~ title; next }
     want && /position:/ { gsub(/[(),>-]/, " "); split($0, f, " "); next }
     want && /outputs:/ {
       if ($0 ~ /outputs: 0 \(X1\) \(primary\)$/) printf "X1 %d %d %d %d\n", f[2], f[3], f[4] - f[2], f[5] - f[3]
-      else if ($0 ~ /outputs: 1 \(X2\) \(primary\)$/) printf "X2 %d %d %d %d\n", (f[2] - 700) * 2, f[3] * 2, (f[4] - f[2]) * 2, (f[5] - f[3]) * 2
+      else if ($0 ~ /outputs: 1 \(X2\) \(primary\)$/) printf "X2 %d %d %d %d\n", (f[2] - x1) * 2, f[3] * 2, (f[4] - f[2]) * 2, (f[5] - f[3]) * 2
       else print "both"
       want = 0; found = 1
     }'
@@ -497,26 +514,31 @@ mixed_sharp() {
 # The main window's box in weston's coordinates: "x y w h".
 logical_box() { weston_scale=1 view_box "$main_title"; }
 # A point of weston's coordinates as a point of the screen.
-screen_point() { if (($1 < 700)); then echo "$1 $2"; else echo "$((760 + ($1 - 700) * 2)) $(($2 * 2))"; fi; }
+screen_point() {
+  if (($1 < mixed_x1_width)); then
+    echo "$1 $2"
+  else
+    echo "$((mixed_x2_left + ($1 - mixed_x1_width) * 2)) $(($2 * 2))"
+  fi
+}
 # Drags the main window with the point (x, y) of it, in weston's
 # coordinates, to (x2, y2).
 drag_main() { super_drag $(screen_point "$1" "$2") $(screen_point "$3" "$4"); }
-# The main window, 510 wide, from where it is to x = 800 (on X2) or 100 (on
-# X1), 60 from the top: first to the edge of the output it is on, then on
-# the other one.
+# The main window from where it is to the middle of X2 or X1, 60 from the
+# top: first to the edge of the output it is on, then on the other one.
 move_to_x2() {
-  local x y
-  read -r x y _ _ <<<"$(logical_box)"
-  drag_main $((x + 100)) $((y + 50)) 690 110
-  read -r x y _ _ <<<"$(logical_box)"
-  drag_main 750 $((y + 50)) $((750 + 800 - x)) 110
+  local x y w
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((x + 50)) $((y + 50)) $((mixed_x1_width - 10)) 110
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((mixed_x1_width + 20)) $((y + 50)) $((mixed_x1_width + 20 + mixed_x1_width + (1100 - w) / 2 - x)) 110
 }
 move_to_x1() {
-  local x y
-  read -r x y _ _ <<<"$(logical_box)"
-  drag_main $((x + 50)) $((y + 50)) 710 110
-  read -r x y _ _ <<<"$(logical_box)"
-  drag_main 680 $((y + 50)) $((680 - x + 100)) 110
+  local x y w
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((x + 50)) $((y + 50)) $((mixed_x1_width + 10)) 110
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((mixed_x1_width - 20)) $((y + 50)) $((mixed_x1_width - 20 + (mixed_x1_width - w) / 2 - x)) 110
 }
 xdotool mousemove 350 400  # weston places a new window on the pointer's output
 start_on_wayland "$data"

@@ -303,6 +303,21 @@ void SdlWindow::Raise() {
   SDL_RaiseWindow(window_);
 }
 
+// A Wayland compositor tells no client that the user minimised one of its
+// windows, and a client brings one back only by mapping it anew: a shown
+// window without the keyboard focus is hidden and shown again (the
+// compositor places it and gives it the focus as any new window).  On X11
+// it is restored and raised.
+void SdlWindow::ShowAgain() {
+  if (!wayland_ || !shown_ || insetOf_ != 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+    Raise();
+    return;
+  }
+  SDL_HideWindow(window_);
+  wayland_->Forget();
+  ShowOnHost();
+}
+
 // WM_TRANSIENT_FOR and the modal state on X11, the toplevel's parent on
 // Wayland.
 void SdlWindow::SetTransientFor(HostWindow* owner) {

@@ -46,6 +46,7 @@ class SdlWindow : public HostWindow {
   void SetSize(int width, int height) override;
   void Show(bool visible) override;
   void Raise() override;
+  void ShowAgain() override;
   void SetTransientFor(HostWindow* owner) override;
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;

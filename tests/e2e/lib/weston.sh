@@ -15,10 +15,13 @@
 #                        (XDG_RUNTIME_DIR, private and mode 0700, and
 #                        WAYLAND_DISPLAY); the X focus goes to its window
 #   start_weston_mixed   weston with two outputs side by side, X1 at scale
-#                        1 (700 x 760) and X2 at scale 2 (1000 x 800, in
-#                        an X window of 2000 x 1600), on an Xvfb of its own
-#                        (2800 x 1700, DISPLAY exported); weston_scale is 1,
-#                        mixed_x1 and mixed_x2 are the outputs' X windows
+#                        1 (1100 x 760) and X2 at scale 2 (1100 x 800, in
+#                        an X window of 2200 x 1600, at 1160 of the screen),
+#                        on an Xvfb of its own (3400 x 1700, DISPLAY
+#                        exported); weston_scale is 1, mixed_x1 and mixed_x2
+#                        are the outputs' X windows, X2 begins at
+#                        mixed_x1_width of weston's coordinates and at
+#                        mixed_x2_left of the screen
 #   stop_weston          ends it (at the exit too)
 #   view_box TITLE       "x y width height" of the toplevel whose title
 #                        matches the regular expression TITLE, in pixels
@@ -89,7 +92,8 @@ start_weston() {
 
 start_weston_mixed() {
   weston_scale=mixed
-  xvfb_screen=2800x1700x24 start_xvfb
+  mixed_x1_width=1100 mixed_x2_left=1160
+  xvfb_screen=3400x1700x24 start_xvfb
   export XDG_RUNTIME_DIR="$work/runtime-mixed"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY="vexlor-e2e"
@@ -97,11 +101,11 @@ start_weston_mixed() {
   cat >>"$work/weston.ini" <<'INI'
 [output]
 name=X1
-mode=700x760
+mode=1100x760
 scale=1
 [output]
 name=X2
-mode=1000x800
+mode=1100x800
 scale=2
 INI
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --debug \
@@ -117,10 +121,10 @@ INI
   done
   # The X backend puts both outputs' windows at the corner: X2 goes beside X1.
   for w in $(xdotool search --classname '^weston'); do
-    if [[ $(xdotool getwindowgeometry "$w" | awk '/Geometry/ { print $2 }') == 2000x1600 ]]; then mixed_x2=$w; else mixed_x1=$w; fi
+    if [[ $(xdotool getwindowgeometry "$w" | awk '/Geometry/ { print $2 }') == 2200x1600 ]]; then mixed_x2=$w; else mixed_x1=$w; fi
   done
   [[ -n "${mixed_x1:-}" && -n "${mixed_x2:-}" ]] || fail "weston shows no two outputs: $(cat "$work/weston-mixed.log")"
-  xdotool windowmove --sync "$mixed_x2" 760 0
+  xdotool windowmove --sync "$mixed_x2" "$mixed_x2_left" 0
   xdotool windowfocus --sync "$mixed_x1" || true
 }
 
