@@ -1,5 +1,5 @@
 # What `cmake --install` puts under the prefix, and nothing else: the
-# program, its desktop entry, its icons drawn from the program's own icon
+# program and its accessibility module, its desktop entry, its icons drawn from the program's own icon
 # resource, the manual page and the user documentation.
 include(GNUInstallDirs)
 
@@ -25,6 +25,8 @@ add_custom_command(
 add_custom_target(vexlor_icons ALL DEPENDS ${vexlor_icon_files})
 
 install(TARGETS vexlor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The accessibility module, loaded from lib/vexlor/ beside bin/.
+install(TARGETS vexlor_access_module LIBRARY DESTINATION lib/vexlor)
 install(FILES packaging/vexlor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${VEXLOR_ICON_SIZES})
   install(FILES ${vexlor_icon_dir}/vexlor-${size}.png

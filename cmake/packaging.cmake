@@ -20,9 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the linked libraries: the plugin that draws title bars and borders
 # on Wayland desktops that leave decorations to the client (SDL loads it
 # through libdecor at run time), and libcups, which the program loads
-# itself when it first asks the print server, and the ATK bridge, which it
-# loads when a screen reader's accessibility bus runs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo, libcups2, libatk-bridge2.0-0")
+# itself when it first asks the print server.  (The accessibility module's
+# libraries, ATK and its bridge, are found in the module by dpkg-shlibdeps.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo, libcups2")
 # The dump font: a Courier-metric face legible at 8 points, and the sans face
 # of menus and dialogs; fontconfig falls back to any monospace face without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")

@@ -250,7 +250,8 @@ constexpr std::string_view kText1807 =
     "decimal, the size of the file, the byte under the cursor in hex, \n"
     "unsigned and signed decimal and as a character, and the 16-, 32- and \n"
     "64-bit values that start there, little-endian (LE) and big-endian \n"
-    "(BE).\r\n"sv;
+    "(BE); below them the size and the range of the selection. With the \n"
+    "cursor past the last byte it says so.\r\n"sv;
 
 constexpr std::string_view kText1810 =
     "Go to Offset Dialog\r\n\r\n"
@@ -286,7 +287,7 @@ constexpr std::string_view kLinuxKeys =
     "  Up, Down           - the line above, below\r\n"
     "  Page Up, Page Down - a page up, down\r\n"
     "  Home, Ctrl+Home    - the first byte of the file\r\n"
-    "  End, Ctrl+End      - the last byte of the file\r\n"
+    "  End, Ctrl+End      - column F of the last line, past the end of a short one\r\n"
     "  Mouse wheel        - three lines a notch\r\n"
     "  Shift+wheel        - sideways\r\n"
     "  F1                 - help (in a menu: of its item)\r\n"

@@ -32,7 +32,7 @@ fi
 man -w vexlor >/dev/null 2>&1 || fail "man cannot find vexlor(1)"
 
 $sudo apt-get remove -y -qq vexlor >"$work/remove.log" 2>&1 || fail "apt-get remove: $(cat "$work/remove.log")"
-left=$(ls /usr/bin/vexlor /usr/share/applications/vexlor.desktop /usr/share/man/man1/vexlor.1.gz \
+left=$(ls /usr/bin/vexlor /usr/lib/vexlor /usr/share/applications/vexlor.desktop /usr/share/man/man1/vexlor.1.gz \
   /usr/share/icons/hicolor/*/apps/vexlor.* /usr/share/doc/vexlor 2>/dev/null || true)
 [[ -z "$left" ]] || fail "left after removal: $left"
 if [[ -f /usr/share/applications/mimeinfo.cache ]] && grep -q "vexlor.desktop" /usr/share/applications/mimeinfo.cache; then

@@ -15,13 +15,13 @@
 #include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
+#include "shell/status_paint.h"
 #include "support/shell_handles.h"
 
 namespace {
 
 constexpr char kStatusClass[] = "VexlorStatus";
-constexpr LONG kMargin = 4;
-constexpr COLOR kFace = CLR_PALEGRAY;
+constexpr LONG kLines = 3;
 
 LONG SystemLineHeight(HWND hwnd) {
   const HPS hps = WinGetPS(hwnd);
@@ -36,35 +36,10 @@ void SetText(const std::string& text) {
   WinSetWindowText(editState.hwndStatus, text.c_str());
 }
 
-// A shadow line along the top, then each line of the text.
-void Paint(HWND hwnd) {
-  RECTL update{};
-  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
-  RECTL box{};
-  WinQueryWindowRect(hwnd, &box);
-  WinFillRect(hps, &box, kFace);
-  RECTL edge{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
-  WinFillRect(hps, &edge, CLR_DARKGRAY);
-  const std::string text = StatusLineText();
-  const LONG lineHeight = (box.yTop - box.yBottom - 2) / 2;
-  size_t start = 0;
-  for (int line = 0; line < 2 && start <= text.size(); ++line) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    RECTL r{box.xLeft + kMargin, box.yTop - 1 - (line + 1) * lineHeight, box.xRight - kMargin,
-            box.yTop - 1 - line * lineHeight};
-    if (end > start) {
-      WinDrawText(hps, static_cast<SHORT>(end - start), text.c_str() + start, &r, CLR_BLACK, kFace,
-                  DT_LEFT | DT_VCENTER);
-    }
-    start = end + 1;
-  }
-  WinEndPaint(hps);
-}
-
 MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_PAINT:
-      Paint(hwnd);
+      PaintStatusLine(hwnd, StatusLineText(), viewState.fileSize);
       return nullptr;
     case WM_SIZE:
       WinInvalidateRect(hwnd, nullptr, FALSE);
@@ -89,7 +64,7 @@ HWND CreateStatusLine(HWND frame) {
       WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, ID_STATUSLINE, nullptr, nullptr);
   editState.hwndStatus = status;
   WinSetAccessibleRole(status, WAR_STATUSBAR);
-  AddFramePane(frame, {status, PaneSide::Bottom, 2 * SystemLineHeight(status) + 3});
+  AddFramePane(frame, {status, PaneSide::Bottom, kLines * SystemLineHeight(status) + 3});
   return status;
 }
 
@@ -114,8 +89,10 @@ void UpdateStatusLine() {
   // The bytes the value inspector shows too, read once for both.
   const std::span<const uint8_t> bytes = BytesAtCursor().Read();
   StatusLines lines = DescribeCursor(cursor, viewState.fileSize, bytes.first(std::min<size_t>(bytes.size(), 8)));
-  if (!editState.note.empty()) lines.first += "    " + editState.note;
-  if (ChangesChecked()) lines.first += "    " + std::string(kChangesChecked);
+  const std::string selection =
+      editState.selection.active ? DescribeSelection(SelectedBytes(editState.selection, cursor)) : "";
+  const std::string checked = ChangesChecked() ? kChangesChecked : "";
+  lines.third = SelectionAndNote(selection, SelectionAndNote(editState.note, checked));
   SetText(StatusText(lines));
 }
 
@@ -129,6 +106,9 @@ void StatusLineFollowsView(bool fileChanged) {
 
 void ShowSearchProgress(const std::string& progress) {
   const std::string text = StatusLineText();
-  SetText(text.substr(0, text.find('\n')) + "\n" + progress);
+  const size_t first = text.find('\n');
+  const size_t second = first == std::string::npos ? std::string::npos : text.find('\n', first + 1);
+  const std::string third = second == std::string::npos ? "" : text.substr(second + 1);
+  SetText(text.substr(0, first) + "\n" + progress + "\n" + third);
   WinUpdateWindow(editState.hwndStatus);
 }

@@ -1,148 +1,103 @@
-// The layer's calls: starting and stopping it (with the bridge when an
-// accessibility bus runs), the host wait's descriptor, and the window
-// system's notes of what changed.
+// The layer's front: starting and stopping it, and the window system's
+// notes, passed on to the module (module_calls.h) while it runs.  The
+// module is loaded only when an accessibility bus runs; until then, and
+// without one, every call returns at once.
 #include "platform/access/access.h"
 
-#include <atk/atk.h>
 #include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "platform/access/atk_root.h"
 #include "platform/access/bus_probe.h"
-#include "platform/access/layer.h"
+#include "platform/access/module_calls.h"
+
+// Linked into a test program, the module's entry is there already; the
+// program itself loads the module.
+extern "C" __attribute__((weak)) const a11y::ModuleCalls* vexlor_access_module();
 
 namespace a11y {
 
 namespace {
 
-std::unique_ptr<Layer>& TheLayer() {
-  static std::unique_ptr<Layer> layer;
-  return layer;
+// The module's calls while the layer runs, null otherwise.
+const ModuleCalls*& Calls() {
+  static const ModuleCalls* calls = nullptr;
+  return calls;
 }
 
-// ATK asks its utility class for the application's root and the toolkit.
-AtkObject* Root() {
-  Layer* layer = TheLayer().get();
-  return layer ? layer->Object(Ref{}) : nullptr;
-}
-const gchar* ToolkitName() { return "Vexlor"; }
-const gchar* ToolkitVersion() { return "1.0"; }
-
-void ClaimUtility() {
-  auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
-  util->get_root = Root;
-  util->get_toolkit_name = ToolkitName;
-  util->get_toolkit_version = ToolkitVersion;
+std::string ProgramFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string exe(path, static_cast<size_t>(n));
+  return exe.substr(0, exe.rfind('/'));
 }
 
-// The ATK bridge (libatk-bridge-2.0), loaded only when a bus runs: linking
-// it would load the AT-SPI client and its libraries at every start.
-struct BridgeLibrary {
-  void* handle = nullptr;
-  int (*init)(int*, char***) = nullptr;
-  void (*cleanup)() = nullptr;
-};
-
-BridgeLibrary& TheBridge() {
-  static BridgeLibrary bridge;
-  return bridge;
-}
-
-bool LoadBridge() {
-  BridgeLibrary& bridge = TheBridge();
-  if (!bridge.handle) bridge.handle = dlopen("libatk-bridge-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (!bridge.handle) return false;
-  bridge.init = reinterpret_cast<int (*)(int*, char***)>(dlsym(bridge.handle, "atk_bridge_adaptor_init"));
-  bridge.cleanup = reinterpret_cast<void (*)()>(dlsym(bridge.handle, "atk_bridge_adaptor_cleanup"));
-  return bridge.init && bridge.cleanup;
+const ModuleCalls* LoadModule() {
+  if (vexlor_access_module) return vexlor_access_module();
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return nullptr;
+  for (const std::string& candidate : {folder + "/../lib/vexlor/" + kModuleFile, folder + "/lib/vexlor/" + kModuleFile}) {
+    void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) continue;
+    using Entry = const ModuleCalls* (*)();
+    if (auto entry = reinterpret_cast<Entry>(dlsym(module, kModuleEntry))) return entry();
+    dlclose(module);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 bool Start(Source& source, Bridge bridge) {
-  if (TheLayer()) return true;
-  if (bridge == Bridge::Desktop && (!AccessibilityBusRuns() || !LoadBridge())) return false;
-  ClaimUtility();
-  TheLayer() = std::make_unique<Layer>(source);
-  Layer& layer = *TheLayer();
-  layer.Object(Ref{});
-  if (bridge == Bridge::Desktop) {
-    layer.wait = std::make_unique<ContextWait>();
-    layer.exported = TheBridge().init(nullptr, nullptr) == 0;
-    layer.wait->Run();
-  }
+  if (Calls()) return true;
+  if (bridge == Bridge::Desktop && !AccessibilityBusRuns()) return false;
+  const ModuleCalls* calls = LoadModule();
+  if (!calls || !calls->start(source, bridge == Bridge::Desktop)) return false;
+  Calls() = calls;
   return true;
 }
 
 void Stop() {
-  std::unique_ptr<Layer>& layer = TheLayer();
-  if (!layer) return;
-  if (layer->exported) {
-    TheBridge().cleanup();
-    layer->wait->Run();
-  }
-  layer.reset();
+  if (!Calls()) return;
+  Calls()->stop();
+  Calls() = nullptr;
 }
 
-bool Running() { return TheLayer() != nullptr; }
+bool Running() { return Calls() != nullptr; }
 
-bool Exported() { return TheLayer() && TheLayer()->exported; }
+bool Exported() { return Calls() && Calls()->exported(); }
 
-int Descriptor() {
-  Layer* layer = TheLayer().get();
-  return layer && layer->wait ? layer->wait->Descriptor() : -1;
-}
+int Descriptor() { return Calls() ? Calls()->descriptor() : -1; }
 
 void TakeWake() {
-  Layer* layer = TheLayer().get();
-  if (!layer) return;
-  layer->Tell();
-  if (layer->wait) layer->wait->Run();
+  if (Calls()) Calls()->takeWake();
 }
 
 void NoteChanged(uint32_t window) {
-  Layer& layer = *TheLayer();
-  layer.Note(window);
-  // The host wait wakes to tell it once the program waits.
-  if (layer.wait) g_main_context_wakeup(g_main_context_default());
+  if (Calls()) Calls()->noteChanged(window);
 }
 
-void NoteGone(uint32_t window) { TheLayer()->Forget(window); }
+void NoteGone(uint32_t window) {
+  if (Calls()) Calls()->noteGone(window);
+}
 
 void Flush() {
-  if (Layer* layer = TheLayer().get()) layer->Tell();
+  if (Calls()) Calls()->flush();
 }
 
 void SetOwnRole(uint32_t window, Role role) {
-  if (Layer* layer = TheLayer().get()) {
-    layer->own()[window].role = role;
-    layer->Note(window);
-  }
+  if (Calls()) Calls()->setOwnRole(window, role);
 }
 
 void SetOwnText(uint32_t window, const std::string& utf8, int caret, int selectionStart, int selectionEnd,
                 const std::string& description) {
-  Layer* layer = TheLayer().get();
-  if (!layer) return;
-  OwnFacts& own = layer->own()[window];
-  own.hasText = true;
-  own.text = utf8;
-  own.caret = caret;
-  own.selectionStart = selectionStart;
-  own.selectionEnd = selectionEnd;
-  own.description = description;
-  NoteChanged(window);
+  if (Calls()) Calls()->setOwnText(window, utf8, caret, selectionStart, selectionEnd, description);
 }
 
-const OwnFacts* Own(uint32_t window) {
-  Layer* layer = TheLayer().get();
-  if (!layer) return nullptr;
-  const auto found = layer->own().find(window);
-  return found == layer->own().end() ? nullptr : &found->second;
-}
-
-// A test's objects: the tree without the bridge.
-AtkObject* RootObject() { return Root(); }
+const OwnFacts* Own(uint32_t window) { return Calls() ? Calls()->own(window) : nullptr; }
 
 }  // namespace a11y

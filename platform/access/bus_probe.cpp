@@ -1,6 +1,7 @@
 #include "platform/access/bus_probe.h"
 
 #include <dbus/dbus.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -29,18 +30,50 @@ std::string SessionBusAddress() {
   return "unix:path=" + socket;
 }
 
+// The calls of libdbus the question needs, loaded for it (dlopen): linking
+// libdbus would load it at every start.
+struct DbusLibrary {
+  decltype(&::dbus_error_init) errorInit;
+  decltype(&::dbus_error_free) errorFree;
+  decltype(&::dbus_connection_open_private) openPrivate;
+  decltype(&::dbus_connection_set_exit_on_disconnect) setExitOnDisconnect;
+  decltype(&::dbus_bus_register) busRegister;
+  decltype(&::dbus_bus_name_has_owner) nameHasOwner;
+  decltype(&::dbus_connection_close) close;
+  decltype(&::dbus_connection_unref) unref;
+};
+
+template <class Call>
+bool Find(void* library, const char* name, Call& call) {
+  call = reinterpret_cast<Call>(dlsym(library, name));
+  return call != nullptr;
+}
+
+bool LoadDbus(DbusLibrary& dbus) {
+  // Kept loaded: SDL and the module load it again, and it does not unload.
+  void* library = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
+  return library && Find(library, "dbus_error_init", dbus.errorInit) && Find(library, "dbus_error_free", dbus.errorFree) &&
+         Find(library, "dbus_connection_open_private", dbus.openPrivate) &&
+         Find(library, "dbus_connection_set_exit_on_disconnect", dbus.setExitOnDisconnect) &&
+         Find(library, "dbus_bus_register", dbus.busRegister) &&
+         Find(library, "dbus_bus_name_has_owner", dbus.nameHasOwner) &&
+         Find(library, "dbus_connection_close", dbus.close) && Find(library, "dbus_connection_unref", dbus.unref);
+}
+
 bool LauncherRuns(const std::string& address) {
+  DbusLibrary dbus{};
+  if (!LoadDbus(dbus)) return false;
   DBusError error;
-  dbus_error_init(&error);
-  DBusConnection* bus = dbus_connection_open_private(address.c_str(), &error);
+  dbus.errorInit(&error);
+  DBusConnection* bus = dbus.openPrivate(address.c_str(), &error);
   bool runs = false;
   if (bus) {
-    dbus_connection_set_exit_on_disconnect(bus, FALSE);
-    if (dbus_bus_register(bus, &error)) runs = dbus_bus_name_has_owner(bus, kBusLauncher, &error);
-    dbus_connection_close(bus);
-    dbus_connection_unref(bus);
+    dbus.setExitOnDisconnect(bus, FALSE);
+    if (dbus.busRegister(bus, &error)) runs = dbus.nameHasOwner(bus, kBusLauncher, &error);
+    dbus.close(bus);
+    dbus.unref(bus);
   }
-  dbus_error_free(&error);
+  dbus.errorFree(&error);
   return runs;
 }
 

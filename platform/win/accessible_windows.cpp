@@ -12,6 +12,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/geometry.h"
 #include "platform/win/host_waits.h"
+#include "platform/win/host_windows.h"
 #include "platform/win/message_box/message_box.h"
 #include "platform/win/window_system.h"
 #include "pm/host.h"
@@ -52,7 +53,25 @@ char MnemonicOf(const std::string& text) {
 
 ULONG ButtonKind(const Window& w) { return w.style & 0x0F; }
 
-bool IsLabel(const Window& w) { return IsClass(w, WC_STATIC) && (w.style & SS_TEXT) != 0; }
+// The kind of a static control: the low bits of its style.
+constexpr ULONG kStaticKinds = 0x7F;
+
+bool IsLabel(const Window& w) { return IsClass(w, WC_STATIC) && (w.style & kStaticKinds) == SS_TEXT; }
+bool IsGroupBox(const Window& w) { return IsClass(w, WC_STATIC) && (w.style & kStaticKinds) == SS_GROUPBOX; }
+
+// The group box among a control's siblings that frames it: it names a
+// control that has no text and no label of its own.
+const Window* GroupBoxAround(const Window& control) {
+  const Window* parent = FindWindow(control.parent);
+  if (!parent) return nullptr;
+  for (HWND sibling : parent->children) {
+    const Window* box = FindWindow(sibling);
+    if (box && box != &control && IsGroupBox(*box) && box->x <= control.x && box->y <= control.y &&
+        box->x + box->cx >= control.x + control.cx && box->y + box->cy >= control.y + control.cy)
+      return box;
+  }
+  return nullptr;
+}
 
 std::vector<HWND> ShownChildren(const Window& w) {
   std::vector<HWND> shown;
@@ -134,7 +153,9 @@ std::string AlertText(const Window& frame) {
 
 void DescribeFrame(const Window& w, Facts& facts) {
   facts.role = FrameRole(w);
-  facts.name = facts.role == Role::Alert ? AlertText(w) : common::TextToUtf8(w.text);
+  // A dialog without a caption is titled with the program's name, as its
+  // host window is.
+  facts.name = facts.role == Role::Alert ? AlertText(w) : common::TextToUtf8(HostTitle(w));
   if (facts.role != Role::Frame) facts.states |= a11y::kModal;
   if (System().active == w.handle) facts.states |= a11y::kActive;
   if (const controls::FrameState* frame = controls::FrameStateOf(w.handle);
@@ -217,6 +238,8 @@ void DescribeWindow(const Window& w, Facts& facts) {
     facts.labelledBy = {static_cast<uint32_t>(label), -1};
     if (facts.name.empty()) facts.name = Spoken(FindWindow(label)->text);
   }
+  if (facts.name.empty() && facts.role != Role::Label && facts.role != Role::Panel)
+    if (const Window* box = GroupBoxAround(w)) facts.name = Spoken(box->text);
   if (ws.focus == w.handle) {
     const controls::Menu* menu = IsClass(w, WC_MENU) ? controls::MenuOf(w.handle) : nullptr;
     if (!menu || MenuFocusItem(*menu) < 0) facts.states |= a11y::kFocused;

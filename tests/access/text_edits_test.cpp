@@ -1,7 +1,7 @@
 // The edits a screen reader is told of when an object's text changes: a
 // scroll by whole lines is the lines that left and came, anything else the
 // one span that changed.
-#include "platform/access/text_edits.h"
+#include "platform/access/module/text_edits.h"
 
 #include <gtest/gtest.h>
 

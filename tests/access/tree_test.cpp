@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/access/access.h"
-#include "platform/access/atk_root.h"
+#include "platform/access/module/atk_root.h"
 
 namespace {
 
@@ -235,6 +235,11 @@ TEST_F(TreeTest, ChangesAreToldAsTheEventsAScreenReaderListensFor) {
 
 TEST_F(TreeTest, TheFocusIsToldOfAnItemNoOneAskedForYet) {
   AtkObject* list = Child(Frame(), 2);
+  bool selectionChanged = false;
+  g_signal_connect(list, "selection-changed", G_CALLBACK(+[](AtkObject*, gpointer changed) {
+                     *static_cast<bool*>(changed) = true;
+                   }),
+                   &selectionChanged);
   windows_.facts[{4, 2}].states |= a11y::kFocused | a11y::kSelected;
   windows_.focusedItem = 2;
   a11y::Changed(4);
@@ -242,6 +247,7 @@ TEST_F(TreeTest, TheFocusIsToldOfAnItemNoOneAskedForYet) {
   // The item's object was made for the focus event and is the list's child.
   AtkObject* item = Child(list, 2);
   EXPECT_TRUE(Has(item, ATK_STATE_FOCUSED));
+  EXPECT_TRUE(selectionChanged);
   ASSERT_TRUE(ATK_IS_SELECTION(list));
   EXPECT_EQ(atk_selection_get_selection_count(ATK_SELECTION(list)), 1);
   EXPECT_TRUE(atk_selection_is_child_selected(ATK_SELECTION(list), 2));

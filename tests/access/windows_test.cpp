@@ -12,7 +12,7 @@
 // macros, which the platform's own constants would not survive.
 #include "tests/win/control_session.h"
 #include "platform/win/accessible_windows.h"
-#include "platform/access/atk_root.h"
+#include "platform/access/module/atk_root.h"
 
 namespace {
 

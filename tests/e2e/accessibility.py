@@ -75,6 +75,9 @@ def wait_for(get, seconds=10):
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
+    # Asked before the program had registered, the desktop's list of
+    # applications may still be the one from then.
+    desktop.clearCache()
     for app in children(desktop):
         if app is not None and app.name == "vexlor":
             return app
@@ -113,8 +116,9 @@ def resource_menus():
     return menus
 
 
-app = wait_for(application)
+app = wait_for(application, seconds=30)
 if not check(app is not None, "the application 'vexlor' is on the desktop"):
+    print("on the desktop:", [a.name for a in children(pyatspi.Registry.getDesktop(0)) if a is not None])
     sys.exit(1)
 frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, TITLE, depth=0))
 if not check(frame is not None, "its frame is named by its title: " + TITLE):
@@ -236,6 +240,81 @@ if check(find_dialog is not None, "Ctrl+F opens 'Find'"):
               "Space again changes it back")
     key("Escape")
     wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Find", depth=0) is None)
+
+# ---- The menus by the keyboard: the highlighted item has the focus
+focused = []
+
+
+def on_focus(event):
+    # The source may be gone (a dialog closed) when the event is handled.
+    if event.detail1 != 1:
+        return
+    try:
+        focused.append((event.source.getRole(), event.source.name))
+    except GLib.GError:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+key("F10")
+pump(3, lambda: (pyatspi.ROLE_MENU_ITEM, "File") in focused)
+check((pyatspi.ROLE_MENU_ITEM, "File") in focused, f"F10 focuses the menu item 'File' ({focused})")
+key("Down")
+pump(3, lambda: (pyatspi.ROLE_MENU_ITEM, "Open...") in focused)
+check((pyatspi.ROLE_MENU_ITEM, "Open...") in focused, f"Down opens File with 'Open...' focused ({focused})")
+key("Escape")
+key("Escape")
+pump(3, lambda: focused and focused[-1][0] == pyatspi.ROLE_TEXT)
+check(focused and focused[-1][0] == pyatspi.ROLE_TEXT, "Esc twice gives the focus back to the dump")
+
+# ---- Every control of every dialog is named and reached from the keyboard
+CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT,
+            pyatspi.ROLE_LIST)
+
+
+def controls_of(dialog):
+    found = []
+    for role in CONTROLS:
+        found += find_all(dialog, role)
+    return found
+
+
+def tab_through(open_keys, title, close_keys=("Escape",)):
+    key(*open_keys)
+    dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, title, depth=0))
+    if not check(dialog is not None, f"{'+'.join(open_keys)} opens the dialog '{title}'"):
+        return None
+    controls = controls_of(dialog)
+    for control in controls:
+        check(bool(control.name), f"'{title}': the {control.getRoleName()} has a name: {control.name!r}")
+    del focused[:]
+    presses = len(controls) + 1
+    for _ in range(presses):
+        key("Tab")
+    # Each Tab moves the focus once.
+    pump(5, lambda: len(focused) >= presses)
+    reached = set(focused)
+    radios = [c for c in controls if c.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+    for control in controls:
+        if control.getRole() == pyatspi.ROLE_RADIO_BUTTON:
+            continue
+        check((control.getRole(), control.name) in reached, f"'{title}': Tab reaches the {control.getRoleName()} "
+              f"'{control.name}'")
+    if radios:
+        check(any((pyatspi.ROLE_RADIO_BUTTON, r.name) in reached for r in radios), f"'{title}': Tab reaches a radio group")
+    for close in close_keys:
+        key(close)
+    check(wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, title, depth=0) is None) is not None, f"'{title}' closes")
+    return dialog
+
+
+tab_through(("ctrl+o",), "Open File")
+tab_through(("ctrl+f",), "Find")
+tab_through(("ctrl+j",), "Go to Offset")
+tab_through(("ctrl+p",), "Print")
+tab_through(("ctrl+c",), "Preferred Colors")
+tab_through(("alt+f", "b"), "Vexlor", close_keys=("Return",))
+pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 # ---- Every window has a role and a name
 for window in children(app):

@@ -16,16 +16,26 @@ if [[ -z "${VEXLOR_A11Y_SESSION:-}" ]]; then
 fi
 source "$here/lib/session.sh"
 need_binary "$build"
-need_tools Xvfb openbox xdotool
+need_tools Xvfb openbox xdotool dbus-send
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || { echo "missing $launcher (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
 make_scratch access
 
+# The accessibility bus's socket goes into the runtime folder: a private
+# one, so that runs side by side do not share a bus.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 launcher_pid=$!
 stop_launcher() { kill "$launcher_pid" 2>/dev/null || true; }
 at_exit stop_launcher
+# The program asks for the bus as it starts: it must be there by then.
+bus_up() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+for _ in $(seq 100); do bus_up && break; sleep 0.1; done
+bus_up || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
 
 start_xvfb
 openbox >"$work/openbox.log" 2>&1 &

@@ -52,8 +52,9 @@ kill -0 "$app_pid" 2>/dev/null || fail "vexlor ended in the Open File dialog"
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 main_w=$WIDTH main_h=$HEIGHT
-# A spot of background below the three dump lines.
-px=$((main_w / 2)) py=$((main_h - 60))
+# A spot of background below the three dump lines, halfway down the window
+# (above the scroll bar and the status line).
+px=$((main_w / 2)) py=$((main_h / 2))
 # Waits (up to 10 s) until that spot of window $1 has a colour other than $2
 # or, with $3 = same, that colour; the shot is left in $4.
 wait_pixel() {

@@ -46,27 +46,68 @@ struct StatusCase {
   std::string second;
 };
 
-TEST(StatusText, TheCursorsValuesAtTheStartTheEndAndPastFourGiB) {
+// Fields are separated by tabs; the values the bytes have no room for are
+// left out, and none at all where fewer than two bytes are left.
+TEST(StatusText, TheCursorsValuesAtTheStartTheEndPastTheEndAndPastFourGiB) {
   const StatusCase cases[] = {
       {0, 256, {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48},
-       "Offset 00000000 = 0 of 256 bytes    Byte 41 = 65 = +65 'A'",
-       "LE 4241 44434241 4847464544434241    BE 4142 41424344 4142434445464748"},
-      {255, 256, {0xFF}, "Offset 000000FF = 255 of 256 bytes    Byte FF = 255 = -1 '.'",
-       "LE" + std::string(35, ' ') + "BE"},
-      {253, 256, {0x80, 0x01, 0x02}, "Offset 000000FD = 253 of 256 bytes    Byte 80 = 128 = -128 '.'",
-       "LE 0180" + std::string(30, ' ') + "BE 8001"},
+       "Offset 00000000 = 0\tof 256 bytes\tByte 41 = 65 = +65 'A'",
+       "LE 4241 44434241 4847464544434241\tBE 4142 41424344 4142434445464748"},
+      {255, 256, {0xFF}, "Offset 000000FF = 255\tof 256 bytes\tByte FF = 255 = -1 '.'", ""},
+      {253, 256, {0x80, 0x01, 0x02}, "Offset 000000FD = 253\tof 256 bytes\tByte 80 = 128 = -128 '.'",
+       "LE 0180\tBE 8001"},
       {0x123456789A, 0x2000000000, {0, 0, 0, 0, 1, 0, 0, 0},
-       "Offset 123456789A = 78187493530 of 137438953472 bytes    Byte 00 = 0 = +0 '.'",
-       "LE 0000 00000000 0000000100000000    BE 0000 00000000 0000000001000000"},
-      {0, 0, {}, "Offset 00000000 = 0 of 0 bytes", ""},
+       "Offset 123456789A = 78187493530\tof 137438953472 bytes\tByte 00 = 0 = +0 '.'",
+       "LE 0000 00000000 0000000100000000\tBE 0000 00000000 0000000001000000"},
+      {40, 40, {}, "Cursor past the end of the 40-byte file", ""},
+      {47, 40, {}, "Cursor past the end of the 40-byte file", ""},
+      {0, 0, {}, "The file is empty", ""},
   };
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.cursor);
     const StatusLines got = DescribeCursor(c.cursor, c.size, c.bytes);
     EXPECT_EQ(got.first, c.first);
     EXPECT_EQ(got.second, c.second);
+    EXPECT_EQ(got.third, "");
   }
-  EXPECT_EQ(StatusText({"a", "b"}), "a\nb");
+  EXPECT_EQ(StatusText({"a", "b", "c"}), "a\nb\nc");
+}
+
+TEST(StatusText, TheSelectionItsSizeAndRangeAndTheNote) {
+  EXPECT_EQ(DescribeSelection({0x10, 0x24}), "21 bytes selected, 0x10 to 0x24");
+  EXPECT_EQ(DescribeSelection({7, 7}), "1 byte selected, 0x7 to 0x7");
+  EXPECT_EQ(DescribeSelection({0, 0x13FFFFFFF}), "5368709120 bytes selected, 0x0 to 0x13FFFFFFF");
+  EXPECT_EQ(SelectionAndNote("", ""), "");
+  EXPECT_EQ(SelectionAndNote("2 bytes selected, 0x0 to 0x1", ""), "2 bytes selected, 0x0 to 0x1");
+  EXPECT_EQ(SelectionAndNote("", "(search cancelled)"), "(search cancelled)");
+  EXPECT_EQ(SelectionAndNote("s", "n"), "s\tn");
+}
+
+// The templates hold room for the largest offset of the file, so the
+// fields after them stay where they are as the cursor moves.
+TEST(StatusText, TemplatesHoldTheWidestOffsetOfTheFile) {
+  const struct {
+    uint64_t size;
+    std::string offset;
+  } cases[] = {
+      {0, "Offset %%%%%%%% = #"},
+      {40, "Offset %%%%%%%% = ##"},
+      {uint64_t{5} << 30, "Offset %%%%%%%%% = ##########"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const StatusTemplates t = TemplatesFor(c.size);
+    ASSERT_EQ(t.first.size(), 2u);
+    EXPECT_EQ(t.first[0], c.offset);
+    EXPECT_EQ(t.first[1], "of " + std::to_string(c.size) + " bytes");
+    ASSERT_EQ(t.second.size(), 1u);
+    EXPECT_EQ(t.second[0], "LE #### ######## ################");
+    // Every offset of the file fits the offset's template.
+    const StatusLines last = DescribeCursor(c.size > 0 ? c.size - 1 : 0, c.size, std::vector<uint8_t>{0});
+    if (c.size > 0) {
+      EXPECT_EQ(last.first.substr(0, last.first.find('\t')).size(), c.offset.size());
+    }
+  }
 }
 
 TEST(Selection, SelectedBytesInEitherOrder) {

@@ -406,13 +406,11 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
   const std::string large = MakeSparseFile("large.bin", (uint64_t{5} << 32) + 4, "\x01\x02\x03\x04");
   const StatusCase cases[] = {
       {"the start", small, "0",
-       "Offset 00000000 = 0 of 256 bytes    Byte 00 = 0 = +0 '.'\n"
-       "LE 0100 03020100 0706050403020100    BE 0001 00010203 0001020304050607"},
-      {"the end", small, "FF",
-       "Offset 000000FF = 255 of 256 bytes    Byte FF = 255 = -1 '.'\nLE" + std::string(35, ' ') + "BE"},
+       "Offset 00000000 = 0\tof 256 bytes\tByte 00 = 0 = +0 '.'\n"
+       "LE 0100 03020100 0706050403020100\tBE 0001 00010203 0001020304050607\n"},
+      {"the end", small, "FF", "Offset 000000FF = 255\tof 256 bytes\tByte FF = 255 = -1 '.'\n\n"},
       {"past 4 GiB", large, "500000002",
-       "Offset 500000002 = 21474836482 of 21474836484 bytes    Byte 03 = 3 = +3 '.'\nLE 0403" + std::string(30, ' ') +
-           "BE 0304"},
+       "Offset 500000002 = 21474836482\tof 21474836484 bytes\tByte 03 = 3 = +3 '.'\nLE 0403\tBE 0304\n"},
   };
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -437,6 +435,58 @@ TEST_F(ProgramTest, TheStatusLineFollowsTheCursor) {
     EXPECT_EQ(p.Text(WinWindowFromID(shell.hwndFrame, ID_STATUSLINE)), "");
     Nudge(p);
   }});
+}
+
+// Where each run of ink on the status line's first line begins; runs
+// closer than a wide blank (a field's own blanks) count as one.
+std::vector<LONG> FieldStartsOnScreen(driver::Probe& p) {
+  const HWND status = WinWindowFromID(shell.hwndFrame, ID_STATUSLINE);
+  const RECTL s = p.Rect(status);
+  const LONG height = s.yTop - s.yBottom, width = s.xRight - s.xLeft;
+  const LONG line = (height - 2) / 3;
+  const LONG wideBlank = 3 * line / 4;
+  std::vector<LONG> starts;
+  LONG blank = wideBlank;
+  for (LONG x = 0; x < width; ++x) {
+    const bool ink = CountInk(p, status, RECTL{x, height - 1 - line, x + 1, height - 1}, Rgb(CLR_BLACK),
+                              Rgb(CLR_PALEGRAY)) > 0;
+    if (ink && blank >= wideBlank) starts.push_back(x);
+    blank = ink ? 0 : blank + 1;
+  }
+  return starts;
+}
+
+// The fields stay where they are as the decimal offset grows, past the
+// end the line says so, and a selection gives its size and range.
+TEST_F(ProgramTest, TheStatusLinesFieldsStayAndItNamesTheSelectionAndTheEnd) {
+  const std::string file = MakeFile("forty.bin", CountingBytes(40));
+  std::vector<LONG> atStart;
+  const HWND& frame = shell.hwndFrame;
+  auto text = [&](driver::Probe& p) { return p.Text(WinWindowFromID(frame, ID_STATUSLINE)); };
+  Run({file}, {
+      [&](driver::Probe& p) {
+        atStart = FieldStartsOnScreen(p);
+        EXPECT_EQ(atStart.size(), 3u);
+        p.Char('j', KC_CTRL);
+      },
+      [&](driver::Probe& p) { Answer(p, "#25"); },
+      [&](driver::Probe& p) {
+        EXPECT_EQ(text(p).substr(0, text(p).find('\t')), "Offset 00000019 = 25");
+        EXPECT_EQ(FieldStartsOnScreen(p), atStart);
+        p.Key(VK_RIGHT, KC_SHIFT);
+        p.Key(VK_RIGHT, KC_SHIFT);
+      },
+      [&](driver::Probe& p) {
+        EXPECT_NE(text(p).find("\n3 bytes selected, 0x19 to 0x1B"), std::string::npos) << text(p);
+        p.Key(VK_END);
+      },
+      [&](driver::Probe& p) {
+        // End goes to column 15 of the last line: past the file's 40 bytes.
+        EXPECT_EQ(Cursor(), 47u);
+        EXPECT_EQ(text(p), "Cursor past the end of the 40-byte file\n\n");
+        Nudge(p);
+      },
+  });
 }
 
 TEST_F(ProgramTest, EscCancelsALongSearchAndTheCursorStays) {

@@ -333,3 +333,13 @@ TEST(HelpNameTable, SixteenEntriesClosedByZero) {
 }
 
 }  // namespace
+
+// The keys on Linux say where End goes as the cursor rules have it: to
+// column F of the last line, which may lie past the last byte.
+TEST_F(HelpResources, TheLinuxKeysSayWhereEndGoes) {
+  std::string keys;
+  ASSERT_TRUE(ReadText(ID_HELP_LINUX_KEYS, keys));
+  EXPECT_NE(keys.find("  End, Ctrl+End      - column F of the last line, past the end of a short one\r\n"),
+            std::string::npos);
+  EXPECT_EQ(keys.find("the last byte of the file"), std::string::npos);
+}

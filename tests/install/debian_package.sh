@@ -61,6 +61,7 @@ if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a development packa
 # The files: exactly what the install puts under /usr.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
 expected="usr/bin/vexlor
+usr/lib/vexlor/vexlor-access.so
 usr/share/applications/vexlor.desktop
 usr/share/doc/vexlor/README.md
 usr/share/doc/vexlor/copyright
@@ -80,4 +81,10 @@ usr/share/man/man1/vexlor.1.gz"
 # The packaged program is stripped.
 kind=$(file -b "$binary")
 [[ "$kind" == *", stripped"* ]] || fail "usr/bin/vexlor is not stripped: $kind"
+# So is the accessibility module, and the package depends on what it links.
+kind=$(file -b "$work/tree/usr/lib/vexlor/vexlor-access.so")
+[[ "$kind" == *", stripped"* ]] || fail "usr/lib/vexlor/vexlor-access.so is not stripped: $kind"
+for library in libatk1.0-0 libatk-bridge2.0-0; do
+  grep -qxF "$library" <<<"$depend_names" || fail "Depends lacks $library: $depends"
+done
 echo "package $(basename "$deb"): Depends: $depends"

@@ -14,6 +14,7 @@ prefix="$work/prefix with blank"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "install failed: $(cat "$work/install.log")"
 
 expected="bin/vexlor
+lib/vexlor/vexlor-access.so
 share/applications/vexlor.desktop
 share/doc/vexlor/README.md
 share/doc/vexlor/copyright

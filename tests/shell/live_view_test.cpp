@@ -111,7 +111,7 @@ TEST_F(ProgramTest, GrowthRepaintsOnlyTheLinesThatChangedOrCameIntoView) {
             EXPECT_EQ(r.xLeft, 0);
             EXPECT_EQ(r.xRight, viewState.clientWidth);
           }
-          const std::string size = " of " + std::to_string(c.size + c.added);
+          const std::string size = "of " + std::to_string(c.size + c.added) + " bytes";
           EXPECT_NE(StatusLineText().find(size), std::string::npos) << StatusLineText();
           if (c.firstRow < 0) {
             EXPECT_GT(Bar(p, shell.hwndVertScroll).last, before.last);
@@ -143,7 +143,7 @@ TEST_F(ProgramTest, AFileWrittenFastShowsItsExactSizeWhenTheWriterStops) {
     const uint64_t size = std::filesystem::file_size(file);
     EXPECT_EQ(viewState.fileSize, size);
     EXPECT_EQ(viewState.lineCount, (size + 15) / 16);
-    EXPECT_NE(StatusLineText().find(" of " + std::to_string(size)), std::string::npos) << StatusLineText();
+    EXPECT_NE(StatusLineText().find("of " + std::to_string(size) + " bytes"), std::string::npos) << StatusLineText();
   });
   Run({file}, std::move(steps));
 }
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, WithoutInotifyTheFileIsCheckedEverySecondAndTheStatusLineSay
         },
         [&](driver::Probe& p) {
           EXPECT_EQ(viewState.lineCount, 24u);
-          EXPECT_NE(StatusLineText().find(" of 384 "), std::string::npos) << StatusLineText();
+          EXPECT_NE(StatusLineText().find("of 384 bytes"), std::string::npos) << StatusLineText();
           EXPECT_EQ(StatusLineText().find(kSaid) != std::string::npos, refused) << StatusLineText();
           Nudge(p);
         },

@@ -1,4 +1,4 @@
-#include "platform/access/text_edits.h"
+#include "platform/access/module/text_edits.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/access/context_wait.h"
+#include "platform/access/module/context_wait.h"
 
 #include <poll.h>
 #include <sys/epoll.h>

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/access/layer.h"
-#include "platform/access/text_edits.h"
+#include "platform/access/module/layer.h"
+#include "platform/access/module/text_edits.h"
 
 namespace a11y {
 

@@ -1,4 +1,4 @@
-#include "platform/access/layer.h"
+#include "platform/access/module/layer.h"
 
 #include <algorithm>
 
@@ -39,7 +39,12 @@ Facts Layer::FactsOf(Ref ref) {
   const auto own = own_.find(ref.window);
   if (own == own_.end()) return facts;
   if (own->second.role != Role::Unknown) facts.role = own->second.role;
-  // A status line's window text is its text.
+  // A text is one from the start, before the program gives it; a status
+  // line's window text is its text.
+  if (facts.role == Role::Text) {
+    facts.hasText = true;
+    facts.states |= kReadOnly | kMultiLine;
+  }
   if (facts.role == Role::StatusBar && !own->second.hasText) {
     facts.hasText = true;
     facts.text = facts.name;
@@ -129,6 +134,7 @@ void Layer::TellWindow(uint32_t window) {
     node->told.states &= ~(kFocused | kActive | kSelected);
     refs.push_back(wanted);
   }
+  bool selectionChanged = false;
   for (Ref ref : refs) {
     AtkObject* object = Find(ref);
     Node* node = NodeOf(object);
@@ -136,9 +142,14 @@ void Layer::TellWindow(uint32_t window) {
     if (ref.item >= 0 && !source_.Exists(ref)) continue;  // told by the window's children
     g_object_ref(object);
     if (ref.item < 0) TellChildren(object, *node);
-    TellDifferences(object, *node, FactsOf(ref));
+    const Facts now = FactsOf(ref);
+    if (ref.item >= 0 && ((node->told.states ^ now.states) & kSelected)) selectionChanged = true;
+    TellDifferences(object, *node, now);
     g_object_unref(object);
   }
+  // A list whose selected item changed says so.
+  if (AtkObject* list = Find(self); selectionChanged && list && ATK_IS_SELECTION(list))
+    g_signal_emit_by_name(list, "selection-changed");
   // Items that are no more.
   std::vector<Ref> gone;
   for (const auto& [ref, object] : objects_)

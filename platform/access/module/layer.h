@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/access/access.h"
-#include "platform/access/context_wait.h"
+#include "platform/access/module/context_wait.h"
 #include "platform/access/model.h"
 
 namespace a11y {
