@@ -1,9 +1,12 @@
 #include "mock_compositor.h"
 
 #include <sys/socket.h>
+
+#include <cstdlib>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <wayland-server.h>
+#include <xdg-activation-v1-server-protocol.h>
 
 namespace mock {
 
@@ -107,14 +110,64 @@ void BindCompositor(wl_client* client, void* data, uint32_t version, uint32_t id
   wl_resource_set_implementation(resource, &kCompositor, data, nullptr);
 }
 
+// A token being made: the surface it is asked for by, until its commit.
+struct Token {
+  Compositor* compositor = nullptr;
+  uint32_t requester = 0;
+};
+
+Token& TokenOf(wl_resource* resource) { return *static_cast<Token*>(wl_resource_get_user_data(resource)); }
+
+void TokenSerial(wl_client*, wl_resource*, uint32_t, wl_resource*) {}
+void TokenAppId(wl_client*, wl_resource*, const char*) {}
+void TokenSurface(wl_client*, wl_resource* resource, wl_resource* surface) {
+  TokenOf(resource).requester = wl_resource_get_id(surface);
+}
+void TokenCommit(wl_client*, wl_resource* resource) {
+  Token& token = TokenOf(resource);
+  xdg_activation_token_v1_send_done(resource, token.compositor->IssueToken(token.requester).c_str());
+}
+
+const struct xdg_activation_token_v1_interface kToken = {TokenSerial, TokenAppId, TokenSurface, TokenCommit, Destroy};
+
+void FreeToken(wl_resource* resource) { delete &TokenOf(resource); }
+
+void GetToken(wl_client* client, wl_resource* resource, uint32_t id) {
+  wl_resource* token = wl_resource_create(client, &xdg_activation_token_v1_interface, 1, id);
+  if (token == nullptr) {
+    wl_resource_post_no_memory(resource);
+    return;
+  }
+  auto* state = new Token;
+  state->compositor = static_cast<Compositor*>(wl_resource_get_user_data(resource));
+  wl_resource_set_implementation(token, &kToken, state, FreeToken);
+}
+
+void Activate(wl_client*, wl_resource* resource, const char* token, wl_resource* surface) {
+  auto* compositor = static_cast<Compositor*>(wl_resource_get_user_data(resource));
+  compositor->Record(Activation{token, wl_resource_get_id(surface), 0});
+}
+
+const struct xdg_activation_v1_interface kActivation = {Destroy, GetToken, Activate};
+
+void BindActivation(wl_client* client, void* data, uint32_t version, uint32_t id) {
+  wl_resource* resource = wl_resource_create(client, &xdg_activation_v1_interface, static_cast<int>(version), id);
+  if (resource == nullptr) {
+    wl_client_post_no_memory(client);
+    return;
+  }
+  wl_resource_set_implementation(resource, &kActivation, data, nullptr);
+}
+
 }  // namespace
 
-Compositor::Compositor() {
+Compositor::Compositor(bool offerActivation) {
   server_ = wl_display_create();
   if (server_ == nullptr) return;
   loop_ = wl_display_get_event_loop(server_);
   wl_display_init_shm(server_);
   wl_global_create(server_, &wl_compositor_interface, 4, this, BindCompositor);
+  if (offerActivation) wl_global_create(server_, &xdg_activation_v1_interface, 1, this, BindActivation);
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return;
   if (wl_client_create(server_, fds[0]) == nullptr) {
@@ -144,6 +197,26 @@ void Compositor::Serve() {
 void Compositor::Record(const Commit& commit) {
   std::lock_guard<std::mutex> lock(mutex_);
   commits_.push_back(commit);
+}
+
+std::string Compositor::IssueToken(uint32_t requester) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tokenRequesters_.push_back(requester);
+  return std::to_string(tokenRequesters_.size());
+}
+
+// The activation with the surface its token was asked for by.
+void Compositor::Record(const Activation& activation) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Activation known = activation;
+  const size_t n = std::strtoul(activation.token.c_str(), nullptr, 10);
+  if (n >= 1 && n <= tokenRequesters_.size()) known.requester = tokenRequesters_[n - 1];
+  activations_.push_back(known);
+}
+
+std::vector<Activation> Compositor::Activations() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return activations_;
 }
 
 std::vector<Commit> Compositor::Commits() const {

@@ -1,7 +1,9 @@
 // The presenter of a window's pixels on Wayland, against a compositor of
 // the test's own: every commit shows a buffer with the scale it was drawn
 // at, whatever scale another party (SDL, as the surface enters an output
-// of another scale) set on the surface meanwhile.
+// of another scale) set on the surface meanwhile; a window's activation
+// goes through xdg-activation-v1 where the compositor offers it, with a
+// token asked for by the window that had the keyboard.
 #include <gtest/gtest.h>
 #include <wayland-client.h>
 
@@ -32,7 +34,7 @@ const wl_registry_listener kListener = {Announced, Removed};
 // have made it, and the presenter of that surface at the desktop's `scale`.
 class Client {
  public:
-  explicit Client(int scale) {
+  explicit Client(int scale, bool offerActivation = false) : server_(offerActivation) {
     if (server_.Client() == nullptr) return;
     registry_ = wl_display_get_registry(server_.Client());
     wl_registry_add_listener(registry_, &kListener, &compositor_);
@@ -45,6 +47,7 @@ class Client {
   ~Client() {
     presenter_.reset();
     desktop_.reset();
+    if (other_ != nullptr) wl_surface_destroy(other_);
     if (surface_ != nullptr) wl_surface_destroy(surface_);
     if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
     if (registry_ != nullptr) wl_registry_destroy(registry_);
@@ -53,6 +56,17 @@ class Client {
   Client& operator=(const Client&) = delete;
 
   bool Ready() const { return presenter_ != nullptr; }
+  // A second window's presenter on the same desktop.
+  std::unique_ptr<WaylandSurface> AnotherWindow() {
+    other_ = wl_compositor_create_surface(compositor_);
+    return WaylandSurface::OnSurface(other_, *desktop_);
+  }
+  uint32_t SurfaceId() const { return wl_proxy_get_id(reinterpret_cast<wl_proxy*>(surface_)); }
+  uint32_t OtherId() const { return wl_proxy_get_id(reinterpret_cast<wl_proxy*>(other_)); }
+  std::vector<mock::Activation> Activations() {
+    wl_display_roundtrip(server_.Client());
+    return server_.Activations();
+  }
   WaylandSurface& Presenter() { return *presenter_; }
   wl_surface* Surface() const { return surface_; }
   // Shows a white picture of width x height pixels, all of it changed.
@@ -71,6 +85,7 @@ class Client {
   wl_registry* registry_ = nullptr;
   wl_compositor* compositor_ = nullptr;
   wl_surface* surface_ = nullptr;
+  wl_surface* other_ = nullptr;
   std::unique_ptr<WaylandDesktop> desktop_;
   std::unique_ptr<WaylandSurface> presenter_;
   std::vector<uint32_t> pixels_;
@@ -119,6 +134,31 @@ TEST(WaylandSurface, NoCommitBeforeTheFirstPictureNorAfterTheWindowIsHidden) {
   client.Presenter().Forget();
   client.Presenter().Recommit();
   EXPECT_EQ(client.Commits().size(), 1u);
+}
+
+// A modal dialog ends: its owner is activated with a token the dialog,
+// which had the keyboard, asked for; or with one of nobody's when no
+// window of the program had it.
+TEST(WaylandSurface, ActivationGoesThroughTheCompositorsTokens) {
+  for (const bool fromADialog : {true, false}) {
+    SCOPED_TRACE(fromADialog ? "asked for by a dialog" : "asked for by no window");
+    Client client(1, true);
+    ASSERT_TRUE(client.Ready());
+    std::unique_ptr<WaylandSurface> dialog = client.AnotherWindow();
+    ASSERT_TRUE(client.Presenter().Activate(fromADialog ? dialog.get() : nullptr));
+    const std::vector<mock::Activation> activations = client.Activations();
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_FALSE(activations[0].token.empty());
+    EXPECT_EQ(activations[0].target, client.SurfaceId());
+    EXPECT_EQ(activations[0].requester, fromADialog ? client.OtherId() : 0u);
+  }
+}
+
+TEST(WaylandSurface, NoActivationWhereTheCompositorOffersNone) {
+  Client client(1);
+  ASSERT_TRUE(client.Ready());
+  std::unique_ptr<WaylandSurface> dialog = client.AnotherWindow();
+  EXPECT_FALSE(client.Presenter().Activate(dialog.get()));
 }
 
 }  // namespace

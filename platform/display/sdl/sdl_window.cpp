@@ -300,7 +300,17 @@ void SdlWindow::Raise() {
   raisePending_ = showPending_;
   if (showPending_) return;
   if (Minimized()) SDL_RestoreWindow(window_);
-  SDL_RaiseWindow(window_);
+  if (!ActivateOnWayland()) SDL_RaiseWindow(window_);
+}
+
+// SDL 2.26 asks for a Wayland window's activation as if no window had the
+// keyboard; asked for by the window that has it (a modal dialog ending,
+// for its owner), the compositor sees the program hand its own focus on.
+bool SdlWindow::ActivateOnWayland() {
+  if (!wayland_) return false;
+  const SdlWindow* focused = nullptr;
+  if (SDL_Window* w = SDL_GetKeyboardFocus()) focused = FromId(SDL_GetWindowID(w));
+  return wayland_->Activate(focused != nullptr && focused != this ? focused->wayland_.get() : nullptr);
 }
 
 // A Wayland compositor tells no client that the user minimised one of its

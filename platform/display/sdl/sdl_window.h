@@ -80,6 +80,7 @@ class SdlWindow : public HostWindow {
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void ShowOnHost();
+  bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
   void PlaceOnHost(int x, int y);
   void SizeOnHost();

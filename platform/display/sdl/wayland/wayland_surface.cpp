@@ -140,6 +140,10 @@ void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int 
   Commit();
 }
 
+bool WaylandSurface::Activate(const WaylandSurface* requester) {
+  return desktop_.Activate(surface_, requester != nullptr ? requester->surface_ : nullptr);
+}
+
 void WaylandSurface::Recommit() {
   if (attached_) Commit();
 }

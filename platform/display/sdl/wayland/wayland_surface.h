@@ -53,6 +53,10 @@ class WaylandSurface {
   void Recommit();
   // The window was hidden: its surface has no buffer until the next Show.
   void Forget() { attached_ = false; }
+  // Asks the compositor to activate the window, for the window that had
+  // the keyboard (null: none), where it offers xdg-activation-v1: false
+  // where it does not.
+  bool Activate(const WaylandSurface* requester);
 
   struct Buffer;
 
