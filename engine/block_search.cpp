@@ -58,7 +58,7 @@ bool BlockSearch::ReadBlock(const BlockReader& read) {
   const uint64_t first = backward_ ? next_ - count + 1 : next_;
   size_t got = 0;
   if (!read(first, buffer_.data(), static_cast<size_t>(count + n - 1), got)) {
-    errorAt_ = first;
+    errorAt_ = first + got;
     return false;
   }
   haveBlock_ = true;

@@ -21,7 +21,8 @@
 #include "engine/search_pattern.h"
 
 // Reads count bytes at offset into out and sets got to the number
-// delivered (fewer at the end of the file); false when the read fails.
+// delivered (fewer at the end of the file); false when the read fails,
+// with got the number delivered before the place that could not be read.
 using BlockReader = std::function<bool(uint64_t offset, uint8_t* out, size_t count, size_t& got)>;
 
 inline constexpr size_t kSearchBlockBytes = size_t{4} << 20;
@@ -41,7 +42,7 @@ class BlockSearch {
   State Current() const { return state_; }
 
   uint64_t MatchOffset() const { return match_; }       // kFound
-  uint64_t ErrorOffset() const { return errorAt_; }     // kReadError
+  uint64_t ErrorOffset() const { return errorAt_; }     // kReadError: where the bytes stopped
   bool Wrapped() const { return part_ > 0; }            // the match lies past the wrap
   // Starts looked at so far, out of Total().
   uint64_t Done() const { return done_; }

@@ -9,9 +9,23 @@ SourceState shownBytesState;
 
 SourceRead ByteSource::Read(uint64_t offset, BYTE* out, size_t count) const {
   SourceRead result;
-  if (count == 0) return result;
-  result.error = ReadOnce(offset, out, count, result.got);
+  while (result.got < count) {
+    size_t more = 0;
+    result.error = ReadOnce(offset + result.got, out + result.got, count - result.got, more);
+    if (result.error != NO_ERROR) break;
+    result.got += more;
+    // Short: the end of the file as it is now, or a read the host cut
+    // short before it, whose rest is asked for again.
+    if (result.got < count && (more == 0 || offset + result.got >= KnownEnd())) break;
+  }
   return result;
+}
+
+uint64_t ByteSource::KnownEnd() const {
+  FILESTATUSL status{};
+  const FileReads& reads = Reads();
+  if (reads.query(*file_, FIL_STANDARDL, &status, sizeof status) != NO_ERROR) return 0;
+  return status.cbFile;
 }
 
 // Out of line: inlined into a caller's line loop it costs the loop a
@@ -31,7 +45,7 @@ const FileReads* ByteSource::UseReads(const FileReads* reads) const {
 USHORT ByteSource::ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& got) const {
   got = 0;
   const HFILE file = *file_;
-  const FileReads& reads = state_->reads != nullptr ? *state_->reads : kKernelReads;
+  const FileReads& reads = Reads();
   if (count > kHeldBytes) {
     ULONG arrived = 0;
     const ULONG asked = static_cast<ULONG>(std::min<size_t>(count, std::numeric_limits<ULONG>::max()));

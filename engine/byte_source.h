@@ -8,6 +8,13 @@
 // longer read is one positioned read past the block, which the block keeps.
 // The line reads (MoveTo, then ReadOn as often as lines are wanted) call
 // the kernel directly: a repaint reads every line it draws.
+//
+// A read by offset that ends short before the file's end, as the kernel
+// knows the file now, is tried again for the rest: a read the host cut
+// short (a network or user-space file system, a disk that fails in the
+// middle of a block) is completed, and a rest that cannot be read makes
+// the read an error at the offset where its bytes stop.  Short at the
+// file's end is the end, not an error.
 #pragma once
 
 #include <cstddef>
@@ -80,9 +87,13 @@ class ByteSource {
   const FileReads* UseReads(const FileReads* reads) const;
 
  private:
+  const FileReads& Reads() const { return state_->reads != nullptr ? *state_->reads : kKernelReads; }
   // One read of the kernel's at offset (at most kHeldBytes through the
   // block, more past it): the bytes that arrived, or an error and none.
   USHORT ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& got) const;
+  // The file's size as the kernel knows it now (one status query, answered
+  // once per message); 0 when it cannot say.
+  uint64_t KnownEnd() const;
 
   const HFILE* file_;
   SourceState* state_;

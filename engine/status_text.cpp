@@ -85,3 +85,7 @@ StatusTemplates TemplatesFor(uint64_t fileSize) {
   t.second = {"LE " + Places(kDecimalPlace, 4) + " " + Places(kDecimalPlace, 8) + " " + Places(kDecimalPlace, 16)};
   return t;
 }
+
+std::string UnreadableAt(uint64_t offset) {
+  return "the file could not be read at offset " + Hex(offset, 8) + " (" + std::to_string(offset) + ")";
+}

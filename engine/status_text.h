@@ -51,3 +51,8 @@ struct StatusTemplates {
   std::vector<std::string> second;
 };
 StatusTemplates TemplatesFor(uint64_t fileSize);
+
+// The words for a file that could not be read from `offset` on, as the
+// messages of the search, the copy and the printout give them: "the file
+// could not be read at offset 0001F000 (126976)".
+std::string UnreadableAt(uint64_t offset);

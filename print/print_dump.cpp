@@ -94,11 +94,18 @@ PrintResult PrintDump() {
     const uint64_t offset = line * kLineBytes;
     const size_t expected = std::min<uint64_t>(run * kLineBytes, size - offset);
     const SourceRead read = shownBytes.Read(offset, bytes, expected);
-    if (read.Failed() || read.got == 0) break;
-    char* out = block.Room(run * PrinterLineSize(layout));
-    if (block.FirstError() != NO_ERROR) break;
-    const size_t count = read.got;
-    block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+    // Before a place that could not be read, the whole lines that could.
+    const size_t count = read.Failed() ? read.got / kLineBytes * kLineBytes : read.got;
+    if (count > 0) {
+      char* out = block.Room(run * PrinterLineSize(layout));
+      if (block.FirstError() != NO_ERROR) break;
+      block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+    }
+    if (read.Failed()) {
+      result.readError = read.error;
+      result.readOffset = offset + read.got;
+      break;
+    }
     // Fewer bytes than the size at the start leaves: the file's end as it
     // is now.
     if (count < expected) break;

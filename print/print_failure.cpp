@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/status_text.h"
 #include "pm/dos.h"
 
 namespace {
@@ -47,6 +48,8 @@ std::string PrintFailureText(const char* printer, const char* device, const Prin
     text += ": " + Reason(result.openError, device) + ".";
   } else if (result.writeError == ERROR_INTERRUPT) {
     text += ": the printout was stopped; what was written stays.";
+  } else if (result.readError != NO_ERROR && result.writeError == NO_ERROR) {
+    text += ": the printout is incomplete, " + UnreadableAt(result.readOffset) + ".";
   } else {
     text += ": the printout is incomplete, " + Reason(result.writeError, device) + ".";
   }

@@ -26,6 +26,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus
   # a native GTK program that drags a file onto the window on Wayland
   python3-gi gir1.2-gtk-3.0
+  # a file whose middle cannot be read: a FUSE file system in Python
+  python3-fusepy fuse3
   # the start-up benchmark: a session bus, as every desktop session has
   dbus-daemon
   # installing and packaging: desktop entry, manual page, icons, .deb, launch test

@@ -6,6 +6,7 @@
 
 #include "engine/byte_source.h"
 #include "engine/copy_format.h"
+#include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -31,12 +32,19 @@ ByteRange SelectedFileRange() {
   return range;
 }
 
-bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes) {
+// The bytes of `range` as the file has them now; false, with the offset
+// where the file could not be read, when it could not.
+bool ReadRange(const ByteRange& range, std::vector<uint8_t>& bytes, uint64_t& unreadableAt) {
   bytes.resize(static_cast<size_t>(range.Size()));
   const SourceRead read = shownBytes.Read(range.first, bytes.data(), bytes.size());
-  if (read.Failed()) return false;
+  unreadableAt = range.first + read.got;
   bytes.resize(read.got);
-  return true;
+  return !read.Failed();
+}
+
+void TellUnreadable(HWND hwnd, uint64_t offset) {
+  const std::string text = "Nothing was copied: " + UnreadableAt(offset) + ".";
+  WinMessageBox(HWND_DESKTOP, hwnd, text.c_str(), "Copy", 0, MB_OK | MB_ERROR | MB_MOVEABLE);
 }
 
 }  // namespace
@@ -53,8 +61,9 @@ void CopySelection(HWND hwnd, bool asHex) {
     return;
   }
   std::vector<uint8_t> bytes;
-  if (!ReadRange(range, bytes)) {
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
+  uint64_t unreadableAt = 0;
+  if (!ReadRange(range, bytes, unreadableAt)) {
+    TellUnreadable(hwnd, unreadableAt);
     return;
   }
   const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
@@ -69,6 +78,7 @@ void RenderSelection() {
   if (!editState.selection.active) return;
   const ByteRange range = SelectedFileRange();
   std::vector<uint8_t> bytes;
-  if (range.first > range.last || range.Size() > kMaxCopyBytes || !ReadRange(range, bytes)) return;
+  uint64_t unreadableAt = 0;
+  if (range.first > range.last || range.Size() > kMaxCopyBytes || !ReadRange(range, bytes, unreadableAt)) return;
   WinSetSelectionText(shell.hab, BytesAsHex(bytes).c_str());
 }

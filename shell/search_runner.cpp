@@ -1,11 +1,11 @@
 #include "shell/search_runner.h"
 
 #include <chrono>
-#include <cinttypes>
 #include <cstdio>
 #include <utility>
 
 #include "engine/byte_source.h"
+#include "engine/status_text.h"
 #include "engine/view_state.h"
 #include "pm/host.h"
 #include "pm/win.h"
@@ -85,9 +85,7 @@ void Finish(HWND hwnd, BlockSearch::State state) {
       break;
     case BlockSearch::State::kReadError: {
       UpdateStatusLine();
-      char where[64];
-      std::snprintf(where, sizeof where, "%08" PRIX64 " (%" PRIu64 ")", search->ErrorOffset(), search->ErrorOffset());
-      ShowBox(hwnd, dialog, std::string("The search stopped: the file could not be read at offset ") + where + ".");
+      ShowBox(hwnd, dialog, "The search stopped: " + UnreadableAt(search->ErrorOffset()) + ".");
       break;
     }
     case BlockSearch::State::kRunning:

@@ -190,6 +190,21 @@ TEST(BlockSearch, AReadErrorEndsItNamingTheBlock) {
   EXPECT_EQ(s.ErrorOffset(), 301u);  // the starts after the cursor begin at 1
 }
 
+// A reader that delivered part of a block before the place it could not
+// read: the search names that place, not the block's start.
+TEST(BlockSearch, AReadErrorNamesThePlaceWhereTheBytesStopped) {
+  BlockSearch s(Hex("AB"), 1000, 0, false, 100);
+  const BlockReader failAt333 = [](uint64_t offset, uint8_t* out, size_t count, size_t& got) {
+    got = static_cast<size_t>(std::clamp<uint64_t>(333, offset, offset + count) - offset);
+    std::memset(out, 0, got);
+    return got == count;
+  };
+  while (s.Step(failAt333) == State::kRunning) {
+  }
+  EXPECT_EQ(s.Current(), State::kReadError);
+  EXPECT_EQ(s.ErrorOffset(), 333u);
+}
+
 TEST(BlockSearch, ProgressCountsTheStartsLookedAt) {
   BlockSearch s(Hex("AB CD"), 1000, 499, false, 100);
   EXPECT_EQ(s.Total(), 999u);  // every start but the last byte's (too short)

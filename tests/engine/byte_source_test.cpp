@@ -14,6 +14,7 @@
 #include "engine/view_state.h"
 #include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
+#include "tests/fixtures/failing_disk.h"
 #include "tests/fixtures/scratch_home.h"
 
 namespace {
@@ -109,6 +110,49 @@ TEST_F(ByteSourceTest, EachReadSeesTheFileAsItIsNow) {
   Write(50);
   EXPECT_EQ(ReadAndCheck(16, 64), 34u);
   EXPECT_EQ(ReadAndCheck(64, 64), 0u);
+}
+
+// A read that the host cuts short before the file's end is completed; one
+// whose rest cannot be read is an error at the first byte it lacks, with
+// the bytes before it delivered; the bytes after the bad place read as
+// ever.  Through the read-ahead block and past it alike.
+TEST_F(ByteSourceTest, AShortReadIsCompletedOrAnErrorWhereItsBytesStop) {
+  constexpr uint64_t kSize = 4 * ByteSource::kHeldBytes;
+  constexpr uint64_t kBadFirst = 3 * ByteSource::kHeldBytes, kBadEnd = kBadFirst + 4096;
+  Write(kSize);
+  struct Case {
+    const char* name;
+    uint64_t offset;
+    size_t count;
+    size_t most;  // the host delivers at most this much a read
+    size_t got;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"cut short, through the block", 0, 5000, 777, 5000, false},
+      {"cut short, past the block", 3, 2 * ByteSource::kHeldBytes, 40000, 2 * ByteSource::kHeldBytes, false},
+      {"cut short at the file's end", kSize - 3000, 8000, 1000, 3000, false},
+      {"into the bad place, through the block", kBadFirst - 100, 4000, SIZE_MAX, 100, true},
+      {"into the bad place, past the block", kBadFirst - 70000, 80000, SIZE_MAX, 70000, true},
+      {"into it, cut short", kBadFirst - 5000, 9000, 1024, 5000, true},
+      {"at the bad place", kBadFirst + 10, 16, SIZE_MAX, 0, true},
+      {"after it, to the file's end", kBadEnd, kSize - kBadEnd, 1000, kSize - kBadEnd, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vexlor::testing::FailingDisk disk(kBadFirst, kBadEnd, c.most);
+    std::vector<BYTE> out(c.count);
+    const SourceRead read = shownBytes.Read(c.offset, out.data(), c.count);
+    EXPECT_EQ(read.got, c.got);
+    EXPECT_EQ(read.Failed(), c.failed);
+    EXPECT_EQ(read.error, c.failed ? ERROR_READ_FAULT : NO_ERROR);
+    for (size_t i = 0; i < read.got; ++i) {
+      if (out[i] != ByteAt(c.offset + i)) {
+        ADD_FAILURE() << "byte " << c.offset + i;
+        break;
+      }
+    }
+  }
 }
 
 TEST(ByteSourceWithoutFile, AReadOfAHandleThatNamesNoFileFails) {

@@ -13,6 +13,7 @@
 #include "print/print_dump.h"
 #include "print/print_failure.h"
 #include "print/printer_device.h"
+#include "tests/fixtures/failing_disk.h"
 #include "tests/print/print_fixture.h"
 
 namespace {
@@ -305,6 +306,27 @@ TEST(PrintFailureText, NamesThePrinterTheDeviceAndTheReason) {
   // Esc while the print server was asked for the job.
   EXPECT_EQ(PrintFailureText("Office", "cups:Office", PrintResult{ERROR_INTERRUPT, 0}),
             "Unable to print to Office (cups:Office): the printout was stopped.");
+  EXPECT_EQ(PrintFailureText("Office", "Office", PrintResult{0, 0, ERROR_READ_FAULT, 0x9C48}),
+            "Unable to print to Office: the printout is incomplete, the file could not be read at offset "
+            "00009C48 (40008).");
+}
+
+// A file whose middle cannot be read: the whole lines before the bad place
+// are printed, and the result names where the bytes stopped.
+TEST_F(PrintDumpTest, APlaceThatCannotBeReadEndsThePrintoutAndIsNamed) {
+  const std::string bytes = CountingBytes(70000);
+  const std::string file = MakeFile("data.bin", bytes);
+  MakeFile("out.prn", "");
+  Run({file}, {[&](driver::Probe&) {
+    vexlor::testing::FailingDisk disk(40008, 41000);
+    SetDevice("./out.prn");
+    const PrintResult result = PrintDump();
+    EXPECT_TRUE(result.Failed());
+    EXPECT_EQ(result.readError, ERROR_READ_FAULT);
+    EXPECT_EQ(result.readOffset, 40008u);
+    EXPECT_EQ(result.writeError, NO_ERROR);
+  }});
+  EXPECT_TRUE(HostBytes(Path("out.prn")) == ExpectedPrintout(bytes.substr(0, 40000)));
 }
 
 }  // namespace

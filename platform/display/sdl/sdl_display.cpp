@@ -183,7 +183,12 @@ ScreenDpi SdlDisplay::Dpi() const {
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(spec, wayland_.get(), error);
-  if (window && x11Driver_ && !x11_) x11_ = x11::X11Desktop::For(window->Host());
+  if (window && x11Driver_ && !x11_) {
+    x11_ = x11::X11Desktop::For(window->Host());
+    // Setting the X11 back end's event filter discards SDL's queue, and a
+    // wake-up the waker pushed before with it: let it look again.
+    if (waker_) waker_->Rearm();
+  }
   if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
   return window;
 }
@@ -289,6 +294,7 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
     if (!got) return false;
     event = Event{};
     if (waker_ && waker_->IsWake(in)) {
+      waker_->Taken();
       event.type = Event::Type::Wake;
       wakeTaken_ = true;
       return true;
