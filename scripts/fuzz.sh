@@ -5,7 +5,7 @@
 #
 # Builds the fuzz targets into build-fuzz/ and runs each TARGET (all of
 # profile_text profile_store drive_map path_name dump_line text_decode
-# dialog_template menu_template help_flow pattern_scan by default) for
+# dialog_template menu_template help_flow pattern_scan uri_list by default) for
 # SECONDS (default 60; 0 runs until stopped) on all cores, starting from the
 # seed corpus in fuzz/corpus/<target>/.  New inputs go to
 # build-fuzz/corpus/<target>/, findings to build-fuzz/findings/<target>/; a
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(profile_text profile_store drive_map path_name dump_line text_decode dialog_template menu_template help_flow pattern_scan)
+[[ ${#targets[@]} -gt 0 ]] || targets=(profile_text profile_store drive_map path_name dump_line text_decode dialog_template menu_template help_flow pattern_scan uri_list)
 scripts/install-deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLOR_FUZZ=ON \

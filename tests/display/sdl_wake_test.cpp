@@ -29,13 +29,17 @@ class DescriptorWakerTest : public testing::Test {
     ::close(ends_[1]);
     SDL_Quit();
   }
-  // How many wake-ups arrive within ms.
-  int WakesWithin(const DescriptorWaker& waker, int ms) {
+  // How many wake-ups arrive within ms, each taken as the display takes
+  // them.
+  int WakesWithin(DescriptorWaker& waker, int ms) {
     int wakes = 0;
     SDL_Event e;
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms);
     while (!SDL_TICKS_PASSED(SDL_GetTicks(), end)) {
-      if (SDL_WaitEventTimeout(&e, 20) && waker.IsWake(e)) ++wakes;
+      if (SDL_WaitEventTimeout(&e, 20) && waker.IsWake(e)) {
+        waker.Taken();
+        ++wakes;
+      }
     }
     return wakes;
   }
@@ -78,6 +82,21 @@ TEST_F(DescriptorWakerTest, WithoutAThreadItNeverWakes) {
     }
     return quiet;
   }));
+}
+
+// A wake-up that SDL's queue lost is given again, and nothing more comes
+// once one has been taken.
+TEST_F(DescriptorWakerTest, AWakeUpLostIsGivenAgain) {
+  DescriptorWaker waker(ends_[0], type_);
+  Write();
+  const Uint32 end = SDL_GetTicks() + 2000;
+  while (!SDL_TICKS_PASSED(SDL_GetTicks(), end) && !SDL_HasEvent(type_)) SDL_Delay(1);
+  ASSERT_TRUE(SDL_HasEvent(type_));
+  SDL_FlushEvent(type_);  // lost: never taken
+  EXPECT_GE(WakesWithin(waker, 400), 1);
+  Drain();
+  waker.Rearm();
+  EXPECT_EQ(WakesWithin(waker, 300), 0);
 }
 
 // A poll() that fails: the first `failures` calls fail with `error`, the

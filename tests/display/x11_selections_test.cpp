@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "tests/display/x11_requests.h"
 #include "tests/display/x_server.h"
 #include "tests/fixtures/scratch_dir.h"
 
@@ -78,6 +79,9 @@ class X11Selections : public ::testing::Test {
     ASSERT_TRUE(display_) << error;
     WindowSpec spec;
     spec.title = "Vexlor selections";
+    spec.width = 200;
+    spec.height = 100;
+    spec.placeAnywhere = true;
     window_ = display_->CreateWindow(spec);  // the selections live from the first window on
     ASSERT_TRUE(window_);
   }
@@ -140,6 +144,41 @@ TEST_F(X11Selections, PrimaryIsRenderedOnlyWhenAnotherProgramAsksForIt) {
   // Given up: another program gets nothing of ours.
   display_->SetPrimarySelection(nullptr);
   EXPECT_EQ(XclipOut("-selection primary"), "");
+}
+
+// A request may name any window for its answer.  An INCR answer asks for
+// the requestor's property changes on the program's own connection, which
+// for the root or one of the program's own windows would change the events
+// SDL takes from it: such a request is refused, and the window's keys
+// still come.
+TEST_F(X11Selections, AnAnswerInPiecesGoesToNoWindowWhoseEventsTheProgramTakes) {
+  display_->SetClipboardText(Pattern(size_t{1} << 20));
+  window_->Show(true);
+  window_->Flush();
+  std::string id;
+  for (int i = 0; i < 100 && id.empty(); ++i) {
+    Event e;
+    while (display_->WaitEvent(e, 20)) {
+    }
+    id = RunCommand("xdotool search --name '^Vexlor selections$' 2>/dev/null | head -n1");
+  }
+  ASSERT_FALSE(id.empty()) << "xdotool did not find the window";
+  for (const unsigned long requestor : {TheRootWindow(), std::stoul(id)}) {
+    ASSERT_TRUE(AskForTheClipboardInto(requestor, "VEXLOR_TEST_ANSWER"));
+    for (int i = 0; i < 10; ++i) {
+      Event e;
+      while (display_->WaitEvent(e, 20)) {
+      }
+    }
+    EXPECT_EQ(PropertyType(requestor, "VEXLOR_TEST_ANSWER"), "") << "an answer went to window " << requestor;
+  }
+  RunCommand("xdotool windowfocus --sync " + id + " 2>/dev/null; xdotool key --window " + id + " a");
+  bool typed = false;
+  for (int i = 0; i < 100 && !typed; ++i) {
+    Event e;
+    while (display_->WaitEvent(e, 20)) typed |= e.type == Event::Type::Key && !e.keyUp;
+  }
+  EXPECT_TRUE(typed) << "the window's keys no longer come";
 }
 
 TEST_F(X11Selections, APasteFromAnOwnerAnsweringInPiecesTakesWhatItCanHold) {

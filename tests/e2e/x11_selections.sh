@@ -49,7 +49,12 @@ PY
   sleep 0.3
   xdotool key ctrl+Insert
   if [[ $size -eq 16777216 ]]; then
-    sleep 1
+    # The copy owns the clipboard once its 48 MiB of text are made (much
+    # later in a ThreadSanitizer build than in others).
+    for _ in $(seq 60); do
+      [[ "$(timeout 10 xclip -o -selection clipboard 2>/dev/null | head -c 6)" == "before" ]] || break
+      sleep 0.5
+    done
     got=$(timeout 60 xclip -o -selection clipboard | sha256sum)
     want=$(hex_of "$data" | sha256sum)
     [[ "$got" == "$want" ]] || fail "xclip read $(timeout 60 xclip -o -selection clipboard | wc -c) bytes of the 16 MiB copy, not its 50331647 bytes of hex"

@@ -289,6 +289,7 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
     if (!got) return false;
     event = Event{};
     if (waker_ && waker_->IsWake(in)) {
+      waker_->Taken();
       event.type = Event::Type::Wake;
       wakeTaken_ = true;
       return true;

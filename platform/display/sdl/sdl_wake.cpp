@@ -34,6 +34,14 @@ DescriptorWaker::~DescriptorWaker() {
   if (stop_ >= 0) ::close(stop_);
 }
 
+void DescriptorWaker::Taken() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    taken_ = true;
+  }
+  armed_.notify_all();
+}
+
 void DescriptorWaker::Rearm() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -56,7 +64,13 @@ void DescriptorWaker::Watch() {
     waiting_ = true;
     SDL_Event wake{};
     wake.type = eventType_;
+    taken_ = false;
     SDL_PushEvent(&wake);
+    // SDL's wait can miss an event pushed from another thread (it then
+    // sleeps on the display's connection alone): a wake-up not taken
+    // within a while is pushed again, and a second one taken does no harm.
+    while (!armed_.wait_for(lock, kRepush, [this] { return taken_ || !waiting_ || stopping_; }))
+      SDL_PushEvent(&wake);
     armed_.wait(lock, [this] { return !waiting_ || stopping_; });
     if (stopping_) return;
   }

@@ -170,8 +170,8 @@ bool SelectionOwner::Convert(::Window requestor, Atom target, Atom property) {
   if (!utf8 && !latin1) return false;
   auto data = Rendered(latin1);
   if (data->empty()) return false;
-  Put(requestor, property, utf8 ? target : (target == atoms_.textPlain ? target : atoms_.string), std::move(data));
-  return true;
+  return Put(requestor, property, utf8 ? target : (target == atoms_.textPlain ? target : atoms_.string),
+             std::move(data));
 }
 
 bool SelectionOwner::ConvertMultiple(::Window requestor, Atom property) {
@@ -194,20 +194,30 @@ bool SelectionOwner::ConvertMultiple(::Window requestor, Atom property) {
   return true;
 }
 
-void SelectionOwner::Put(::Window requestor, Atom property, Atom type, std::shared_ptr<const std::string> data) {
+bool SelectionOwner::Put(::Window requestor, Atom property, Atom type, std::shared_ptr<const std::string> data) {
   if (data->size() <= piece_) {
     XChangeProperty(display_, requestor, property, type, 8, PropModeReplace, Bytes(*data),
                     static_cast<int>(data->size()));
-    return;
+    return true;
   }
   // INCR: the property says how much will come, and each time the
-  // requestor deletes it a piece follows.
+  // requestor deletes it a piece follows.  The requestor's property changes
+  // are asked for on this connection, so a window whose events it already
+  // takes (the root, SDL's own windows, named by a request made up to that
+  // end) is refused, lest its events be changed.
+  const bool transferring = std::any_of(transfers_.begin(), transfers_.end(),
+                                        [&](const auto& t) { return t->requestor == requestor; });
+  XWindowAttributes attributes{};
+  if (!transferring &&
+      (!XGetWindowAttributes(display_, requestor, &attributes) || attributes.your_event_mask != NoEventMask))
+    return false;
   XSelectInput(display_, requestor, PropertyChangeMask);
   const long size = static_cast<long>(data->size());
   XChangeProperty(display_, requestor, property, atoms_.incr, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&size), 1);
   transfers_.push_back(std::make_unique<Transfer>(Transfer{requestor, property, type, std::move(data), 0, false,
                                                            Clock::now()}));
+  return true;
 }
 
 void SelectionOwner::Continue(const XPropertyEvent& deleted) {

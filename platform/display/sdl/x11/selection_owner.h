@@ -51,7 +51,8 @@ class SelectionOwner {
   // Puts the target's data in the property; false when it has none.
   bool Convert(::Window requestor, Atom target, Atom property);
   bool ConvertMultiple(::Window requestor, Atom property);
-  void Put(::Window requestor, Atom property, Atom type, std::shared_ptr<const std::string> data);
+  // False when the data cannot go to that requestor.
+  bool Put(::Window requestor, Atom property, Atom type, std::shared_ptr<const std::string> data);
   void Continue(const XPropertyEvent& deleted);
   void Forget(::Window requestor);
   std::shared_ptr<const std::string> Rendered(bool latin1);

@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 #include "platform/display/sdl/x11/event_wait.h"
