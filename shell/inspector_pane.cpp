@@ -18,6 +18,7 @@
 #include "shell/cursor_bytes.h"
 #include "shell/edit_state.h"
 #include "shell/frame_panes.h"
+#include "shell/inspector_accessible.h"
 #include "shell/inspector_state.h"
 #include "shell/selecting.h"
 #include "support/shell_handles.h"
@@ -136,6 +137,7 @@ void ChooseRow(HWND hwnd, size_t row) {
   InvalidateRow(hwnd, inspectorState.row, false);
   inspectorState.row = row;
   InvalidateRow(hwnd, row, false);
+  TellInspectorText(hwnd, row, inspectorState.values);
 }
 
 // The selection, when it holds 1 to 8 bytes, read for the integer rows.
@@ -179,6 +181,7 @@ void Refresh(const InspectedFacts& facts) {
     inspectorState.values[row] = values[row];
     if (changed) InvalidateRow(inspectorState.hwnd, row, true);
   }
+  TellInspectorText(inspectorState.hwnd, inspectorState.row, inspectorState.values);
 }
 
 void CopyRow() {
@@ -261,6 +264,7 @@ HWND CreateInspector(HWND frame) {
   inspectorState.hwnd =
       WinCreateWindow(frame, kInspectorClass, "", style, 0, 0, 0, 0, frame, HWND_TOP, ID_INSPECTOR, nullptr, nullptr);
   MeasureColumns(inspectorState.hwnd);
+  MarkInspectorAccessible(inspectorState.hwnd);
   AddFramePane(frame, PaneRecord());
   return inspectorState.hwnd;
 }

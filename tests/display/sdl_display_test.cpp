@@ -324,6 +324,40 @@ TEST(SdlDisplayWatches, EveryWatchWakesWithSdlsEventTypesSpent) {
             0);
 }
 
+// A descriptor readable before the first window is made (the accessibility
+// bridge's, as the program starts) still wakes the wait after it: making
+// the first window installs the X11 back end's event filter, which discards
+// SDL's queue and the wake-up the waker had pushed into it.
+TEST(SdlDisplayWatches, AWakeBeforeTheFirstWindowIsNotLost) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(InAChild([] {
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 2;
+              int ends[2];
+              if (pipe2(ends, O_CLOEXEC) != 0) return 3;
+              if (write(ends[1], "x", 1) != 1) return 3;
+              display->WatchDescriptor(ends[0]);
+              // The waker has pushed its wake-up by now.
+              usleep(100 * 1000);
+              WindowSpec spec;
+              spec.width = 100;
+              spec.height = 80;
+              auto window = display->CreateWindow(spec);
+              if (!window) return 4;
+              bool woke = false;
+              Event e;
+              for (int i = 0; i < 50 && !woke; ++i)
+                while (!woke && display->WaitEvent(e, 20)) woke = e.type == Event::Type::Wake;
+              window.reset();
+              display->WatchDescriptor(-1);
+              close(ends[0]);
+              close(ends[1]);
+              return woke ? 0 : 5;
+            }),
+            0);
+}
+
 // Without Xft.dpi, and with no size from RandR (Xvfb gives its outputs
 // none), the X screen's own size in millimetres gives the resolution: a
 // screen of 192 dpi is drawn for at 192, one of 96 at 96.

@@ -151,7 +151,9 @@ for item in children(bar):
               f"'{entry.name}' is a menu item")
 
 # ---- The dump: Right moves the caret, the description names the offset
-dump = find(frame, pyatspi.ROLE_TEXT, depth=0)
+texts = find_all(frame, pyatspi.ROLE_TEXT, depth=0)
+dump = next((t for t in texts if t.queryText().getText(0, 5) == "0000:"), None)
+inspector = next((t for t in texts if t.queryText().getText(0, -1).startswith("Binary: ")), None)
 if check(dump is not None, "the client is a text"):
     text = dump.queryText()
     first = text.getText(0, 80)
@@ -174,6 +176,28 @@ if check(dump is not None, "the client is a text"):
         check(caret == before + 3, f"the caret moved to the next hex pair ({before} -> {caret})")
         check(description.startswith("offset 0x1, byte 0x65, e"), f"the description names the offset: {description!r}")
     pyatspi.Registry.deregisterEventListener(on_caret, "object:text-caret-moved")
+
+# ---- The value inspector: its rows as text, Tab to it, Down to the next row
+if check(inspector is not None, "the value inspector is a text of its rows"):
+    rows = inspector.queryText().getText(0, -1).split("\n")
+    check("Hex: 65" in rows, f"its rows follow the cursor: {rows[:4]}")
+    moves = []
+
+    def on_inspector_caret(event):
+        if event.source.getRole() == pyatspi.ROLE_TEXT and event.source.description.startswith(("Octal", "Hex")):
+            moves.append(event.source.description)
+
+    pyatspi.Registry.registerEventListener(on_inspector_caret, "object:text-caret-moved")
+    key("Tab")
+    check(wait_for(lambda: inspector.getState().contains(pyatspi.STATE_FOCUSED), 5) is not None,
+          "Tab gives the inspector the focus")
+    key("Down")
+    pump(5, lambda: moves)
+    check(bool(moves), f"Down moves its caret to the next row: {moves}")
+    pyatspi.Registry.deregisterEventListener(on_inspector_caret, "object:text-caret-moved")
+    key("Tab")
+    check(wait_for(lambda: dump.getState().contains(pyatspi.STATE_FOCUSED), 5) is not None,
+          "Tab gives the focus back to the dump")
 
 status = find(frame, pyatspi.ROLE_STATUS_BAR, depth=0)
 check(status is not None and "Offset" in status.queryText().getText(0, -1), "the status line is a status bar with its text")

@@ -183,7 +183,12 @@ ScreenDpi SdlDisplay::Dpi() const {
 std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
   std::string error;
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(spec, wayland_.get(), error);
-  if (window && x11Driver_ && !x11_) x11_ = x11::X11Desktop::For(window->Host());
+  if (window && x11Driver_ && !x11_) {
+    x11_ = x11::X11Desktop::For(window->Host());
+    // Setting the X11 back end's event filter discards SDL's queue, and a
+    // wake-up the waker pushed before with it: let it look again.
+    if (waker_) waker_->Rearm();
+  }
   if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
   return window;
 }
