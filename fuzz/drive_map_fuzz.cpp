@@ -2,7 +2,8 @@
 // is a profile text, then a line "--", then one program path name a line.
 // Whatever the map and the names hold, a name that resolves lands on its
 // drive's root or below it, by plain names (no ".", "..", empty names or
-// separators left), and resolving its result again changes nothing.
+// "/" left; a "\" only from a name in the verbatim form "\\?\"), and
+// resolving its result again changes nothing.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/kernel/drives/drive_state.h"
 #include "platform/kernel/drives/host_path.h"
 #include "pm/dos.h"
+#include "pm/host.h"
 
 namespace {
 
@@ -36,9 +38,23 @@ void CheckName(const DriveState& state, std::string_view name) {
   if (rc != NO_ERROR && rc != ERROR_NOT_READY) return;
   FUZZ_CHECK(state.map.IsMapped(path.drive));
   FUZZ_CHECK(UnderRoot(path.host, state.map.Root(path.drive)));
+  bool backslashInName = false;
   for (const std::string& part : path.names) {
     FUZZ_CHECK(!part.empty() && part != "." && part != "..");
-    FUZZ_CHECK(part.find_first_of("\\/") == std::string::npos);
+    FUZZ_CHECK(part.find('/') == std::string::npos);
+    // Only a name in the verbatim form takes a "\" into a host name.
+    if (part.find('\\') != std::string::npos) {
+      FUZZ_CHECK(name.starts_with(kVerbatimNamePrefix));
+      backslashInName = true;
+    }
+  }
+  if (backslashInName) {
+    // Such a place is given again as its host path in the verbatim form,
+    // which no "\" splits: it resolves to the same host path.
+    ResolvedPath second;
+    const USHORT rc2 = ResolvePath(state, std::string(kVerbatimNamePrefix) + path.host, second);
+    if (rc2 == NO_ERROR || rc2 == ERROR_NOT_READY) FUZZ_CHECK(second.host == path.host);
+    return;
   }
   // The resolved names, given again from the drive's root, resolve to the
   // same place.

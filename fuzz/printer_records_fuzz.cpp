@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string spooler(vexlor::kernel::kSpoolerApp), printers(vexlor::kernel::kPrintersApp);
   std::vector<std::string> fileKeys = store.Keys(printers);
   std::erase(fileKeys, std::string());
+  // A key holding a NUL cannot be listed and is left out.
+  std::erase_if(fileKeys, [](const std::string& key) { return key.find('\0') != std::string::npos; });
 
   // The list: the file's printers first, then the server's not named there.
   const std::optional<std::string> list = Value(store, printers, nullptr, server);

@@ -75,9 +75,9 @@ void DrawCell(HPS hps, const std::string& text, RECTL box) {
 // A table of keys, one row a line, its second column lined up.
 PaintCount DrawKeyTable(HPS hps, const RECTL& area) {
   const std::vector<KeyTableRow> rows = KeyTableRows(helpState.helpText, helpState.helpTextSize);
+  // The columns stand two wide letters apart.
   const LONG column =
-      DescriptionColumn(rows, [hps](const std::string& key) { return LineWidth(hps, key); },
-                        2 * std::max<LONG>(helpState.helpCharWidth, 1));
+      DescriptionColumn(rows, [hps](const std::string& key) { return LineWidth(hps, key); }, LineWidth(hps, "MM"));
   LineWalk walk(area);
   for (const KeyTableRow& row : rows) {
     bool measureOnly = false;

@@ -13,11 +13,11 @@ KeyTableRow RowOf(std::string_view line) {
   const size_t start = line.find_first_not_of(' ');
   if (start == std::string_view::npos) return {};
   line.remove_prefix(start);
-  const size_t gap = line.find("  ");
-  if (gap == std::string_view::npos) return {std::string(line), {}};
-  const size_t rest = line.find_first_not_of(' ', gap);
-  if (rest == std::string_view::npos) return {std::string(line.substr(0, gap)), {}};
-  return {std::string(line.substr(0, gap)), std::string(line.substr(rest))};
+  const size_t dash = line.find(" - ");
+  if (dash == std::string_view::npos) return {std::string(line), {}};
+  std::string_view key = line.substr(0, dash);
+  key = key.substr(0, key.find_last_not_of(' ') + 1);
+  return {std::string(key), std::string(line.substr(dash + 1))};
 }
 
 }  // namespace

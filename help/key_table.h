@@ -1,10 +1,10 @@
 // The table of keys on Linux (an addition's own help text) is read line by
 // line as it is stored, one line per CR LF, and drawn in the help window's
-// own face: each line whose text has a run of two or more blanks after its
-// first word is a row of two columns, the key and what it does, and every
-// row's second column starts at one place, just right of the widest key
-// (the blanks themselves are not drawn).  Lines without that run (the
-// heading, "In the dump window:") stand alone.  The other texts flow as the
+// own face: each line that holds " - " is a row of two columns, the key
+// before it and what it does from the "-" on, and every row's second column
+// starts at one place, right of the widest key (the blanks around the key
+// are not drawn).  Lines without it (the heading, "In the dump window:")
+// stand alone.  The other texts flow as the
 // help window flows them (help_flow.h).
 #pragma once
 

@@ -1,7 +1,6 @@
 #include "platform/win/host_events.h"
 
 #include "platform/win/controls/menu.h"
-#include "platform/win/event_source.h"
 #include "platform/win/focus.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/layout.h"
@@ -50,20 +49,39 @@ void HandleHostEvent(const display::Event& event) {
   }
 }
 
+namespace {
+
+// How long a loss of the host's focus waits for a gain before it counts.
+constexpr uint64_t kFocusMoveMs = 250;
+
+}  // namespace
+
 void HandleFocusGained(const display::Event& event) {
-  if (Window* top = TopLevelOfHost(event.window)) HostActivated(*top);
+  Window* top = TopLevelOfHost(event.window);
+  if (top == nullptr) return;
+  System().hostFocusLeftAt.reset();
+  HostActivated(*top);
 }
 
 void HandleFocusLost(const display::Event&) {
-  // The host reports a move of its focus between two of our windows as a
-  // loss and a gain, sent together: the gain decides where it went.
-  display::Event next;
-  if (PollEvent(next, 0)) {
-    UngetEvent(next);
-    if (next.type == display::Event::Type::FocusGained && TopLevelOfHost(next.window) != nullptr) return;
-  }
-  const HWND focus = System().focus;
-  if (controls::IsMenuActive(focus)) WinSendMsg(focus, MM_ENDMENUMODE, MPFROMSHORT(TRUE), nullptr);
+  if (controls::IsMenuActive(System().focus)) System().hostFocusLeftAt = Now();
+}
+
+bool EndMenuAfterFocusLeft() {
+  WindowSystem& ws = System();
+  if (!ws.hostFocusLeftAt || Now() < *ws.hostFocusLeftAt + kFocusMoveMs) return false;
+  ws.hostFocusLeftAt.reset();
+  const HWND focus = ws.focus;
+  if (!controls::IsMenuActive(focus)) return false;
+  WinSendMsg(focus, MM_ENDMENUMODE, MPFROMSHORT(TRUE), nullptr);
+  return true;
+}
+
+int TimeUntilFocusLeftDue() {
+  const std::optional<uint64_t>& left = System().hostFocusLeftAt;
+  if (!left) return -1;
+  const uint64_t now = Now(), due = *left + kFocusMoveMs;
+  return due <= now ? 0 : static_cast<int>(due - now);
 }
 
 }  // namespace win

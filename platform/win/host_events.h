@@ -11,9 +11,15 @@ void HandleHostEvent(const display::Event& event);
 // frame becomes the active one (see HostActivated).
 void HandleFocusGained(const display::Event& event);
 // One of the program's host windows lost the host's keyboard focus.  When
-// no other of them gains it with the same news (the user went to another
+// no other of them gains it within a moment (the user went to another
 // program or to the desktop), an action bar in menu mode ends it, as every
 // desktop menu does; the focus itself stays where it is, for the host to
-// give back.
+// give back.  The moment lets a host that gives a pull-down the focus when
+// it shows (Wayland) move it there first.
 void HandleFocusLost(const display::Event& event);
+// Ends the menu when the moment after a loss of the focus has passed
+// without a gain; true when it did.
+bool EndMenuAfterFocusLeft();
+// Milliseconds until that moment is over; -1 when none is running.
+int TimeUntilFocusLeftDue();
 }  // namespace win

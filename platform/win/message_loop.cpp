@@ -9,6 +9,7 @@
 #include "platform/win/accelerators/accelerators.h"
 #include "platform/win/event_source.h"
 #include "platform/win/file_watching.h"
+#include "platform/win/host_events.h"
 #include "platform/win/input.h"
 #include "platform/win/message_names.h"
 #include "platform/win/queue.h"
@@ -56,9 +57,10 @@ bool Taken(bool remove) {
 // The wait for host events ends when the next timer, held file change or
 // file check falls due (-1: none).
 int TimeUntilDue() {
-  const int timer = TimeUntilNextTimer(), change = TimeUntilFileChangeDue();
-  if (timer < 0 || change < 0) return std::max(timer, change);
-  return std::min(timer, change);
+  int due = -1;
+  for (const int next : {TimeUntilNextTimer(), TimeUntilFileChangeDue(), TimeUntilFocusLeftDue()})
+    if (next >= 0 && (due < 0 || next < due)) due = next;
+  return due;
 }
 
 }  // namespace
@@ -78,6 +80,7 @@ bool NextMessage(QMSG& msg, const MessageFilter& filter, bool remove, bool wait)
     if (TakePaint(msg, filter)) return Taken(remove);
     if (TakeExpiredTimer(msg, filter, remove)) return Taken(remove);
     if (TakeDueFileChanges()) continue;
+    if (EndMenuAfterFocusLeft()) continue;
     PresentPendingWindows();
     if (!wait) return false;
     if (!display::CurrentDisplay()) {

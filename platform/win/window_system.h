@@ -92,6 +92,9 @@ struct WindowSystem {
   HWND fileWatcher = NULLHANDLE;
   std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
   bool fileChangeHeld = false;
+  // When the program's last host window with the host's keyboard focus
+  // lost it while a menu was active; none once one of them gains it.
+  std::optional<uint64_t> hostFocusLeftAt;
   std::optional<uint64_t> fileCheckDue;  // a checked watch's next check
   HostWaits waits;
   // Files dropped and not yet asked for, oldest first.

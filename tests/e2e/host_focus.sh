@@ -14,18 +14,12 @@ make_scratch focus
 data="$work/data.bin"
 for _ in $(seq 64); do printf 'The quick brown fox jumps over the lazy dog. 0123456789\n'; done >"$data"
 
-wm_pid="" other_pid=""
-end_others() {
-  [[ -n "$other_pid" ]] && kill "$other_pid" 2>/dev/null || true
-  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
-}
-at_exit end_others
+other_pid=""
+end_other() { [[ -n "$other_pid" ]] && kill "$other_pid" 2>/dev/null || true; }
+at_exit end_other
 
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox
 
 start_vexlor "$data"
 # The window manager's own activation, as Alt+Tab or a click on the title
@@ -73,7 +67,7 @@ for _ in $(seq 50); do [[ -z "$(window_named "Vexlor Help")" ]] && break; sleep 
 alive
 
 # A pull-down ends when another program takes the focus.
-xmessage -name other -title other "another program" &
+xmessage -name other -title other "another program" 2>/dev/null &
 other_pid=$!
 other=$(wait_for_window other) || fail "xmessage showed no window"
 activate "$wid"

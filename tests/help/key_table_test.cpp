@@ -1,6 +1,6 @@
-// The table of keys on Linux: one row a stored line, two columns where a
-// run of blanks parts the key from what it does, the second column lined
-// up after the widest key.
+// The table of keys on Linux: one row a stored line, two columns where
+// " - " parts the key from what it does, the second column lined up after
+// the widest key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +16,11 @@ std::vector<KeyTableRow> Rows(const std::string& s) {
 }
 
 TEST(KeyTable, EachStoredLineIsOneRow) {
-  const std::vector<KeyTableRow> rows = Rows("Keys\r\n\r\nIn the window:\r\n  F1      - help\r\n  Ctrl+O  - open\r\n");
+  const std::vector<KeyTableRow> rows =
+      Rows("Keys\r\n\r\nIn the window:\r\n  F1      - help\r\n  Page Up, Page Down - a page up, down\r\n");
   ASSERT_EQ(rows.size(), 5u);
-  const KeyTableRow expected[] = {{"Keys", ""}, {"", ""}, {"In the window:", ""}, {"F1", "- help"}, {"Ctrl+O", "- open"}};
+  const KeyTableRow expected[] = {
+      {"Keys", ""}, {"", ""}, {"In the window:", ""}, {"F1", "- help"}, {"Page Up, Page Down", "- a page up, down"}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].key, expected[i].key) << i;
     EXPECT_EQ(rows[i].description, expected[i].description) << i;

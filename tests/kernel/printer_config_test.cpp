@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/kernel/files/output_devices.h"
 #include "platform/kernel/profile/printer_config.h"
 #include "platform/kernel/profile/profile_query.h"
 #include "tests/kernel/kernel_tree.h"
@@ -58,6 +59,27 @@ TEST_F(PrinterConfigTest, ServerNamesThatLookLikePathsStayTheServers) {
   // A printer written into the file by hand is the user's path.
   ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "C:.bashrc", "C:.bashrc;;;\0"s));
   EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "C:.bashrc"), "C:.bashrc;;;\0"s);
+}
+
+// A queue whose name holds ";" (or "%") keeps its record's fields whole and
+// its device names the queue; a key of the file holding a NUL, which a list
+// of NUL-ended names cannot hold, is left out of the list.
+TEST_F(PrinterConfigTest, RecordsRoundTripWhateverTheNamesHold) {
+  server_.names = {"a;b", "100%", "plain"};
+  for (const std::string& name : server_.names) {
+    SCOPED_TRACE(name);
+    const std::optional<std::string> record = Value("PM_SPOOLER_PRINTER", name.c_str());
+    ASSERT_TRUE(record.has_value());
+    const size_t field = record->find(';');
+    EXPECT_EQ(record->substr(field), ";;;\0"s) << "three fields, each ended by \";\"";
+    EXPECT_EQ(DestinationOfDevice(record->substr(0, field)), name);
+  }
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", "a;b"), "cups:a%3Bb;;;\0"s);
+  ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "x\0y"s, "/dev/null;;;\0"s));
+  ASSERT_TRUE(store_.Write("PM_SPOOLER_PRINTER", "Null", "/dev/null;;;\0"s));
+  ASSERT_TRUE(store_.Write("PM_SPOOLER", "odd\0key"s, "x\0"s));
+  EXPECT_EQ(Value("PM_SPOOLER_PRINTER", nullptr), "Null\0a;b\0" "100%\0plain\0\0"s);
+  EXPECT_EQ(Value("PM_SPOOLER", nullptr), std::nullopt);
 }
 
 TEST_F(PrinterConfigTest, EntriesOfTheFileComeFirst) {

@@ -232,9 +232,10 @@ namespace ctltest {
 namespace {
 
 // A pull-down ends when the program loses the host's keyboard focus (the
-// user clicks another program or the desktop) or another of its frames
-// gains it; a move of the focus between the frame and its own pull-down
-// (a host that focuses pull-downs) keeps it open.
+// user clicks another program or the desktop) and no window of its own
+// gains it within a moment, or when another of its frames gains it; a move
+// of the focus from the frame to its own pull-down (a host that focuses
+// pull-downs as they show, Wayland) keeps it open.
 TEST_F(MenuTest, APulldownEndsWhenTheHostsFocusLeavesIt) {
   ULONG flags = FCF_TITLEBAR;
   const HWND other = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, nullptr, "", 0, NULLHANDLE, 0, nullptr);
@@ -245,17 +246,24 @@ TEST_F(MenuTest, APulldownEndsWhenTheHostsFocusLeavesIt) {
     bool stays;
   };
   const std::vector<Case> cases = {
-      {"to another program", [this](HWND) { session_->HostFocusLost(frame_); }, false},
+      {"to another program",
+       [this](HWND) {
+         session_->HostFocusLost(frame_);
+         session_->Wait(300);  // no gain follows
+       },
+       false},
       {"to another of the program's frames",
        [this, other](HWND) {
          session_->HostFocusLost(frame_);
          session_->HostFocusGained(other);
        },
        false},
-      {"from the frame to its pull-down",
+      {"from the frame to its pull-down, a moment later",
        [this](HWND pulldown) {
          session_->HostFocusLost(frame_);
+         session_->Wait(100);
          session_->HostFocusGained(pulldown);
+         session_->Wait(300);
        },
        true},
   };

@@ -1,5 +1,8 @@
 #include "platform/kernel/files/output_devices.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/kernel/devices/devices.h"
 #include "platform/kernel/drives/drives.h"
 #include "platform/kernel/printers/printers.h"
@@ -18,7 +21,19 @@ bool IsDestinationName(const std::string& name) {
 }
 
 std::string DestinationOfDevice(const std::string& name) {
-  return name.starts_with(kPrintServerPrefix) ? name.substr(kPrintServerPrefix.size()) : name;
+  if (!name.starts_with(kPrintServerPrefix)) return name;
+  // The queue as its record quotes it: %HH is the byte HH.
+  std::string queue;
+  for (size_t i = kPrintServerPrefix.size(); i < name.size(); ++i) {
+    const auto hex = [&](size_t at) { return at < name.size() && std::isxdigit(static_cast<unsigned char>(name[at])); };
+    if (name[i] == '%' && hex(i + 1) && hex(i + 2)) {
+      queue += static_cast<char>(std::stoi(name.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      queue += name[i];
+    }
+  }
+  return queue;
 }
 
 USHORT OpenOutputDevice(const std::string& name, std::unique_ptr<BufferedOutput>& out) {

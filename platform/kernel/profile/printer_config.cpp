@@ -27,10 +27,30 @@ void AddUnique(std::vector<std::string>& keys, const std::string& key) {
   if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
 
+// The keys of an application of the file that a list of NUL-ended names
+// can give: a key holding a NUL (written "\0" in the file) is refused.
+std::vector<std::string> ListableKeys(const ProfileStore& store, std::string_view application) {
+  std::vector<std::string> keys = store.Keys(application);
+  std::erase_if(keys, [](const std::string& key) { return key.find('\0') != std::string::npos; });
+  return keys;
+}
+
+// A queue's name in a record, whose fields end at ";": "%" and ";" are
+// written %25 and %3B (DestinationOfDevice reads them back).
+std::string QuotedQueue(const std::string& queue) {
+  std::string out;
+  for (char c : queue) {
+    if (c == '%') out += "%25";
+    else if (c == ';') out += "%3B";
+    else out += c;
+  }
+  return out;
+}
+
 std::optional<std::string> SpoolerValue(const ProfileStore& store, const std::string* key,
                                         const PrintServerDestinations& server) {
   if (key == nullptr) {
-    std::vector<std::string> keys = store.Keys(kSpoolerApp);
+    std::vector<std::string> keys = ListableKeys(store, kSpoolerApp);
     if (!server.defaultName.empty()) AddUnique(keys, std::string(kDefaultPrinterKey));
     if (keys.empty()) return std::nullopt;
     return FormatKeyList(keys);
@@ -43,8 +63,9 @@ std::optional<std::string> SpoolerValue(const ProfileStore& store, const std::st
 std::optional<std::string> PrinterValue(const ProfileStore& store, const std::string* key,
                                         const PrintServerDestinations& server) {
   if (key == nullptr) {
-    std::vector<std::string> keys = store.Keys(kPrintersApp);
-    for (const std::string& name : server.names) AddUnique(keys, name);
+    std::vector<std::string> keys = ListableKeys(store, kPrintersApp);
+    for (const std::string& name : server.names)
+      if (name.find('\0') == std::string::npos) AddUnique(keys, name);
     if (keys.empty()) return std::nullopt;
     return FormatKeyList(keys);
   }
@@ -53,7 +74,7 @@ std::optional<std::string> PrinterValue(const ProfileStore& store, const std::st
     // Marked as the server's, so that a name holding ":", "\" or "/" is
     // never taken for a path.
     if (SameName(name, *key)) {
-      return std::string(kPrintServerPrefix) + QueueOfDestination(name) + ";;;" + std::string(1, '\0');
+      return std::string(kPrintServerPrefix) + QuotedQueue(QueueOfDestination(name)) + ";;;" + std::string(1, '\0');
     }
   }
   return std::nullopt;

@@ -6,14 +6,16 @@
 //
 // The print server's destinations are printers of their own: each has the
 // record "cups:<queue>;;;" (a raw job on its queue, whatever its name
-// holds), and the server's default
+// holds: a "%" or ";" in it is written %25 or %3B, so the record's fields
+// stay whole), and the server's default
 // destination is the default printer.  Entries written into the profile file
 // by hand come first: a printer of the file replaces a destination of the
 // same name, and a default printer in the file replaces the server's.
 //
 // Every value given out is a NUL-terminated string (a hand-written value
 // without its NUL gets one), and the key list is the keys one after the
-// other, each with its NUL, closed by an empty string.
+// other, each with its NUL, closed by an empty string; a key of the file
+// that holds a NUL cannot be listed so and is left out.
 #pragma once
 
 #include <optional>
