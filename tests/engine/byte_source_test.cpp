@@ -16,7 +16,7 @@
 #include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
 #include "tests/fixtures/failing_disk.h"
-#include "tests/fixtures/scratch_home.h"
+#include "tests/fixtures/shown_file.h"
 
 namespace {
 
@@ -25,33 +25,10 @@ namespace fs = std::filesystem;
 // Byte i of the test files.
 BYTE ByteAt(uint64_t i) { return static_cast<BYTE>(i * 7 + i / 251); }
 
-// A file of `size` bytes in a temporary directory, shown: its handle is the
-// view's, so `shownBytes` reads it.
-class ByteSourceTest : public testing::Test {
+// The shown file, its bytes ByteAt(i).
+class ByteSourceTest : public vexlor::testing::ShownFileTest {
  protected:
-  void SetUp() override {
-    file_ = home_ / "data.bin";
-    Write(40);
-    USHORT action = 0;
-    const std::string name = "C:" + file_.string();
-    ASSERT_EQ(DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
-                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
-              NO_ERROR);
-  }
-  void TearDown() override {
-    if (IsFileOpen()) DosClose(viewState.fileHandle);
-    viewState.fileHandle = kNoFile;
-  }
-
-  // Rewrites the file with `size` bytes, as another process would between
-  // two window messages: the reads that follow belong to a new file epoch.
-  void Write(uint64_t size) {
-    {
-      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-      for (uint64_t i = 0; i < size; ++i) out.put(static_cast<char>(ByteAt(i)));
-    }
-    vexlor::kernel::StartFileEpoch();
-  }
+  ByteSourceTest() { byteAt_ = ByteAt; }
 
   // Reads count bytes at offset and checks every byte delivered.
   size_t ReadAndCheck(uint64_t offset, size_t count) {
@@ -67,9 +44,6 @@ class ByteSourceTest : public testing::Test {
     EXPECT_EQ(out[read.got < count ? read.got : count], 0xEE) << "a byte past what arrived was written";
     return read.got;
   }
-
-  vexlor::testing::ScratchHome home_{"vexlor-byte-source"};
-  fs::path file_;
 };
 
 // Every read gives the bytes at its offset, as many as the file has there,
