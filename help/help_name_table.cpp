@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "resources/edit_ids.h"
 #include "resources/charset_ids.h"
+#include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -26,7 +27,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[21] = {
+const HelpName MoreHelpNameTable[23] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -47,6 +48,8 @@ const HelpName MoreHelpNameTable[21] = {
     {IDM_BYTECLASSES, "IDM_BYTECLASSES"},
     {IDM_BYTECLASSCOLORS, "IDM_BYTECLASSCOLORS"},
     {IDD_BYTECLASSES, "IDD_BYTECLASSES"},
+    {IDM_FINDALL, "IDM_FINDALL"},
+    {ID_FINDALL_WINDOW, "ID_FINDALL_WINDOW"},
     {0, ""},
 };
 

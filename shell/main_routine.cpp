@@ -23,6 +23,7 @@
 #include "prefs/byte_class_prefs.h"
 #include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
+#include "shell/find_all_window.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
 #include "shell/view_commands.h"
@@ -54,6 +55,7 @@ void ResetRunState() {
   inspectorState = InspectorState{};
   cursorBytes = CursorBytes{};
   charsetChoice = CharsetChoice{};
+  findAll = FindAllResults{};
 }
 
 int NoDisplay(const char* what) {
@@ -125,6 +127,7 @@ int VexlorMain(int argc, char** argv) {
   RegisterHelpClass(shell.hab);
   RegisterStatusLineClass(shell.hab);
   RegisterInspectorClass(shell.hab);
+  RegisterFindAllClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
