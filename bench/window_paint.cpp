@@ -142,12 +142,21 @@ void FullRepaint3840x2160(benchmark::State& state) {
 }
 BENCHMARK(FullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
 
-// The program on a file of random bytes, its client made 3840 x 2160.
+// The character sets the program's repaint is timed in: the dump's own
+// column, UTF-8 and EBCDIC 037.
+constexpr const char* kPaintCharsets[] = {"ascii", "utf-8", "cp037"};
+
+// The program on a file of random bytes, its client made 3840 x 2160, its
+// character column in kPaintCharsets[range(0)].
 void ProgramFullRepaint3840x2160(benchmark::State& state) {
   char pattern[] = "/tmp/vexlor-bench-paint-XXXXXX";
   if (mkdtemp(pattern) == nullptr) std::abort();
   const std::filesystem::path dir = pattern;
   setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  std::filesystem::create_directories(dir / "config" / "vexlor");
+  std::ofstream(dir / "config" / "vexlor" / "profile.ini")
+      << "[Vexlor]\nView = \"inspector=hidden order=little charset=" << kPaintCharsets[state.range(0)] << "\"\n";
+  state.SetLabel(kPaintCharsets[state.range(0)]);
   const std::string file = (dir / "random.bin").string();
   {
     std::mt19937_64 random(7);
@@ -185,7 +194,7 @@ void ProgramFullRepaint3840x2160(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(lines);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(ProgramFullRepaint3840x2160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProgramFullRepaint3840x2160)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void ScrollOneLine(benchmark::State& state) {
   SetUp();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "resources/edit_ids.h"
+#include "resources/charset_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -25,7 +26,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[16] = {
+const HelpName MoreHelpNameTable[18] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -41,6 +42,8 @@ const HelpName MoreHelpNameTable[16] = {
     {IDM_LITTLEENDIAN, "IDM_LITTLEENDIAN"},
     {IDM_BIGENDIAN, "IDM_BIGENDIAN"},
     {ID_HELP_INSPECTOR, "ID_HELP_INSPECTOR"},
+    {IDM_CHARSET, "IDM_CHARSET"},
+    {IDD_CHARSET, "IDD_CHARSET"},
     {0, ""},
 };
 

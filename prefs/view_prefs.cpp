@@ -12,6 +12,8 @@ void ApplyWord(std::string_view word, ViewPrefs& prefs) {
   if (word == "inspector=hidden") prefs.inspectorShown = false;
   if (word == "order=little") prefs.bigEndian = false;
   if (word == "order=big") prefs.bigEndian = true;
+  constexpr std::string_view kCharset = "charset=";
+  if (word.starts_with(kCharset)) prefs.charset = std::string(word.substr(kCharset.size()));
 }
 
 }  // namespace
@@ -28,8 +30,10 @@ ViewPrefs ParseViewPrefs(std::string_view text) {
 }
 
 std::string ViewPrefsText(const ViewPrefs& prefs) {
-  return std::string("inspector=") + (prefs.inspectorShown ? "shown" : "hidden") +
-         " order=" + (prefs.bigEndian ? "big" : "little");
+  std::string text = std::string("inspector=") + (prefs.inspectorShown ? "shown" : "hidden") +
+                     " order=" + (prefs.bigEndian ? "big" : "little");
+  if (!prefs.charset.empty() && prefs.charset != "ascii") text += " charset=" + prefs.charset;
+  return text;
 }
 
 ViewPrefs LoadViewPrefs(HAB hab) {

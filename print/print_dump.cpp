@@ -1,8 +1,12 @@
 #include "print/print_dump.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
+#include "engine/charset_lines.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
@@ -67,6 +71,32 @@ uint64_t SizeAtStart() {
   return status.cbFile;
 }
 
+// The lines of `expected` bytes at `offset` in the chosen character set,
+// read with the few bytes beside them that a character of several bytes
+// may need: the bytes printed, and the read's error where one stopped it
+// (the whole lines before it are printed).
+SourceRead AppendLinesInCharset(TextBlock& block, uint64_t offset, size_t expected, USHORT run,
+                                const DumpLayout& layout) {
+  const size_t before = static_cast<size_t>(std::min<uint64_t>(offset, 3));
+  std::vector<BYTE> bytes(before + expected + 3);
+  SourceRead read = shownBytes.Read(offset - before, bytes.data(), bytes.size());
+  const size_t got = read.got > before ? std::min(read.got - before, expected) : 0;
+  // A read that stopped short of the end of this run failed inside it.
+  const bool failed = read.Failed() && got < expected;
+  const size_t count = failed ? got / kLineBytes * kLineBytes : got;
+  bytes.resize(std::max(read.got, before));
+  if (count > 0) {
+    std::string text;
+    AppendPrinterLinesIn(charsetChoice.set, bytes, before, count, offset, layout, text);
+    char* out = block.Room(run * (PrinterLineSize(layout) + kMaxCharsetLineGrowth));
+    if (block.FirstError() == NO_ERROR) {
+      std::copy(text.begin(), text.end(), out);
+      block.Took(text.size());
+    }
+  }
+  return SourceRead{failed ? got : count, failed ? read.error : static_cast<USHORT>(NO_ERROR)};
+}
+
 }  // namespace
 
 PrintResult PrintDump() {
@@ -93,13 +123,21 @@ PrintResult PrintDump() {
     const USHORT run = static_cast<USHORT>(std::min<uint64_t>(kKeepAliveLines, lines - line));
     const uint64_t offset = line * kLineBytes;
     const size_t expected = std::min<uint64_t>(run * kLineBytes, size - offset);
-    const SourceRead read = shownBytes.Read(offset, bytes, expected);
-    // Before a place that could not be read, the whole lines that could.
-    const size_t count = read.Failed() ? read.got / kLineBytes * kLineBytes : read.got;
-    if (count > 0) {
-      char* out = block.Room(run * PrinterLineSize(layout));
+    size_t count = 0;
+    SourceRead read;
+    if (charsetChoice.set == Charset::Dump) {
+      read = shownBytes.Read(offset, bytes, expected);
+      // Before a place that could not be read, the whole lines that could.
+      count = read.Failed() ? read.got / kLineBytes * kLineBytes : read.got;
+      if (count > 0) {
+        char* out = block.Room(run * PrinterLineSize(layout));
+        if (block.FirstError() != NO_ERROR) break;
+        block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
+      }
+    } else {
+      read = AppendLinesInCharset(block, offset, expected, run, layout);
+      count = read.got;
       if (block.FirstError() != NO_ERROR) break;
-      block.Took(FormatPrinterLines(bytes, count, offset, layout, out));
     }
     if (read.Failed()) {
       result.readError = read.error;

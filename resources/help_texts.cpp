@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "resources/edit_ids.h"
+#include "resources/charset_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -187,7 +188,9 @@ constexpr std::string_view kMoreIndex =
     "IDM_INSPECTOR     \"  Value Inspector\"\r\n"
     "IDM_LITTLEENDIAN  \"  Little Endian\"\r\n"
     "IDM_BIGENDIAN     \"  Big Endian\"\r\n"
-    "ID_HELP_INSPECTOR \"The value inspector and its keys\"\r\n"sv;
+    "ID_HELP_INSPECTOR \"The value inspector and its keys\"\r\n"
+    "IDM_CHARSET       \"  Character Set\"\r\n"
+    "IDD_CHARSET       \"Character Set dialog\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -352,6 +355,25 @@ constexpr std::string_view kText2011 =
     "     Enter          - on an integer row: go to that offset\r\n\r\n"
     "     F8             - hide or show the inspector\r\n"sv;
 
+constexpr std::string_view kText2100 =
+    "Character Set...\r\n\r\n"
+    "Opens the Character Set dialog, which chooses how the character \n"
+    "column on the right of the dump reads the bytes.\r\n"sv;
+
+constexpr std::string_view kText2110 =
+    "Character Set dialog\r\n\r\n"
+    "Chooses the character set the character column reads the bytes in: \n"
+    "ASCII, the dump's own column, which shows the bytes 20 to 7E and a \n"
+    "dot for every other; Latin-1; Windows-1252; code page 437, the IBM \n"
+    "PC's set with its line-drawing characters; EBCDIC 037 and 1047 of \n"
+    "IBM's mainframes; UTF-8; UTF-16 little-endian and big-endian.\r\n\r\n"
+    "A character of several bytes shows in the cell of its first byte, a \n"
+    "dot in the middle of the line in the cells of the others. Bytes that \n"
+    "make no character in the set show as the dump's dot. Copy as Text \n"
+    "copies the characters, Find looks for a text as the set stores it, \n"
+    "and a printout prints the column as the window shows it. The choice \n"
+    "is kept for the next run.\r\n"sv;
+
 const HelpText kTexts[] = {
     {ID_HELP_INDEX, kIndex},
     {ID_HELP_KEYS, kText6},
@@ -386,6 +408,8 @@ const HelpText kTexts[] = {
     {IDM_LITTLEENDIAN, kText2002},
     {IDM_BIGENDIAN, kText2003},
     {ID_HELP_INSPECTOR, kText2011},
+    {IDM_CHARSET, kText2100},
+    {IDD_CHARSET, kText2110},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

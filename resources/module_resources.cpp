@@ -6,6 +6,7 @@
 #include "resources/accelerators.h"
 #include "resources/action_bar.h"
 #include "resources/dialog_templates.h"
+#include "resources/charset_ids.h"
 #include "resources/dlginclude.h"
 #include "resources/edit_ids.h"
 #include "resources/edit_resources.h"
@@ -42,6 +43,7 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_DIALOG, IDD_FIND, FindTemplate()),
       Entry(RT_MENU, IDM_VIEW, ViewMenuTemplate()),
       Entry(RT_ACCELTABLE, ID_VIEW_ACCELS, ViewAcceleratorTable()),
+      Entry(RT_DIALOG, IDD_CHARSET, CharsetTemplate()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,

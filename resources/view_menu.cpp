@@ -1,7 +1,8 @@
 // RT_MENU 2000, the "~View" pull-down, which the program puts on the action
-// bar after "~Edit": the value inspector shown or hidden, and its byte
-// order (the checked one of the two).
+// bar after "~Edit": the value inspector shown or hidden, its byte order
+// (the checked one of the two), and the character column's set.
 #include "pm/win.h"
+#include "resources/charset_ids.h"
 #include "resources/iddef.h"
 #include "resources/menu_writer.h"
 #include "resources/view_ids.h"
@@ -11,11 +12,13 @@ namespace {
 
 constexpr std::vector<BYTE> BuildViewMenu() {
   MenuWriter m;
-  const size_t view = m.Begin(4);
+  const size_t view = m.Begin(6);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_INSPECTOR, "~Value Inspector\tF8");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_LITTLEENDIAN, "~Little Endian");
   m.Item(MIS_TEXT, 0, IDM_BIGENDIAN, "~Big Endian");
+  m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
+  m.Item(MIS_TEXT, 0, IDM_CHARSET, "Character ~Set...");
   m.End(view);
   return m.Bytes();
 }

@@ -8,3 +8,5 @@
 
 std::span<const BYTE> ViewMenuTemplate();
 std::span<const BYTE> ViewAcceleratorTable();
+// The Character Set dialog (RT_DIALOG 2110).
+std::span<const BYTE> CharsetTemplate();

@@ -1,7 +1,10 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
+
+#include "engine/charsets.h"
 
 namespace {
 
@@ -14,6 +17,10 @@ constexpr char kUsage[] =
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --charset NAME\n"
+    "                 show the character column in NAME: ascii (the dump's\n"
+    "                 own), latin1, cp1252, cp437, cp037, cp1047, utf-8,\n"
+    "                 utf-16le or utf-16be\n"
     "      --         end of options: the next argument is the file, even\n"
     "                 when it begins with \"-\"\n"
     "\n"
@@ -37,6 +44,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     if (argument == "--help" || argument == "-h") return {CommandLine::Action::kUsage, nullptr};
     if (argument == "--version") return {CommandLine::Action::kVersion, nullptr};
+    if (argument == "--charset" || argument.starts_with("--charset=")) {
+      const char* name = argument == "--charset" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + std::strlen("--charset=");
+      if (name == nullptr || !CharsetOfName(name)) return {CommandLine::Action::kUnknownCharset, name, nullptr};
+      line.charset = name;
+      continue;
+    }
     return {CommandLine::Action::kUnknownOption, argv[i]};
   }
   return line;
@@ -54,6 +67,10 @@ int AnswerCommandLine(const CommandLine& line) {
       return 0;
     case CommandLine::Action::kUnknownOption:
       std::fprintf(stderr, "vexlor: unknown option '%s'\nTry 'vexlor --help'.\n", line.argument);
+      return kUsageExitCode;
+    case CommandLine::Action::kUnknownCharset:
+      std::fprintf(stderr, "vexlor: unknown character set '%s'; known: %s\n",
+                   line.argument != nullptr ? line.argument : "", CharsetNameList().c_str());
       return kUsageExitCode;
   }
   return -1;

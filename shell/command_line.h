@@ -3,18 +3,21 @@
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Action { kRun, kUsage, kVersion, kUnknownOption };
+  enum class Action { kRun, kUsage, kVersion, kUnknownOption, kUnknownCharset };
   Action action = Action::kRun;
-  // The file to show (kRun), or the option not understood; nullptr when
-  // none is named.
+  // The file to show (kRun), or the option or character set not
+  // understood; nullptr when none is named.
   const char* argument = nullptr;
+  // "--charset NAME" (or "--charset=NAME"): the character column's set
+  // for this run; nullptr without one.
+  const char* charset = nullptr;
 };
 
 // The argument that names the process's standard input as the file.
 inline constexpr char kStandardInputArgument[] = "-";
 
 // Reads the arguments after the program's name.  Options come before the
-// file: "--help" (or "-h"), "--version", and "--", which ends the options
+// file: "--help" (or "-h"), "--version", "--charset NAME", and "--", which ends the options
 // so that the next argument is the file whatever it looks like.  "-" alone
 // (kStandardInputArgument), before or after "--", is standard input (a
 // file named "-" is "./-").  The first file named is the one shown; the arguments

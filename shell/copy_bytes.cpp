@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
 #include "engine/copy_format.h"
 #include "engine/status_text.h"
 #include "engine/view_state.h"
@@ -66,7 +67,10 @@ void CopySelection(HWND hwnd, bool asHex) {
     TellUnreadable(hwnd, unreadableAt);
     return;
   }
-  const std::string text = asHex ? BytesAsHex(bytes) : BytesAsText(bytes);
+  // Copy as Text gives the text the chosen set reads, in UTF-8.
+  const std::string text = asHex                                ? BytesAsHex(bytes)
+                           : charsetChoice.set == Charset::Dump ? BytesAsText(bytes)
+                                                                : DecodedText(charsetChoice.set, bytes, range.first);
   WinSetClipbrdText(shell.hab, text.c_str());
 }
 

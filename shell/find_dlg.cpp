@@ -1,5 +1,7 @@
 #include "shell/find_dlg.h"
 
+#include "engine/charset_choice.h"
+
 #include "resources/edit_ids.h"
 #include "shell/entry_dialog.h"
 #include "shell/search_runner.h"
@@ -60,8 +62,16 @@ bool IsPatternKindClick(MPARAM mp1) {
 
 }  // namespace
 
+// A text is looked for as the chosen character set stores it.  Letters
+// fold only where the set keeps ASCII's letters (not in EBCDIC).
 ParsedPattern PatternOf(const FindChoices& choices) {
-  return choices.hex ? ParseHexPattern(choices.pattern) : ParseTextPattern(choices.pattern, choices.matchCase);
+  if (choices.hex) return ParseHexPattern(choices.pattern);
+  const Charset set = charsetChoice.set;
+  if (set == Charset::Dump) return ParseTextPattern(choices.pattern, choices.matchCase);
+  const auto encoded = EncodedText(set, choices.pattern);
+  if (!encoded) return {{}, std::string("The text holds a character that ") + CharsetName(set) + " has no byte for."};
+  const bool ebcdic = set == Charset::Ebcdic037 || set == Charset::Ebcdic1047;
+  return ParseTextPattern(*encoded, choices.matchCase || ebcdic);
 }
 
 std::string ShownPattern(const FindChoices& choices) {

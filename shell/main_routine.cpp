@@ -19,6 +19,8 @@
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
 #include "shell/edit_commands.h"
+#include "engine/charset_choice.h"
+#include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
@@ -50,6 +52,7 @@ void ResetRunState() {
   framePanes = FramePanes{};
   inspectorState = InspectorState{};
   cursorBytes = CursorBytes{};
+  charsetChoice = CharsetChoice{};
 }
 
 int NoDisplay(const char* what) {
@@ -132,6 +135,7 @@ int VexlorMain(int argc, char** argv) {
   }
   AddEditFeatures(shell.hab, shell.hwndFrame);
   AddViewFeatures(shell.hab, shell.hwndFrame);
+  StartWithCharset(line.charset);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   // The program's own size for its frame, before anything can show it.

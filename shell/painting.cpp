@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/cell_runs.h"
 #include "engine/column_line.h"
@@ -11,6 +12,9 @@
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "engine/charset_choice.h"
+#include "shell/charset_commands.h"
+#include "shell/charset_paint.h"
 #include "shell/edit_state.h"
 #include "shell/selection_paint.h"
 #include "shell/viewport.h"
@@ -107,6 +111,11 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
                        LineInk ink) {
   ScreenLine line;
   if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
+  // Another character set than the dump's own: the character cells as it
+  // reads them, in UTF-8.
+  const bool decoded = charsetChoice.set != Charset::Dump;
+  DecodedLine text;
+  if (decoded) text = DecodeLineCells(hps, line, buffer, count, offset);
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   const CellSpan span = DumpCellsToDraw(viewState, px);
@@ -123,10 +132,21 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
     const ColorRun& run = runs.run[i];
     cells.xLeft = cells.xRight;
     cells.xRight += run.count * cw;
+    const char* chars = line.chars + run.first;
+    int length = run.count;
+    const LONG* runAdvances = advances.data();
+    std::vector<LONG> decodedAdvances;
+    if (decoded) {
+      const size_t from = text.start[static_cast<size_t>(run.first)];
+      chars = text.text.data() + from;
+      length = static_cast<int>(text.start[static_cast<size_t>(run.first + run.count)] - from);
+      decodedAdvances = CellAdvances(text, run.first, run.count, cw);
+      runAdvances = decodedAdvances.data();
+    }
     if (ink == LineInk::kWithBackground) {
-      DrawOpaqueRun(hps, line.chars + run.first, run.count, run.color, advances.data(), cells);
+      DrawOpaqueRun(hps, chars, length, run.color, runAdvances, cells);
     } else {
-      DrawRun(hps, line.chars + run.first, run.count, run.color, advances.data());
+      DrawRun(hps, chars, length, run.color, runAdvances);
     }
   }
   return LineCells{left, cells.xRight};

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/byte_source.h"
+#include "engine/charset_choice.h"
 #include "engine/file_window.h"
 #include "engine/selection.h"
 #include "engine/status_text.h"
@@ -93,6 +94,7 @@ void UpdateStatusLine() {
       editState.selection.active ? DescribeSelection(SelectedBytes(editState.selection, cursor)) : "";
   const std::string checked = ChangesChecked() ? kChangesChecked : "";
   lines.third = SelectionAndNote(selection, SelectionAndNote(editState.note, checked));
+  if (charsetChoice.set != Charset::Dump) lines.first += std::string("    ") + CharsetName(charsetChoice.set);
   SetText(StatusText(lines));
 }
 

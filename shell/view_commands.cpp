@@ -1,21 +1,27 @@
 #include "shell/view_commands.h"
 
 #include "pm/win.h"
+#include "resources/charset_ids.h"
 #include "resources/edit_ids.h"
 #include "resources/view_ids.h"
 #include "shell/added_menus.h"
+#include "shell/charset_dlg.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
+#include "support/shell_handles.h"
 
 void AddViewFeatures(HAB hab, HWND frame) {
   InsertPulldown(frame, IDM_VIEW, IDM_EDIT, "~View");
   AddAcceleratorEntries(hab, frame, ID_VIEW_ACCELS);
 }
 
-bool IsViewCommand(USHORT command) { return command >= IDM_INSPECTOR && command <= IDM_BIGENDIAN; }
+bool IsViewCommand(USHORT command) {
+  return (command >= IDM_INSPECTOR && command <= IDM_BIGENDIAN) || command == IDM_CHARSET;
+}
 
 void RunViewCommand(USHORT command) {
   switch (command) {
+    case IDM_CHARSET: WinDlgBox(HWND_DESKTOP, shell.hwndClient, CHARSET_DLG, 0, IDD_CHARSET, nullptr); break;
     case IDM_INSPECTOR: ShowInspector(!inspectorState.prefs.inspectorShown); break;
     case IDM_LITTLEENDIAN: SetInspectorOrder(ByteOrder::Little); break;
     case IDM_BIGENDIAN: SetInspectorOrder(ByteOrder::Big); break;

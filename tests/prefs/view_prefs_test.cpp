@@ -9,13 +9,16 @@ namespace {
 TEST(ViewPrefs, RoundTripAndDefaults) {
   for (bool shown : {true, false}) {
     for (bool big : {true, false}) {
-      const ViewPrefs prefs{shown, big};
+      const ViewPrefs prefs{shown, big, ""};
       const ViewPrefs back = ParseViewPrefs(ViewPrefsText(prefs));
       EXPECT_EQ(back.inspectorShown, shown);
       EXPECT_EQ(back.bigEndian, big);
     }
   }
   EXPECT_EQ(ViewPrefsText(ViewPrefs{}), "inspector=shown order=little");
+  const ViewPrefs utf8{true, false, "utf-8"};
+  EXPECT_EQ(ViewPrefsText(utf8), "inspector=shown order=little charset=utf-8");
+  EXPECT_EQ(ParseViewPrefs(ViewPrefsText(utf8)).charset, "utf-8");
   // Missing, damaged or unknown words leave the defaults; known ones count.
   const struct {
     const char* text;

@@ -58,6 +58,28 @@ TEST(CommandLine, OptionsEndAtTheFirstFileOrAtTheDoubleDash) {
   }
 }
 
+TEST(CommandLine, CharsetOption) {
+  const CommandLine utf8 = Read({"--charset", "UTF-8", "data.bin"});
+  EXPECT_EQ(utf8.action, CommandLine::Action::kRun);
+  ASSERT_NE(utf8.charset, nullptr);
+  EXPECT_STREQ(utf8.charset, "UTF-8");
+  EXPECT_STREQ(utf8.argument, "data.bin");
+  const CommandLine joined = Read({"--charset=ebcdic-037", "data.bin"});
+  ASSERT_NE(joined.charset, nullptr);
+  EXPECT_STREQ(joined.charset, "ebcdic-037");
+  EXPECT_EQ(Read({"data.bin"}).charset, nullptr);
+  // An unknown set, or none, ends with exit code 64 and the known names.
+  for (const auto& args : {std::vector<std::string>{"--charset", "klingon", "data.bin"}, {"--charset"}}) {
+    const CommandLine bad = Read(args);
+    EXPECT_EQ(bad.action, CommandLine::Action::kUnknownCharset);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AnswerCommandLine(bad), kUsageExitCode);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("utf-16be"), std::string::npos) << said;
+    EXPECT_NE(said.find("unknown character set"), std::string::npos) << said;
+  }
+}
+
 TEST(CommandLine, AnswersAndExitCodes) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(AnswerCommandLine({CommandLine::Action::kUsage, nullptr}), 0);

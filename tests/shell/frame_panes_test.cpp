@@ -88,7 +88,7 @@ TEST(FramePanes, EachPaneTakesAStripOutsideTheEarlierOnes) {
     const USHORT count = FitPanes(c.panes, RECTL{0, 0, 400, 300}, kClient, swps.data(), 4, client);
     ASSERT_EQ(count, 4 + c.panes.size());
     for (const auto& [hwnd, box] : c.expected) {
-      const auto it = std::find_if(swps.begin(), swps.end(), [&](const SWP& s) { return s.hwnd == hwnd; });
+      const auto it = std::find_if(swps.begin(), swps.end(), [&, wanted = hwnd](const SWP& s) { return s.hwnd == wanted; });
       ASSERT_NE(it, swps.end()) << hwnd;
       const Box got = BoxOf(*it);
       EXPECT_EQ(got, box) << hwnd << ": " << got.x << "," << got.y << " " << got.cx << "x" << got.cy;

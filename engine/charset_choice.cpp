@@ -1,0 +1,3 @@
+#include "engine/charset_choice.h"
+
+CharsetChoice charsetChoice;
