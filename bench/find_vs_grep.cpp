@@ -164,7 +164,10 @@ double TimeFind(const FindCase& c, const fs::path& config) {
       if (box != NULLHANDLE || (!SearchRunning() && FindDialog(p) == NULLHANDLE)) {
         answer = Clock::now();
         right = c.found ? box == NULLHANDLE && CursorOffset(viewState) == c.match : box != NULLHANDLE;
-        if (box != NULLHANDLE) p.Key(VK_NEWLINE);
+        if (box != NULLHANDLE) {
+          p.Key(VK_NEWLINE);  // the box
+          p.Key(VK_ESC);      // the dialog, which stays open after "Not found"
+        }
         p.Key(VK_F3);
         return;
       }

@@ -10,8 +10,6 @@
 //
 //   bench_live_append VEXLOR_BINARY [appends a second (10000)] [seconds (5)]
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,21 +59,12 @@ long Append(const std::string& path, int rate, Clock::time_point end) {
   return writes;
 }
 
-// Starts the program, with its message trace written to `trace` unless
-// that is empty.
-pid_t Start(const std::string& binary, const std::string& file, const std::string& trace) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (!trace.empty()) setenv("VEXLOR_TRACE", "messages", 1);
-    const int null = open("/dev/null", O_RDWR);
-    const int out = trace.empty() ? null : open(trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(out, 2);
-    execl(binary.c_str(), binary.c_str(), file.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+// Starts the program and waits for its window to show the dump, with its
+// message trace written to `trace` unless that is empty (the shell execs
+// the program, which keeps the shell's process and so its window's pid).
+Launched Start(Display* dpy, const std::string& binary, const std::string& file, const std::string& trace) {
+  if (trace.empty()) return Launch(dpy, {binary, file}, {}, 2);
+  return Launch(dpy, {"sh", "-c", "exec \"$0\" \"$1\" 2>\"$2\"", binary, file, trace}, {"VEXLOR_TRACE=messages"}, 2);
 }
 
 // Lines of the trace that are the client taking a change of the file
@@ -86,22 +75,6 @@ size_t ChangesTaken(const std::string& trace) {
   for (std::string line; std::getline(in, line);)
     if (line.find(" WM_FILECHANGED ") != std::string::npos || line.find(" 0x0F80 ") != std::string::npos) ++n;
   return n;
-}
-
-// Waits up to 20 s for the program's window to show text.
-bool Shown(Display* dpy, pid_t pid) {
-  NewWindows made(dpy);
-  const auto start = Clock::now();
-  std::vector<Window> candidates;
-  while (Since(start) < 20) {
-    for (Window w : made.Take()) candidates.push_back(w);
-    for (Window w : candidates) {
-      long area = 0;
-      if (Viewable(dpy, w, area) && PidOf(dpy, w) == pid && GrabMiddle(dpy, w).colours >= 2) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
 }
 
 struct Round {
@@ -118,8 +91,9 @@ struct Round {
 bool RunRound(Display* dpy, const std::string& binary, const std::string& file, const std::string& trace, int rate,
               int seconds, Round& round) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(16 * 64, 'a');
-  const pid_t pid = Start(binary, file, trace);
-  if (!Shown(dpy, pid)) {
+  const Launched launched = Start(dpy, binary, file, trace);
+  const pid_t pid = launched.pid;
+  if (launched.firstFrame < 0) {
     vexlor::testing::StopChild(pid);
     return false;
   }

@@ -6,8 +6,10 @@
 // the line's first byte or one more digit for bits 0-3) and "0001F3E-" (a
 // trailing "-" stands for the line's first byte).  "#" before the number
 // makes it decimal; "+" or "-" before it moves from the cursor; "%" after a
-// decimal number (fractions allowed) is that share of the file.  Blanks
-// around the text are ignored.
+// decimal number (with any number of decimal places) is that share of the
+// file, exactly, rounded down to a byte.  A number too large for 64 bits
+// is past the end (before the start when moving back).  Blanks around the
+// text are ignored.
 #pragma once
 
 #include <cstdint>

@@ -89,3 +89,18 @@ StatusTemplates TemplatesFor(uint64_t fileSize) {
 std::string UnreadableAt(uint64_t offset) {
   return "the file could not be read at offset " + Hex(offset, 8) + " (" + std::to_string(offset) + ")";
 }
+
+namespace {
+
+// A UTF-8 continuation byte: a cut before it would split a character.
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string CutInMiddle(const std::string& text, size_t keep) {
+  if (text.size() <= keep) return text;
+  size_t headEnd = (keep + 1) / 2, tailBegin = text.size() - keep / 2;
+  while (headEnd > 0 && ContinuesCharacter(text[headEnd])) --headEnd;
+  while (tailBegin < text.size() && ContinuesCharacter(text[tailBegin])) ++tailBegin;
+  return text.substr(0, headEnd) + "..." + text.substr(tailBegin);
+}

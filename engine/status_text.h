@@ -56,3 +56,9 @@ StatusTemplates TemplatesFor(uint64_t fileSize);
 // messages of the search, the copy and the printout give them: "the file
 // could not be read at offset 0001F000 (126976)".
 std::string UnreadableAt(uint64_t offset);
+
+// text with all but `keep` of its bytes taken out of its middle and "..."
+// in their place (the first half of what is kept before it, the rest
+// after), cut only between whole UTF-8 characters; text itself when it has
+// no more than `keep` bytes.
+std::string CutInMiddle(const std::string& text, size_t keep);

@@ -205,6 +205,15 @@ ViewShift ShiftToShowCursor(const ViewState& v) {
   return s;
 }
 
+ViewShift ShiftToShowLines(const ViewState& v, int64_t first, int64_t last) {
+  ViewShift s;
+  const int64_t visible = VisibleLines(v);
+  if (visible == 0 || last < v.topLine + visible) return s;
+  const int64_t top = std::min({last - visible + 1, first, v.topLineMax});
+  if (top > v.topLine) s.dy = (top - v.topLine) * v.lineHeight;
+  return s;
+}
+
 void ApplyViewShift(ViewState& v, const ViewShift& s) {
   v.viewRect.yTop -= s.dy;
   v.viewRect.yBottom -= s.dy;

@@ -73,5 +73,9 @@ struct ViewShift {
   int64_t dy = 0;
 };
 ViewShift ShiftToShowCursor(const ViewState& v);
+// Down just far enough that the lines first..last are all in view, as far
+// as they fit: the line `first` never leaves the top; nothing when `last`
+// is in view already.
+ViewShift ShiftToShowLines(const ViewState& v, int64_t first, int64_t last);
 // Moves the view by the shift (the picture moves right by dx, up by dy).
 void ApplyViewShift(ViewState& v, const ViewShift& s);

@@ -3,10 +3,19 @@
 #   scripts/bench.sh [MiB for the dump against xxd (1024)]
 # The dump is compared with xxd, the keys on Xvfb with ghex when it is
 # installed (neither is a dependency of the project; a missing one is
-# skipped).
+# skipped), the search with grep and ripgrep (installed here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# ripgrep, which the find benchmark runs beside grep; the benchmarks alone
+# need it, so install-deps.sh leaves it out.
+if ! command -v rg >/dev/null; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  { $sudo apt-get install -y -qq ripgrep || { $sudo apt-get update -qq && $sudo apt-get install -y -qq ripgrep; }; } >/dev/null ||
+    echo "ripgrep could not be installed: the find benchmark runs without it"
+fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)"
 mib=${1:-1024}

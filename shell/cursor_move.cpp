@@ -21,10 +21,7 @@ void Page(HWND hwnd, USHORT command) {
   WinSendMsg(hwnd, WM_VSCROLL, nullptr, MPFROM2SHORT(static_cast<USHORT>(viewState.vertPos), command));
 }
 
-}  // namespace
-
-void ScrollToCursor(HWND hwnd) {
-  const ViewShift s = ShiftToShowCursor(viewState);
+void Scroll(HWND hwnd, const ViewShift& s) {
   if (s.dx == 0 && s.dy == 0) return;
   ApplyViewShift(viewState, s);
   const bool paintNow = !InputWaiting();
@@ -40,6 +37,21 @@ void ScrollToCursor(HWND hwnd) {
   WinSendMsg(shell.hwndHorzScroll, SBM_SETPOS, MPFROMSHORT(static_cast<USHORT>(viewState.horzPos)), nullptr);
   if (paintNow) WinUpdateWindow(hwnd);
 }
+
+}  // namespace
+
+void ScrollToCursor(HWND hwnd) { Scroll(hwnd, ShiftToShowCursor(viewState)); }
+
+// One scroll: the cursor's shift, then the lines' from where it leaves the
+// view.
+void ScrollToCursorAndLine(HWND hwnd, int64_t lastLine) {
+  ViewShift s = ShiftToShowCursor(viewState);
+  ViewState after = viewState;
+  ApplyViewShift(after, s);
+  s.dy += ShiftToShowLines(after, after.cursorLine, lastLine).dy;
+  Scroll(hwnd, s);
+}
+
 
 BOOL HandleKey(HWND hwnd, USHORT flags, USHORT vk) {
   if (flags & KC_KEYUP) return FALSE;

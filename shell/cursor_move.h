@@ -3,6 +3,8 @@
 // to show it again.
 #pragma once
 
+#include <cstdint>
+
 #include "pm/types.h"
 
 // WM_CHAR while a file is open: the key flags and the virtual key.  FALSE
@@ -14,3 +16,6 @@ void HandleClick(HWND hwnd, SHORT x, SHORT y);
 // Scrolls by whole cells and lines until the cursor's hex cells are wholly
 // visible.
 void ScrollToCursor(HWND hwnd);
+// The same, then down until the lines from the cursor's to lastLine are in
+// view too, as far as they fit (a match that runs onto the next lines).
+void ScrollToCursorAndLine(HWND hwnd, int64_t lastLine);

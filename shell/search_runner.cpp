@@ -41,13 +41,14 @@ BlockSearch::State RunSlice(Clock::duration budget) {
   return state;
 }
 
-// "Searching for PATTERN: 3.1% of 64.0 GiB   (Esc cancels)".
+// "Searching for PATTERN: 3.1% of 64.0 GiB   (Esc cancels)", a long
+// pattern cut in its middle to fit the status line.
 std::string Progress(const BlockSearch& s) {
   const double share = s.Total() == 0 ? 100.0 : 100.0 * static_cast<double>(s.Done()) / static_cast<double>(s.Total());
   char figures[64];
   std::snprintf(figures, sizeof figures, ": %.1f%% of %.1f GiB   (Esc cancels)", share,
                 static_cast<double>(s.Total()) / (1 << 30));
-  return "Searching for " + editState.running.shownPattern + figures;
+  return FitStatusLine("Searching for ", editState.running.shownPattern, figures);
 }
 
 void Stop(HWND hwnd) {
@@ -96,6 +97,9 @@ void Finish(HWND hwnd, BlockSearch::State state) {
 }  // namespace
 
 void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward, HWND dialog) {
+  // A note of an earlier search ("(search cancelled)") is of no more use.
+  editState.note.clear();
+  UpdateStatusLine();
   editState.running.search =
       std::make_unique<BlockSearch>(pattern, viewState.fileSize, CursorOffset(viewState), backward);
   editState.running.shownPattern = shown;

@@ -1,5 +1,7 @@
 #include "shell/selecting.h"
 
+#include <algorithm>
+
 #include "engine/cursor_math.h"
 #include "engine/dump_line.h"
 #include "engine/file_window.h"
@@ -96,7 +98,9 @@ void PlaceCursor(HWND hwnd, uint64_t offset, const Selection& selection) {
   viewState.cursorLine = static_cast<int64_t>(offset / kLineBytes);
   viewState.cursorColumn = static_cast<int32_t>(offset % kLineBytes);
   ToggleCursor();
-  ScrollToCursor(hwnd);
+  // A selection that runs on below the cursor comes into view whole.
+  const uint64_t end = selection.active ? std::max(selection.anchor, offset) : offset;
+  ScrollToCursorAndLine(hwnd, static_cast<int64_t>(end / kLineBytes));
   Repaint(hwnd, before);
 }
 

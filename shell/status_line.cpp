@@ -106,6 +106,17 @@ void StatusLineFollowsView(bool fileChanged) {
   UpdateStatusLine();
 }
 
+std::string FitStatusLine(const std::string& before, const std::string& middle, const std::string& after) {
+  if (editState.hwndStatus == NULLHANDLE) return before + middle + after;
+  RECTL box{};
+  WinQueryWindowRect(editState.hwndStatus, &box);
+  const HPS hps = WinGetPS(editState.hwndStatus);
+  const std::string shown = FitMiddle(before, middle, after, box.xRight - box.xLeft - 2 * kStatusMargin,
+                                      [hps](const std::string& s) { return MeasureText(hps, s); });
+  WinReleasePS(hps);
+  return shown;
+}
+
 void ShowSearchProgress(const std::string& progress) {
   const std::string text = StatusLineText();
   const size_t first = text.find('\n');

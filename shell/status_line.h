@@ -26,6 +26,9 @@ void UpdateStatusLine();
 void StatusLineFollowsView(bool fileChanged);
 // The search's progress in place of the second line, painted at once.
 void ShowSearchProgress(const std::string& progress);
+// before + middle + after, with as much of middle's middle cut out
+// (CutInMiddle) as the whole needs to fit the status line's width.
+std::string FitStatusLine(const std::string& before, const std::string& middle, const std::string& after);
 
 // The status line's text as it stands ("first\nsecond").
 std::string StatusLineText();

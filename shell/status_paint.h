@@ -14,6 +14,21 @@
 
 using TextWidth = std::function<LONG(const std::string&)>;
 
+// The blank room at either end of each line.
+inline constexpr LONG kStatusMargin = 4;
+
+// The width of `text` in the presentation space's font.
+LONG MeasureText(HPS hps, const std::string& text);
+
+// The largest n of 0..most for which fits(n) holds, fits holding for all n
+// below one for which it holds (0 when none does).
+size_t MostThatFits(size_t most, const std::function<bool(size_t)>& fits);
+
+// before + middle + after in `room`, as much of middle's middle cut out
+// (CutInMiddle, "...") as needed.
+std::string FitMiddle(const std::string& before, const std::string& middle, const std::string& after, LONG room,
+                      const TextWidth& width);
+
 // The longest start of `text` that fits in `room` with "..." after it; the
 // whole text when it fits, nothing when not even "..." does.
 std::string FitWithEllipsis(const std::string& text, LONG room, const TextWidth& width);

@@ -110,6 +110,20 @@ TEST(StatusText, TemplatesHoldTheWidestOffsetOfTheFile) {
   }
 }
 
+TEST(StatusText, CutInMiddleKeepsBothEndsAndWholeCharacters) {
+  const std::string accents = "a\xC3\xA9\xE2\x82\xAC" "b";  // a, e acute, euro sign, b
+  const struct {
+    std::string text;
+    size_t keep;
+    std::string cut;
+  } cases[] = {
+      {"abcdef", 6, "abcdef"},       {"abcdef", 9, "abcdef"},   {"abcdef", 5, "abc...ef"},
+      {"abcdef", 4, "ab...ef"},      {"abcdef", 1, "a..."},     {"abcdef", 0, "..."},
+      {accents, 3, "a...b"},         {accents, 4, "a...b"},     {accents, 5, "a\xC3\xA9...b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutInMiddle(c.text, c.keep), c.cut) << c.text << " " << c.keep;
+}
+
 TEST(Selection, SelectedBytesInEitherOrder) {
   EXPECT_EQ(SelectedBytes({false, 9}, 5).first, 5u);
   EXPECT_EQ(SelectedBytes({false, 9}, 5).Size(), 1u);

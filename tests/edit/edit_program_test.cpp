@@ -511,6 +511,75 @@ TEST_F(ProgramTest, EscCancelsALongSearchAndTheCursorStays) {
   });
 }
 
+// The width of `text` in the status line's font.
+LONG StatusTextWidth(const std::string& text) {
+  const HPS hps = WinGetPS(editState.hwndStatus);
+  RECTL box{0, 0, 0x7FFF, 0x7FFF};
+  WinDrawText(hps, static_cast<SHORT>(text.size()), text.c_str(), &box, 0, 0, DT_LEFT | DT_TOP | DT_QUERYEXTENT);
+  WinReleasePS(hps);
+  return box.xRight - box.xLeft;
+}
+
+TEST_F(ProgramTest, ANewSearchClearsTheCancelledNoteAndALongPatternIsCutToFit) {
+  const std::string file = MakeSparseFile("huge.bin", uint64_t{64} << 30, "needle");
+  const std::string longPattern = "begin-" + std::string(240, 'x') + "-end";  // 250 bytes
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('f', KC_CTRL); },
+      [](driver::Probe& p) { Answer(p, "needle"); },
+      [](driver::Probe& p) { p.Key(VK_ESC); },
+      [](driver::Probe& p) {
+        EXPECT_NE(StatusLineText().find("(search cancelled)"), std::string::npos);
+        p.Char('f', KC_CTRL);
+      },
+      [&](driver::Probe& p) {
+        WinSetWindowText(WinWindowFromID(Dialog(p, "Find"), ID_FIND_PATTERN), longPattern.c_str());
+        p.Key(VK_NEWLINE);
+      },
+      [](driver::Probe& p) {
+        ASSERT_TRUE(SearchRunning());
+        const std::string text = StatusLineText();
+        EXPECT_EQ(text.find("(search cancelled)"), std::string::npos) << text;
+        const size_t second = text.find('\n') + 1;
+        const std::string progress = text.substr(second, text.find('\n', second) - second);  // the second line
+        // The pattern's two ends and the figures, its middle cut.
+        EXPECT_TRUE(progress.starts_with("Searching for \"begin-xx")) << progress;
+        EXPECT_NE(progress.find("xx...xx"), std::string::npos) << progress;
+        EXPECT_NE(progress.find("xx-end\": "), std::string::npos) << progress;
+        EXPECT_TRUE(progress.ends_with("(Esc cancels)")) << progress;
+        // As much of the pattern as fits: one more character would not.
+        RECTL box{};
+        WinQueryWindowRect(editState.hwndStatus, &box);
+        const LONG room = box.xRight - box.xLeft;
+        EXPECT_LE(StatusTextWidth(progress), room);
+        EXPECT_GT(StatusTextWidth("xx" + progress), room - 8);
+        p.Key(VK_ESC);
+      },
+      [](driver::Probe& p) {
+        EXPECT_FALSE(SearchRunning());
+        Nudge(p);
+      },
+  });
+}
+
+TEST_F(ProgramTest, AMatchThatRunsOntoTheNextLineComesWhollyIntoView) {
+  // Far below the view, across the end of line 1000: scrolled just far
+  // enough for the cursor alone, the view would end at line 1000.
+  std::string bytes = CountingBytes(64 * 1024);
+  const uint64_t at = 1000 * 16 + 13;
+  bytes.replace(at, 6, "Spread");
+  const std::string file = MakeFile("data.bin", bytes);
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('f', KC_CTRL); },
+      [](driver::Probe& p) { Answer(p, "Spread"); },
+      [&](driver::Probe& p) {
+        ASSERT_EQ(Cursor(), at);
+        const int64_t lines = viewState.areaHeight / viewState.lineHeight;
+        EXPECT_EQ(viewState.topLine + lines - 1, 1001) << "the match's last line at the bottom";
+        Nudge(p);
+      },
+  });
+}
+
 }  // namespace
 
 namespace {

@@ -69,7 +69,26 @@ const Case kCases[] = {
     {"0001:F3E--", 0, kSmall, Result::kUnreadable, 0},
     {"x%", 0, kSmall, Result::kUnreadable, 0},
     {"5.%", 0, kSmall, Result::kUnreadable, 0},
-    {"10000000000000000", 0, kLarge, Result::kUnreadable, 0},  // beyond 64 bits
+    {"1.2.3%", 0, kSmall, Result::kUnreadable, 0},
+    {"5.x%", 0, kSmall, Result::kUnreadable, 0},
+    {"1G000000000000000000", 0, kLarge, Result::kUnreadable, 0},  // long, but no number
+    // Numbers beyond 64 bits lie past the end (or before the start).
+    {"10000000000000000", 0, kLarge, Result::kPastEnd, 0},
+    {"0x123456789ABCDEF0123", 0, kLarge, Result::kPastEnd, 0},
+    {"#18446744073709551616", 0, kLarge, Result::kPastEnd, 0},
+    {"1000000000000000-", 0, kLarge, Result::kPastEnd, 0},
+    {"1000000000000:000-", 0, kLarge, Result::kPastEnd, 0},
+    {"+FFFFFFFFFFFFFFFFFFFF", 5, kLarge, Result::kPastEnd, 0},
+    {"-#99999999999999999999", 5, kLarge, Result::kBeforeStart, 0},
+    {"123456789012345678901234567890%", 0, kLarge, Result::kPastEnd, 0},
+    // Shares with any number of decimal places, exact to the byte.
+    {"12.3456789%", 0, 10000000000, Result::kOk, 1234567890},
+    {"12.34567891234%", 0, 100000000000000, Result::kOk, 12345678912340},
+    {"33.333333333333333333333333333333%", 0, 3000000000000000000, Result::kOk, 999999999999999999},
+    {"0.0000001%", 0, 10000000000, Result::kOk, 10},
+    {"99.99999999999999999999%", 0, UINT64_MAX, Result::kOk, 18446744073709551614u},
+    {"100.000000000%", 0, kSmall, Result::kOk, kSmall - 1},
+    {"100.00000000001%", 0, kSmall, Result::kPastEnd, 0},
     // An empty file has no offset at all.
     {"0", 0, 0, Result::kEmptyFile, 0},
 };

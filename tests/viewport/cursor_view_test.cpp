@@ -98,4 +98,27 @@ TEST(ShiftToShowCursor, WorksFarBeyond32BitCoordinates) {
   EXPECT_EQ(v.viewRect.yBottom, -static_cast<int64_t>(lines) * 16);
 }
 
+TEST(ShiftToShowLines, DownAsFarAsTheLinesNeedAndTheFirstAllows) {
+  struct Case {
+    const char* what;
+    int64_t top, first, last;
+    int64_t newTop;
+  };
+  // 24 whole lines in view (area 392), of a 1000-line file.
+  const Case cases[] = {
+      {"already in view", 0, 5, 23, 0},
+      {"one line below", 0, 23, 24, 1},
+      {"far below", 100, 500, 502, 479},
+      {"more lines than the view holds: the first at the top", 0, 20, 60, 20},
+      {"at the end of the file", 960, 980, 999, 976},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewState v = OpenView(1000, 8, 16, 800, 410);
+    MoveViewLines(v, c.top);
+    ApplyViewShift(v, ShiftToShowLines(v, c.first, c.last));
+    EXPECT_EQ(v.topLine, c.newTop);
+  }
+}
+
 }  // namespace

@@ -2,9 +2,10 @@
 // of its own sleeps in poll() on the descriptor and pushes one SDL user
 // event when it is readable, then sleeps until the event has been taken
 // and the descriptor read (Rearm), so a descriptor left readable never
-// spins; one SDL has not handed over within 100 ms is pushed again.  Nothing runs while the descriptor stays quiet.  A poll() that
-// fails for any reason but a signal ends the thread: no more wake-ups, as
-// where no thread can be had.
+// spins; a wake-up SDL has not handed over within 100 ms is pushed again.
+// Nothing runs while the descriptor stays quiet.  A poll() that fails for
+// any reason but a signal ends the thread: no more wake-ups, as where no
+// thread can be had.
 #pragma once
 
 #include <SDL2/SDL.h>
