@@ -113,7 +113,7 @@ click_in() {
 # events are logged (WAYLAND_DEBUG) to $work/protocol.log.
 start_on_wayland() {
   cd "$files"
-  env -u DISPLAY WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
+  env -u DISPLAY WAYLAND_DEBUG=client VEXLOR_TRACE=display XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
   # The first show has the final size: the box first seen is the one that
@@ -128,6 +128,13 @@ start_on_wayland() {
   read -r _ _ fw fh <<<"$first"
   read -r _ _ w h <<<"$main"
   [[ "$fw $fh" == "$w $h" ]] || fail "the main window showed ${fw}x${fh}, then ${w}x${h}"
+  # One size asked of the host before the map (the display trace; the main
+  # window is the first one mapped).
+  local map id sizes
+  map=$(grep -m1 'RequestMap window=' "$work/protocol.log" || true)
+  id=${map#*window=} id=${id%% *}
+  sizes=$(sed -n "/RequestMap window=$id /q;p" "$work/protocol.log" | grep -c "RequestSize window=$id " || true)
+  [[ $sizes -eq 1 ]] || fail "main window: $sizes sizes before it was mapped on weston"
 }
 
 # The same file on the reference X server, whose desktop asks for `dpi`

@@ -98,9 +98,10 @@ run_desktop() {  # WIDTH HEIGHT DPI with|bare
   check_on_screen "$wid" "$width" "$height" "main window"
   # The first show has the final size: one size and one place asked of
   # the host before the map, and the map at the size the window has.
-  local asked map
-  asked=$(sed -n '/RequestMap window=1 /q;p' "$work/app.log" | grep -c 'Request\(Size\|Place\) window=1 ' || true)
-  map=$(grep -m1 'RequestMap window=1 ' "$work/app.log" || true)
+  local asked map id
+  map=$(grep -m1 'RequestMap window=' "$work/app.log" || true)
+  id=${map#*window=} id=${id%% *}
+  asked=$(sed -n "/RequestMap window=$id /q;p" "$work/app.log" | grep -c "Request\(Size\|Place\) window=$id " || true)
   [[ $asked -eq 2 ]] || fail "main window: $asked sizes and places before it was mapped: $(grep Request "$work/app.log")"
   [[ "$map" == *" width=$ww height=$wh" ]] || fail "main window mapped as '$map', then ${ww}x${wh}"
   local above=$((wy - et)) below=$((height - (wy + wh + eb))) leftRoom=$((wx - el)) rightRoom=$((width - (wx + ww + er)))
