@@ -11,7 +11,6 @@
 #include "shell/goto_dlg.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
-#include "shell/status_line.h"
 
 namespace {
 
