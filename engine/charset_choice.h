@@ -5,15 +5,17 @@
 // character column, which it then prints in UTF-8.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "engine/charsets.h"
 
 struct CharsetChoice {
   Charset set = Charset::Dump;
-  // Whether the dump face has a glyph of its own for a code point, as the
-  // window found out.
-  std::unordered_map<char32_t, bool> drawable;
+  // Whether the dump face has a glyph of its own for a code point of the
+  // basic plane, as the window found out: 0 not asked yet, 1 yes, 2 no
+  // (made when first asked).
+  std::vector<uint8_t> drawable;
 };
 
 extern CharsetChoice charsetChoice;

@@ -88,5 +88,7 @@ std::optional<std::string> EncodedText(Charset set, std::string_view utf8);
 
 // The UTF-8 of a code point.
 std::string Utf8Text(char32_t c);
+// The same into out (room for 4 bytes); the bytes written.
+size_t EncodeUtf8(char32_t c, char* out);
 // Whether it is drawn wider than one cell.
 bool IsWide(char32_t c);

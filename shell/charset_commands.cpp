@@ -24,9 +24,12 @@ void ChooseCharset(Charset set) {
 }
 
 bool FaceDraws(HPS hps, char32_t c) {
-  const auto known = charsetChoice.drawable.find(c);
-  if (known != charsetChoice.drawable.end()) return known->second;
-  const bool draws = GpiQueryCharDefined(hps, static_cast<ULONG>(c)) != FALSE;
-  charsetChoice.drawable.emplace(c, draws);
-  return draws;
+  // Characters past the basic plane are asked each time (wide ones show a
+  // mark, so few are ever asked).
+  if (c > 0xFFFF) return GpiQueryCharDefined(hps, static_cast<ULONG>(c)) != FALSE;
+  std::vector<uint8_t>& known = charsetChoice.drawable;
+  if (known.empty()) known.resize(0x10000);
+  uint8_t& answer = known[c];
+  if (answer == 0) answer = GpiQueryCharDefined(hps, static_cast<ULONG>(c)) != FALSE ? 1 : 2;
+  return answer == 1;
 }

@@ -34,7 +34,8 @@ Context ReadContext(const BYTE* buffer, USHORT count, uint64_t offset) {
 
 }  // namespace
 
-DecodedLine DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset) {
+void DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset, LONG cellWidth,
+                     DecodedLine& decoded) {
   const Charset set = charsetChoice.set;
   std::array<CharCell, 16> cells{};
   if (IsSingleByte(set)) {
@@ -44,34 +45,29 @@ DecodedLine DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHOR
     cells = DecodeCharColumn(set, {{c.bytes.data(), c.size}, c.before, count, offset});
   }
   const int charStart = viewState.layout.charStart;
-  DecodedLine decoded;
-  decoded.start.reserve(static_cast<size_t>(line.cells) + 1);
+  uint16_t size = 0;
+  auto put = [&](char32_t c) {
+    char utf8[4];
+    const size_t n = EncodeUtf8(c, utf8);
+    decoded.advances[size] = cellWidth;
+    for (size_t k = 0; k < n; ++k) {
+      decoded.text[size] = utf8[k];
+      if (k > 0) decoded.advances[size] = 0;
+      ++size;
+    }
+  };
   for (int i = 0; i < line.cells; ++i) {
-    decoded.start.push_back(decoded.text.size());
+    decoded.start[static_cast<size_t>(i)] = size;
     const int byte = i - charStart;
     if (byte < 0 || byte >= count) {
-      decoded.text += line.chars[i];
+      decoded.text[size] = line.chars[i];
+      decoded.advances[size++] = cellWidth;
       continue;
     }
     const CharCell& cell = cells[static_cast<size_t>(byte)];
     const bool drawn = cell.kind == CellKind::Character && FaceDraws(hps, cell.codePoint);
-    if (cell.kind == CellKind::Continuation) {
-      decoded.text += Utf8Text(kContinuationMark);
-    } else {
-      decoded.text += drawn ? Utf8Text(cell.codePoint) : std::string(".");
-    }
+    put(cell.kind == CellKind::Continuation ? kContinuationMark : drawn ? cell.codePoint : U'.');
     line.classes[i] = drawn || cell.kind == CellKind::Continuation ? CellClass::kPrintable : CellClass::kNonPrintable;
   }
-  decoded.start.push_back(decoded.text.size());
-  return decoded;
-}
-
-std::vector<LONG> CellAdvances(const DecodedLine& decoded, int first, int count, LONG cellWidth) {
-  std::vector<LONG> advances;
-  for (int i = first; i < first + count; ++i) {
-    const size_t bytes = decoded.start[static_cast<size_t>(i) + 1] - decoded.start[static_cast<size_t>(i)];
-    advances.push_back(cellWidth);
-    advances.insert(advances.end(), bytes - 1, 0);
-  }
-  return advances;
+  decoded.start[static_cast<size_t>(line.cells)] = size;
 }

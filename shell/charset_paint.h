@@ -3,24 +3,24 @@
 // (a character of several bytes advances by one cell and is clipped to it).
 #pragma once
 
-#include <string>
-#include <vector>
+#include <array>
+#include <cstdint>
 
 #include "engine/dump_line.h"
 #include "pm/types.h"
 
 // A screen line whose characters are UTF-8: cell i's bytes are
-// text[start[i], start[i + 1]).
+// text[start[i], start[i + 1]), and advances[k] is the advance of byte k
+// (the cell's width on a cell's first byte, 0 on its others).
 struct DecodedLine {
-  std::string text;
-  std::vector<size_t> start;  // line.cells + 1 entries
+  static constexpr size_t kMaxBytes = kMaxLineCells * 4;
+  std::array<char, kMaxBytes> text;
+  std::array<LONG, kMaxBytes> advances;
+  std::array<uint16_t, kMaxLineCells + 1> start;
 };
 
 // Rewrites the character cells of `line` (count bytes at offset) for the
-// chosen set: their classes in `line`, their texts in the result; the
-// other cells keep theirs.
-DecodedLine DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset);
-
-// The advances of the bytes of cells [first, first + count): the cell's
-// width on its first byte, 0 on the others.
-std::vector<LONG> CellAdvances(const DecodedLine& decoded, int first, int count, LONG cellWidth);
+// chosen set: their classes in `line`, every cell's text and advances in
+// `decoded`; the other cells keep their characters.
+void DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset, LONG cellWidth,
+                     DecodedLine& decoded);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "engine/cell_runs.h"
 #include "engine/column_line.h"
@@ -35,10 +34,18 @@ void DrawRun(HPS hps, const char* chars, int count, COLOR color, const LONG* adv
 
 // A run of dump cells drawn with their background: each cell is written
 // whole (background and glyph) inside `cells`, the run's cells over the
-// line's height.
-void DrawOpaqueRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances, RECTL cells) {
+// line's height.  `clip` keeps every glyph inside them (the characters of
+// another set than the dump's own, some of which reach past the line).
+void DrawOpaqueRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances, RECTL cells,
+                   bool clip = false) {
   GpiSetColor(hps, color);
-  GpiCharStringPos(hps, &cells, CHS_VECTOR | CHS_OPAQUE, count, chars, const_cast<LONG*>(advances));
+  GpiCharStringPos(hps, &cells, CHS_VECTOR | CHS_OPAQUE | (clip ? CHS_CLIP : 0), count, chars,
+                   const_cast<LONG*>(advances));
+}
+
+void DrawClippedRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances, RECTL cells) {
+  GpiSetColor(hps, color);
+  GpiCharStringPos(hps, &cells, CHS_VECTOR | CHS_CLIP, count, chars, const_cast<LONG*>(advances));
 }
 
 void FillPart(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
@@ -115,7 +122,7 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
   // reads them, in UTF-8.
   const bool decoded = charsetChoice.set != Charset::Dump;
   DecodedLine text;
-  if (decoded) text = DecodeLineCells(hps, line, buffer, count, offset);
+  if (decoded) DecodeLineCells(hps, line, buffer, count, offset, viewState.charWidth, text);
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   const CellSpan span = DumpCellsToDraw(viewState, px);
@@ -135,16 +142,16 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
     const char* chars = line.chars + run.first;
     int length = run.count;
     const LONG* runAdvances = advances.data();
-    std::vector<LONG> decodedAdvances;
     if (decoded) {
       const size_t from = text.start[static_cast<size_t>(run.first)];
       chars = text.text.data() + from;
       length = static_cast<int>(text.start[static_cast<size_t>(run.first + run.count)] - from);
-      decodedAdvances = CellAdvances(text, run.first, run.count, cw);
-      runAdvances = decodedAdvances.data();
+      runAdvances = text.advances.data() + from;
     }
     if (ink == LineInk::kWithBackground) {
-      DrawOpaqueRun(hps, chars, length, run.color, runAdvances, cells);
+      DrawOpaqueRun(hps, chars, length, run.color, runAdvances, cells, decoded);
+    } else if (decoded) {
+      DrawClippedRun(hps, chars, length, run.color, runAdvances, cells);
     } else {
       DrawRun(hps, chars, length, run.color, runAdvances);
     }

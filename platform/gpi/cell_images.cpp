@@ -1,5 +1,7 @@
 #include "platform/gpi/cell_images.h"
 
+#include "platform/common/code_page.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -71,7 +73,7 @@ CopyRow CopyRowFor(int width) {
 
 }  // namespace
 
-const display::Pixel* CellImages::Image(const CellKey& key, char c, const GlyphImage& glyph) {
+const display::Pixel* CellImages::Image(const CellKey& key, char32_t c, const GlyphImage& glyph) {
   if (last_ == nullptr || !(last_->key == key)) {
     auto found = std::find_if(sets_.begin(), sets_.end(), [&](const auto& s) { return s->key == key; });
     if (found == sets_.end()) {
@@ -82,10 +84,30 @@ const display::Pixel* CellImages::Image(const CellKey& key, char c, const GlyphI
     }
     last_ = found->get();
   }
-  std::vector<display::Pixel>& image = last_->images[static_cast<size_t>(c - kFirst)];
+  std::vector<display::Pixel>& image = c >= static_cast<char32_t>(kFirst) && c <= static_cast<char32_t>(kLast)
+                                           ? last_->images[static_cast<size_t>(c - kFirst)]
+                                           : last_->others[c];
   if (image.empty()) image = MakeImage(key, glyph);
   return image.data();
 }
+
+namespace {
+
+// The character of the cell that starts at text[i]: printable ASCII as it
+// is, a valid UTF-8 sequence whose further bytes advance by nothing; no
+// character (0) for anything else.
+common::DecodedChar CellCharAt(const char* text, LONG count, LONG i, const LONG* advances) {
+  if (Printable(text[i])) return {static_cast<unsigned char>(text[i]), i, 1};
+  if (static_cast<unsigned char>(text[i]) < 0x80) return {0, i, 1};
+  const common::DecodedChar ch = common::DecodeCharAt(text, count, i);
+  if (ch.length < 2 || ch.code < 0xA0) return {0, i, 1};
+  for (LONG k = 1; k < ch.length; ++k) {
+    if (advances[i + k] != 0) return {0, i, 1};
+  }
+  return ch;
+}
+
+}  // namespace
 
 bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
                      LONG count, const LONG* advances, display::Pixel ink, display::Pixel back,
@@ -93,15 +115,23 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
   FontFace* face = CurrentFaceOf(fonts);
   if (!face || !target.surface || !text || count <= 0 || !advances) return false;
   const int row = target.SurfaceRow(baseline) + 1;
+  // Where nothing outside the box's rows is drawn (CHS_CLIP), a glyph that
+  // reaches past them is cut as its cell image cuts it.
+  const bool rowsClipped = std::all_of(target.clip.begin(), target.clip.end(), [&](const display::Box& c) {
+    return c.Empty() || (c.top >= box.top && c.bottom <= box.bottom);
+  });
   LONG pen = x;
   // Cells of one width only: every cell's image then comes from the same
   // set, which no look-up of this call can drop.
-  for (LONG i = 0; i < count; ++i) {
-    if (!Printable(text[i]) || advances[i] <= 0 || advances[i] != advances[0]) return false;
-    const GlyphImage& glyph = face->Glyph(static_cast<unsigned char>(text[i]));
+  for (LONG i = 0; i < count;) {
+    const common::DecodedChar ch = CellCharAt(text, count, i, advances);
+    if (ch.code == 0 || advances[i] <= 0 || advances[i] != advances[0]) return false;
+    const GlyphImage& glyph = face->Glyph(ch.code);
     const bool hasInk = glyph.width > 0 && glyph.rows > 0;
-    if (hasInk && (row - glyph.top < box.top || row - glyph.top + glyph.rows > box.bottom)) return false;
+    const bool outside = row - glyph.top < box.top || row - glyph.top + glyph.rows > box.bottom;
+    if (hasInk && outside && !rowsClipped) return false;
     pen += advances[i];
+    i += ch.length;
   }
   const int cellsLeft = target.SurfaceX(x);
   const int cellsRight = target.SurfaceX(pen);
@@ -118,17 +148,18 @@ bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG base
     // The visible part of each cell, then whole rows across the cells.
     copies.clear();
     int left = cellsLeft;
-    for (LONG i = 0; i < count && left < part.right; ++i) {
+    for (LONG i = 0; i < count && left < part.right;) {
+      const common::DecodedChar ch = CellCharAt(text, count, i, advances);
       const int right = left + static_cast<int>(advances[i]);
       const int from = std::max(left, part.left);
       const int to = std::min(right, part.right);
       if (from < to) {
         key.width = right - left;
-        const display::Pixel* image =
-            face->Cells().Image(key, text[i], face->Glyph(static_cast<unsigned char>(text[i])));
+        const display::Pixel* image = face->Cells().Image(key, ch.code, face->Glyph(ch.code));
         copies.push_back({image + (from - left), key.width, from, to - from});
       }
       left = right;
+      i += ch.length;
     }
     const CopyRow copyRow = CopyRowFor(static_cast<int>(advances[0]));
     for (int y = part.top; y < part.bottom; ++y)

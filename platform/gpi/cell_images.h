@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/surface.h"
@@ -42,14 +43,15 @@ struct CellCopy {
   int width;
 };
 
-// The images of the printable ASCII characters (0x20 to 0x7E) for a few
-// cell keys, made when first drawn.
+// The images of the characters drawn in cells for a few cell keys, made
+// when first drawn: printable ASCII (0x20 to 0x7E) in a table, the others
+// (a character column in another set) by their code point.
 class CellImages {
  public:
   static constexpr char kFirst = 0x20;
   static constexpr char kLast = 0x7E;
   // The cell's width x height pixels, top row first.
-  const display::Pixel* Image(const CellKey& key, char c, const GlyphImage& glyph);
+  const display::Pixel* Image(const CellKey& key, char32_t c, const GlyphImage& glyph);
   // Room for drawing's list of cell copies, kept between calls.
   std::vector<CellCopy>& Scratch() { return scratch_; }
 
@@ -57,6 +59,7 @@ class CellImages {
   struct Set {
     CellKey key;
     std::array<std::vector<display::Pixel>, kLast - kFirst + 1> images;
+    std::unordered_map<char32_t, std::vector<display::Pixel>> others;
   };
   static constexpr size_t kMaxSets = 32;
   std::vector<std::unique_ptr<Set>> sets_;
@@ -66,11 +69,12 @@ class CellImages {
 
 // Draws text with its background over window rectangle `box` (surface
 // coordinates): the box is filled with `back` beside the cells and the
-// cells are written from their images.  Returns false, drawing nothing,
-// when the text does not suit (a character outside printable ASCII, an
-// advance of 0 or less, cells of different widths, cells outside the box,
-// a glyph reaching above or below it); the caller then fills and blends as
-// usual.  `end` is the
+// cells are written from their images.  A character of several bytes
+// (UTF-8) takes the advance of its first byte, its further bytes none.
+// Returns false, drawing nothing, when the text does not suit (a control
+// character or a byte of no UTF-8 sequence, an advance of 0 or less, cells
+// of different widths, cells outside the box, a glyph reaching above or
+// below it); the caller then fills and blends as usual.  `end` is the
 // window x after the last cell.
 bool DrawOpaqueCells(DrawTarget& target, const PsFonts& fonts, LONG x, LONG baseline, const char* text,
                      LONG count, const LONG* advances, display::Pixel ink, display::Pixel back,

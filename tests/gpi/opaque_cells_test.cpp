@@ -31,6 +31,7 @@ struct Case {
   LONG boxBelow;     // box from the baseline: this far down...
   LONG boxAbove;     // ...and this far up (0 and 0: the font's line)
   std::vector<RECTL> update;  // the region painted; empty: the whole window
+  bool clip = false;          // CHS_CLIP: nothing drawn outside the box
 };
 
 class OpaqueCells : public ::testing::Test {
@@ -96,12 +97,14 @@ class OpaqueCells : public ::testing::Test {
     GpiSetBackColor(hps_, c.back);
     POINTL at{x, baseline};
     GpiMove(hps_, &at);
+    const ULONG clip = c.clip ? CHS_CLIP : 0;
     if (opaque) {
-      GpiCharStringPos(hps_, &box, CHS_VECTOR | CHS_OPAQUE, static_cast<LONG>(c.text.size()), c.text.data(),
+      GpiCharStringPos(hps_, &box, CHS_VECTOR | CHS_OPAQUE | clip, static_cast<LONG>(c.text.size()), c.text.data(),
                        advances.data());
     } else {
       WinFillRect(hps_, &box, c.back);
-      GpiCharStringPos(hps_, nullptr, CHS_VECTOR, static_cast<LONG>(c.text.size()), c.text.data(), advances.data());
+      GpiCharStringPos(hps_, c.clip ? &box : nullptr, CHS_VECTOR | clip, static_cast<LONG>(c.text.size()),
+                       c.text.data(), advances.data());
     }
     POINTL after{};
     GpiQueryCurrentPosition(hps_, &after);
@@ -128,7 +131,15 @@ TEST_F(OpaqueCells, CellImagesDrawWhatFillingAndBlendingDraw) {
       {"cells of several widths (plain path)", "a b c", {7, 11, 5, 13, 9}, CLR_DARKGREEN, CLR_WHITE, 0, 0, 0, 0, {}},
       {"taller box", "tall", {}, CLR_BLACK, CLR_CYAN, 0, 0, 8, 20, {}},
       {"box cutting the glyphs (plain path)", "gjpqy", {}, CLR_BLACK, CLR_WHITE, 0, 0, 1, 4, {}},
+      {"box cutting the glyphs, clipped to it", "gjpqy\xC3\x85\xC3\x89", {7, 7, 7, 7, 7, 7, 0, 7, 0}, CLR_BLACK,
+       CLR_WHITE, 0, 0, 1, 4, {}, true},
       {"beyond ASCII (plain path)", "caf\xC3\xA9 \xE9", {}, CLR_BLACK, CLR_WHITE, 0, 0, 0, 0, {}},
+      // A character column in another set: each character of several bytes
+      // advances by one cell on its first byte.
+      {"UTF-8 characters in cells", "\xC3\xA9\xC2\xB7\xE2\x94\x82\xE2\x96\xA0" "a", {7, 0, 7, 0, 7, 0, 0, 7, 0, 0, 7},
+       CLR_DARKBLUE, CLR_WHITE, 0, 0, 0, 0, {}},
+      {"UTF-8 with an advance on a later byte (plain path)", "\xC3\xA9" "b", {7, 7, 7}, CLR_BLACK, CLR_WHITE, 0, 0, 0, 0,
+       {}},
       {"control byte (plain path)", "a\tb\x01", {}, CLR_BLACK, CLR_WHITE, 0, 0, 0, 0, {}},
       {"zero advance (plain path)", "ab", {0, 7}, CLR_BLACK, CLR_WHITE, 0, 0, 0, 0, {}},
       {"update cutting cells", printable, {}, CLR_BLACK, CLR_WHITE, 0, 0, 0, 0, {{23, 0, 61, 24}, {90, 17, 131, 60}}},

@@ -105,7 +105,8 @@ TEST_F(StreamSpoolTest, StandardInputFromAPipeIsWhatHasArrivedAndGrows) {
   EXPECT_EQ(ReadAll(h).size(), std::min<size_t>(11 + big.size(), 1 << 20));
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(h, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
-  EXPECT_EQ(large.cbFile, static_cast<ULONGLONG>(11 + big.size()));
+  const ULONGLONG size = large.cbFile;  // the record is packed: no reference to its field
+  EXPECT_EQ(size, static_cast<ULONGLONG>(11 + big.size()));
   EXPECT_FALSE(watch->TakeChanges()) << "the writer has gone: the file is whole";
   DosClose(h);
 }
