@@ -39,6 +39,11 @@ void Resize(HWND frame, const SWP& now, SIZEL size) {
 
 }  // namespace
 
+LONG DumpLineWidth(HPS hps) {
+  SIZEL cell{};
+  return DumpCell(hps, cell) ? ShownLineCells() * cell.cx : 0;
+}
+
 SIZEL DumpClientSize(SIZEL cell, LONG cells) {
   // The column-number line, the dump lines and 2 pixels below them.
   return {cells * cell.cx, (kShownLines + 1) * cell.cy + 2};

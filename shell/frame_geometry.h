@@ -10,6 +10,10 @@
 
 inline constexpr LONG kShownLines = 40;  // dump lines below the column-number line
 
+// The width of the open file's whole dump line in the dump font (before
+// the font is set up, in the one it will choose); 0 when no font fits.
+LONG DumpLineWidth(HPS hps);
+
 // The client size for `cells` cells and kShownLines lines of cell `cell`.
 SIZEL DumpClientSize(SIZEL cell, LONG cells);
 

@@ -17,6 +17,7 @@
 #include "resources/view_ids.h"
 #include "shell/cursor_bytes.h"
 #include "shell/edit_state.h"
+#include "shell/frame_geometry.h"
 #include "shell/frame_panes.h"
 #include "shell/inspector_accessible.h"
 #include "shell/inspector_state.h"
@@ -61,15 +62,15 @@ InspectorGrid GridOf(LONG width) { return GridFor(width - 2 * inspectorState.mar
 
 // The frame's answers for the pane's place: beside the dump only while the
 // client keeps the whole dump line; below it as high as its rows need.
-LONG DumpLineWidth() {
-  return LayoutForFileSize(viewState.fileSize).lineCells * std::max<LONG>(viewState.charWidth, 1);
-}
+// (The dump's cell as the font set-up will choose it, before it has: the
+// first layout of the frame, before it first shows, is its final one.)
+LONG DumpLineWidthNeeded() { return DumpLineWidth(shell.hpsClient); }
 
 LONG HeightBelow(HWND, LONG width) { return GridOf(width).rowsPerColumn * inspectorState.rowHeight + 2 * inspectorState.margin; }
 
 FramePane PaneRecord() {
   const bool shown = inspectorState.prefs.inspectorShown;
-  return FramePane{inspectorState.hwnd, PaneSide::Right, shown ? PaneWidth() : 0, DumpLineWidth, HeightBelow};
+  return FramePane{inspectorState.hwnd, PaneSide::Right, shown ? PaneWidth() : 0, DumpLineWidthNeeded, HeightBelow};
 }
 
 // A row's label and value boxes in the pane.

@@ -90,6 +90,21 @@ TEST_F(InspectorTest, BesideTheDumpOnAWideScreenAndBelowItInANarrowWindow) {
   }
 }
 
+// A screen too narrow for the dump and the pane side by side: the first
+// window shows the pane below, and the whole dump line.
+TEST_F(InspectorTest, ANarrowScreenShowsThePaneBelowFromTheStart) {
+  ShowInspectorAtStart();
+  const std::string file = MakeFile("elf.bin", ElfStart());
+  RunOn(1600, 1000, 192, {file}, {[&](driver::Probe& p) {
+          const RECTL client = p.Rect(shell.hwndClient);
+          const RECTL pane = p.Rect(inspectorState.hwnd);
+          EXPECT_LE(pane.yTop, client.yBottom);
+          EXPECT_GE(viewState.clientWidth, 76 * viewState.charWidth);
+          EXPECT_EQ(viewState.horzMax, 0);
+          Nudge(p);
+        }});
+}
+
 TEST_F(InspectorTest, F8AndTheByteOrderLastFromOneRunToTheNext) {
   ShowInspectorAtStart();
   const std::string file = MakeFile("elf.bin", ElfStart());
