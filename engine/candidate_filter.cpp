@@ -64,6 +64,15 @@ bool HasAvx2() {
 #endif
 }
 
+bool HasAvx512() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return has;
+#else
+  return false;
+#endif
+}
+
 uint64_t ScalarBits(const CandidateFilter& f, const uint8_t* p, size_t count) {
   uint64_t bits = 0;
   for (size_t i = 0; i < count; ++i)
@@ -82,12 +91,14 @@ bool PreviousCandidatesBaseline(const CandidateFilter& f, const uint8_t* data, s
 }
 
 bool NextCandidates(const CandidateFilter& f, const uint8_t* data, size_t from, size_t last, CandidateGroup& out) {
+  if (HasAvx512()) return NextCandidatesAvx512(f, data, from, last, out);
   if (HasAvx2()) return NextCandidatesAvx2(f, data, from, last, out);
   return NextCandidatesBaseline(f, data, from, last, out);
 }
 
 bool PreviousCandidates(const CandidateFilter& f, const uint8_t* data, size_t first, size_t last,
                         CandidateGroup& out) {
+  if (HasAvx512()) return PreviousCandidatesAvx512(f, data, first, last, out);
   if (HasAvx2()) return PreviousCandidatesAvx2(f, data, first, last, out);
   return PreviousCandidatesBaseline(f, data, first, last, out);
 }

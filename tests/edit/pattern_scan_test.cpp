@@ -286,10 +286,11 @@ TEST(CandidateFilter, EachInstructionSetFindsExactlyTheStartsInPlace) {
   const FilterLoops loops[] = {
       {"baseline", NextCandidatesBaseline, PreviousCandidatesBaseline, true},
       {"AVX2", NextCandidatesAvx2, PreviousCandidatesAvx2, HasAvx2()},
+      {"AVX-512", NextCandidatesAvx512, PreviousCandidatesAvx512, HasAvx512()},
   };
   std::mt19937 rng(36);
   for (int round = 0; round < 300; ++round) {
-    const size_t length = 300 + rng() % 2000;  // room for the offsets and the range below
+    const size_t length = 300 + rng() % 2000;  // room for the offsets and the range below (rounds of 128 too)
     const std::vector<uint8_t> data = RandomBytes(rng, length, "aAbB");
     CandidateFilter f;
     for (int i = 0; i < 2; ++i) {
@@ -311,7 +312,7 @@ TEST(CandidateFilter, EachInstructionSetFindsExactlyTheStartsInPlace) {
       EXPECT_EQ(Candidates(l, f, data, first, last, false), want);
     }
   }
-  if (!HasAvx2()) GTEST_SKIP() << "the processor has no AVX2: the baseline alone was checked";
+  if (!HasAvx2() || !HasAvx512()) GTEST_SKIP() << "the processor lacks AVX2 or AVX-512: those loops were not checked";
 }
 
 }  // namespace
