@@ -26,7 +26,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[18] = {
+const HelpName MoreHelpNameTable[21] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -44,6 +44,9 @@ const HelpName MoreHelpNameTable[18] = {
     {ID_HELP_INSPECTOR, "ID_HELP_INSPECTOR"},
     {IDM_CHARSET, "IDM_CHARSET"},
     {IDD_CHARSET, "IDD_CHARSET"},
+    {IDM_BYTECLASSES, "IDM_BYTECLASSES"},
+    {IDM_BYTECLASSCOLORS, "IDM_BYTECLASSCOLORS"},
+    {IDD_BYTECLASSES, "IDD_BYTECLASSES"},
     {0, ""},
 };
 

@@ -190,7 +190,10 @@ constexpr std::string_view kMoreIndex =
     "IDM_BIGENDIAN     \"  Big Endian\"\r\n"
     "ID_HELP_INSPECTOR \"The value inspector and its keys\"\r\n"
     "IDM_CHARSET       \"  Character Set\"\r\n"
-    "IDD_CHARSET       \"Character Set dialog\"\r\n"sv;
+    "IDD_CHARSET       \"Character Set dialog\"\r\n"
+    "IDM_BYTECLASSES   \"  Colour by Byte Class\"\r\n"
+    "IDM_BYTECLASSCOLORS \"  Byte Class Colours\"\r\n"
+    "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -374,6 +377,27 @@ constexpr std::string_view kText2110 =
     "and a printout prints the column as the window shows it. The choice \n"
     "is kept for the next run.\r\n"sv;
 
+constexpr std::string_view kText2101 =
+    "Colour by Byte Class\r\n\r\n"
+    "Colours each byte's hex pair and character by its class instead of \n"
+    "the printable and non-printable colours: NUL bytes, ASCII \n"
+    "whitespace, printable ASCII, other ASCII control characters and \n"
+    "bytes past ASCII each have a colour of their own. A check mark shows \n"
+    "that it is on; it is off until you turn it on, and the choice is \n"
+    "kept for the next run.\r\n"sv;
+
+constexpr std::string_view kText2102 =
+    "Byte Class Colours...\r\n\r\n"
+    "Opens the Byte Class Colours dialog, which chooses the colour of \n"
+    "each class of bytes for Colour by Byte Class.\r\n"sv;
+
+constexpr std::string_view kText2120 =
+    "Byte Class Colours dialog\r\n\r\n"
+    "Choose a class of bytes in the Class list, then its colour in the \n"
+    "Colour list. Click OK to keep the colours, Esc=Cancel to leave them \n"
+    "as they were. The four colours of Set Preferences stay as they \n"
+    "are.\r\n"sv;
+
 const HelpText kTexts[] = {
     {ID_HELP_INDEX, kIndex},
     {ID_HELP_KEYS, kText6},
@@ -410,6 +434,9 @@ const HelpText kTexts[] = {
     {ID_HELP_INSPECTOR, kText2011},
     {IDM_CHARSET, kText2100},
     {IDD_CHARSET, kText2110},
+    {IDM_BYTECLASSES, kText2101},
+    {IDM_BYTECLASSCOLORS, kText2102},
+    {IDD_BYTECLASSES, kText2120},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

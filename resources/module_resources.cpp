@@ -44,6 +44,7 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_MENU, IDM_VIEW, ViewMenuTemplate()),
       Entry(RT_ACCELTABLE, ID_VIEW_ACCELS, ViewAcceleratorTable()),
       Entry(RT_DIALOG, IDD_CHARSET, CharsetTemplate()),
+      Entry(RT_DIALOG, IDD_BYTECLASSES, ByteClassesTemplate()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,

@@ -1,6 +1,7 @@
 // RT_MENU 2000, the "~View" pull-down, which the program puts on the action
 // bar after "~Edit": the value inspector shown or hidden, its byte order
-// (the checked one of the two), and the character column's set.
+// (the checked one of the two), the character column's set, and the
+// colouring by byte class with its colours.
 #include "pm/win.h"
 #include "resources/charset_ids.h"
 #include "resources/iddef.h"
@@ -12,13 +13,15 @@ namespace {
 
 constexpr std::vector<BYTE> BuildViewMenu() {
   MenuWriter m;
-  const size_t view = m.Begin(6);
+  const size_t view = m.Begin(8);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_INSPECTOR, "~Value Inspector\tF8");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_LITTLEENDIAN, "~Little Endian");
   m.Item(MIS_TEXT, 0, IDM_BIGENDIAN, "~Big Endian");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_CHARSET, "Character ~Set...");
+  m.Item(MIS_TEXT, 0, IDM_BYTECLASSES, "Colour by Byte ~Class");
+  m.Item(MIS_TEXT, 0, IDM_BYTECLASSCOLORS, "Byte Class C~olours...");
   m.End(view);
   return m.Bytes();
 }

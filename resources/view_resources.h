@@ -10,3 +10,5 @@ std::span<const BYTE> ViewMenuTemplate();
 std::span<const BYTE> ViewAcceleratorTable();
 // The Character Set dialog (RT_DIALOG 2110).
 std::span<const BYTE> CharsetTemplate();
+// The Byte Class Colours dialog (RT_DIALOG 2120).
+std::span<const BYTE> ByteClassesTemplate();

@@ -20,6 +20,7 @@
 #include "shell/dialog_procs.h"
 #include "shell/edit_commands.h"
 #include "engine/charset_choice.h"
+#include "prefs/byte_class_prefs.h"
 #include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
 #include "shell/inspector_pane.h"
@@ -136,6 +137,7 @@ int VexlorMain(int argc, char** argv) {
   AddEditFeatures(shell.hab, shell.hwndFrame);
   AddViewFeatures(shell.hab, shell.hwndFrame);
   StartWithCharset(line.charset);
+  LoadByteClassPrefs(shell.hab);
   shell.switchHandle = AddSwitchEntry();
   CreatePresentationSpace();
   // The program's own size for its frame, before anything can show it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/byte_kind.h"
 #include "engine/cell_runs.h"
 #include "engine/column_line.h"
 #include "engine/dump_line.h"
@@ -10,7 +11,9 @@
 #include "engine/file_window.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
+#include "prefs/byte_class_prefs.h"
 #include "prefs/color_prefs.h"
+#include "prefs/color_table.h"
 #include "engine/charset_choice.h"
 #include "shell/charset_commands.h"
 #include "shell/charset_paint.h"
@@ -46,6 +49,17 @@ void DrawOpaqueRun(HPS hps, const char* chars, int count, COLOR color, const LON
 void DrawClippedRun(HPS hps, const char* chars, int count, COLOR color, const LONG* advances, RECTL cells) {
   GpiSetColor(hps, color);
   GpiCharStringPos(hps, &cells, CHS_VECTOR | CHS_CLIP, count, chars, const_cast<LONG*>(advances));
+}
+
+// The colouring by byte class: each byte's hex pair and character in the
+// colour of its class.
+void ColorByByteClass(const BYTE* buffer, USHORT count, COLOR* colors) {
+  const DumpLayout& layout = viewState.layout;
+  for (int b = 0; b < count; ++b) {
+    const auto cls = static_cast<size_t>(ByteClassOf(buffer[b]));
+    const COLOR color = TableColor(byteClassPrefs.colors[cls], 1);
+    colors[layout.HexCell(b)] = colors[layout.HexCell(b) + 1] = colors[layout.CharCell(b)] = color;
+  }
 }
 
 void FillPart(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
@@ -125,6 +139,7 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
   if (decoded) DecodeLineCells(hps, line, buffer, count, offset, viewState.charWidth, text);
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
+  if (byteClassPrefs.on) ColorByByteClass(buffer, count, colors);
   const CellSpan span = DumpCellsToDraw(viewState, px);
   if (span.count <= 0) return {};
   const SHORT cw = viewState.charWidth;

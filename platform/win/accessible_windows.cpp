@@ -1,6 +1,7 @@
 #include "platform/win/accessible_windows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ void DescribeFrame(const Window& w, Facts& facts) {
 void DescribeButton(const Window& w, Facts& facts) {
   facts.name = Spoken(w.text);
   facts.states |= a11y::kFocusable;
+  // In a dialog Alt with the underlined letter presses it.
+  if (const char mnemonic = MnemonicOf(w.text))
+    facts.keyBinding = std::string("Alt+") + static_cast<char>(std::toupper(static_cast<unsigned char>(mnemonic))) + ";;";
   switch (ButtonKind(w)) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX: facts.role = Role::CheckBox; break;

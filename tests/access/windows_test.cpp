@@ -121,6 +121,8 @@ TEST_F(AccessibleWindowsTest, ControlsTellTheirRolesNamesLabelsAndStates) {
   AtkObject* check = Find(frame, ATK_ROLE_CHECK_BOX, "Match case");
   ASSERT_NE(check, nullptr);
   EXPECT_FALSE(Has(check, ATK_STATE_CHECKED));
+  EXPECT_STREQ(atk_action_get_keybinding(ATK_ACTION(check), 0), "Alt+M;;");
+  EXPECT_STREQ(atk_action_get_keybinding(ATK_ACTION(button), 0), "Alt+O;;");
   std::vector<std::string> told;
   g_signal_connect(check, "state-change", G_CALLBACK(+[](AtkObject*, gchar* state, gboolean on, gpointer out) {
                      static_cast<std::vector<std::string>*>(out)->push_back(std::string(state) + (on ? "+" : "-"));

@@ -349,8 +349,10 @@ TEST(SdlDisplayWatches, AWakeBeforeTheFirstWindowIsNotLost) {
               Event e;
               for (int i = 0; i < 50 && !woke; ++i)
                 while (!woke && display->WaitEvent(e, 20)) woke = e.type == Event::Type::Wake;
-              window.reset();
+              // The waker ends before the window goes: a wake-up it pushed
+              // would be sent to a window no more.
               display->WatchDescriptor(-1);
+              window.reset();
               close(ends[0]);
               close(ends[1]);
               return woke ? 0 : 5;

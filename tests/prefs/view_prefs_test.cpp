@@ -39,3 +39,24 @@ TEST(ViewPrefs, RoundTripAndDefaults) {
 }
 
 }  // namespace
+
+#include "prefs/byte_class_prefs.h"
+
+namespace {
+
+TEST(ByteClassPrefs, RoundTripAndDamage) {
+  ByteClassPrefs prefs;
+  EXPECT_FALSE(prefs.on);  // off until the user turns it on
+  prefs.on = true;
+  prefs.colors = {1, 2, 3, 4, 5};
+  const ByteClassPrefs back = ParseByteClassPrefs(ByteClassPrefsText(prefs));
+  EXPECT_TRUE(back.on);
+  EXPECT_EQ(back.colors, prefs.colors);
+  // A colour outside the table, or not a number, keeps its default.
+  const ByteClassPrefs damaged = ParseByteClassPrefs("on=1 colors=16,x,-1,4");
+  EXPECT_TRUE(damaged.on);
+  EXPECT_EQ(damaged.colors, (std::array<LONG, 5>{13, 9, 11, 4, 15}));
+  EXPECT_FALSE(ParseByteClassPrefs("").on);
+}
+
+}  // namespace
