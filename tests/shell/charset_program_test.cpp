@@ -60,6 +60,36 @@ TEST_F(CharsetTest, TheHexColumnStaysAndTheCharacterCellsFollowTheSet) {
       }});
 }
 
+// A character of two bytes at cell 15, split onto the next line: UTF-8
+// draws "é" in that cell and "·" in the next line's first, pixel for pixel
+// as Latin-1 draws the one byte of each.
+TEST_F(CharsetTest, ACharacterSplitOntoTheNextLineDrawsAsItsGlyphAndTheMark) {
+  std::string utf8(15, 'a');
+  utf8 += "\xC3\xA9";
+  utf8 += std::string(15, 'b');
+  std::string latin1(15, 'a');
+  latin1 += "\xE9\xB7";
+  latin1 += std::string(15, 'b');
+  const int cell15 = kNarrowLayout.CharCell(15), cell0 = kNarrowLayout.CharCell(0);
+  std::vector<display::Pixel> e, mark;
+  UseCharset("latin1");
+  Run({MakeFile("latin1.bin", latin1)}, {[&](driver::Probe& p) {
+        p.Key(VK_END, KC_CTRL);  // the cursor away from the cells looked at
+      },
+      [&](driver::Probe& p) {
+        e = Cells(p, cell15, 1, 1);
+        mark = Cells(p, cell0, 1, 2);
+        Nudge(p);
+      }});
+  UseCharset("utf-8");
+  Run({MakeFile("utf8.bin", utf8)}, {[&](driver::Probe& p) { p.Key(VK_END, KC_CTRL); },
+                                     [&](driver::Probe& p) {
+                                       EXPECT_EQ(Cells(p, cell15, 1, 1), e);
+                                       EXPECT_EQ(Cells(p, cell0, 1, 2), mark);
+                                       Nudge(p);
+                                     }});
+}
+
 TEST_F(CharsetTest, TheDialogChoosesAndTheProfileKeepsIt) {
   const std::string file = MakeFile("ebcdic.bin", "\xC8\xC5\xD3\xD3\xD6");
   Run({file}, {[&](driver::Probe& p) {
