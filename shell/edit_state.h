@@ -9,6 +9,7 @@
 
 #include "engine/block_search.h"
 #include "engine/selection.h"
+#include "engine/value_pattern.h"
 #include "pm/types.h"
 
 struct FindChoices {
@@ -16,6 +17,8 @@ struct FindChoices {
   bool hex = false;
   bool matchCase = false;
   bool backward = false;
+  bool value = false;  // a number of valueKind in the inspector's order (over hex)
+  ValueKind valueKind = ValueKind::Int32;
 };
 
 struct RunningSearch {

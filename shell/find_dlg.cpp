@@ -1,9 +1,12 @@
 #include "shell/find_dlg.h"
 
-#include "engine/charset_choice.h"
+#include <iterator>
 
+#include "engine/charset_choice.h"
 #include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "shell/entry_dialog.h"
+#include "shell/inspector_state.h"
 #include "shell/search_runner.h"
 
 namespace {
@@ -14,19 +17,32 @@ bool Checked(HWND hwnd, USHORT id) { return SHORT1FROMMR(WinSendDlgItemMsg(hwnd,
 
 void Check(HWND hwnd, USHORT id, bool on) { WinSendDlgItemMsg(hwnd, id, BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), nullptr); }
 
-// Letter case means nothing to hex bytes.
-void EnableMatchCase(HWND hwnd) { WinEnableWindow(WinWindowFromID(hwnd, ID_FIND_CASE), !Checked(hwnd, ID_FIND_HEX)); }
+constexpr USHORT kSizeIds[] = {ID_FIND_INT8, ID_FIND_INT16, ID_FIND_INT32, ID_FIND_INT64, ID_FIND_FLOAT32, ID_FIND_FLOAT64};
+static_assert(std::size(kSizeIds) == std::size(kValueKinds));
+
+// Letter case means something to text only, a size to a value only.
+void EnableChoices(HWND hwnd) {
+  const bool value = Checked(hwnd, ID_FIND_VALUE);
+  WinEnableWindow(WinWindowFromID(hwnd, ID_FIND_CASE), Checked(hwnd, ID_FIND_TEXT));
+  for (USHORT id : kSizeIds) WinEnableWindow(WinWindowFromID(hwnd, id), value);
+  WinEnableWindow(WinWindowFromID(hwnd, ID_FIND_ORDER), value);
+}
+
+std::string OrderNote() { return std::string("Order: ") + ByteOrderName(InspectorOrder()); }
 
 void InitDialog(HWND hwnd) {
   const FindChoices& c = editState.find;
   WinSendDlgItemMsg(hwnd, ID_FIND_PATTERN, EM_SETTEXTLIMIT, MPFROMSHORT(kPatternLimit), nullptr);
   WinSetDlgItemText(hwnd, ID_FIND_PATTERN, c.pattern.c_str());
-  Check(hwnd, ID_FIND_TEXT, !c.hex);
-  Check(hwnd, ID_FIND_HEX, c.hex);
+  Check(hwnd, ID_FIND_TEXT, !c.hex && !c.value);
+  Check(hwnd, ID_FIND_HEX, c.hex && !c.value);
+  Check(hwnd, ID_FIND_VALUE, c.value);
+  for (size_t i = 0; i < std::size(kSizeIds); ++i) Check(hwnd, kSizeIds[i], kValueKinds[i] == c.valueKind);
+  WinSetDlgItemText(hwnd, ID_FIND_ORDER, OrderNote().c_str());
   Check(hwnd, ID_FIND_CASE, c.matchCase);
   Check(hwnd, ID_FIND_FORWARD, !c.backward);
   Check(hwnd, ID_FIND_BACKWARD, c.backward);
-  EnableMatchCase(hwnd);
+  EnableChoices(hwnd);
 }
 
 FindChoices ChoicesOf(HWND hwnd) {
@@ -36,6 +52,9 @@ FindChoices ChoicesOf(HWND hwnd) {
   text.resize(static_cast<size_t>(std::max<SHORT>(length, 0)));
   c.pattern = text;
   c.hex = Checked(hwnd, ID_FIND_HEX);
+  c.value = Checked(hwnd, ID_FIND_VALUE);
+  for (size_t i = 0; i < std::size(kSizeIds); ++i)
+    if (Checked(hwnd, kSizeIds[i])) c.valueKind = kValueKinds[i];
   c.matchCase = Checked(hwnd, ID_FIND_CASE);
   c.backward = Checked(hwnd, ID_FIND_BACKWARD);
   return c;
@@ -57,14 +76,16 @@ void Accept(HWND hwnd) {
 
 bool IsPatternKindClick(MPARAM mp1) {
   const USHORT id = SHORT1FROMMP(mp1);
-  return (id == ID_FIND_TEXT || id == ID_FIND_HEX) && SHORT2FROMMP(mp1) == BN_CLICKED;
+  return (id == ID_FIND_TEXT || id == ID_FIND_HEX || id == ID_FIND_VALUE) && SHORT2FROMMP(mp1) == BN_CLICKED;
 }
 
 }  // namespace
 
 // A text is looked for as the chosen character set stores it.  Letters
 // fold only where the set keeps ASCII's letters (not in EBCDIC).
+// A value is stored in the order the value inspector reads.
 ParsedPattern PatternOf(const FindChoices& choices) {
+  if (choices.value) return ParseValuePattern(choices.pattern, choices.valueKind, InspectorOrder());
   if (choices.hex) return ParseHexPattern(choices.pattern);
   const Charset set = charsetChoice.set;
   if (set == Charset::Dump) return ParseTextPattern(choices.pattern, choices.matchCase);
@@ -75,11 +96,13 @@ ParsedPattern PatternOf(const FindChoices& choices) {
 }
 
 std::string ShownPattern(const FindChoices& choices) {
+  if (choices.value)
+    return choices.pattern + " (" + ValueKindName(choices.valueKind) + ", " + ByteOrderName(InspectorOrder()) + ")";
   return choices.hex ? choices.pattern : "\"" + choices.pattern + "\"";
 }
 
 MRESULT FIND_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_CONTROL && IsPatternKindClick(mp1)) EnableMatchCase(hwnd);
+  if (msg == WM_CONTROL && IsPatternKindClick(mp1)) EnableChoices(hwnd);
   // Cancel stops the search the dialog is waiting for.
   if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_CANCEL && editState.running.dialog == hwnd)
     CancelSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE));

@@ -1,5 +1,5 @@
-// The Find dialog (1820): the pattern, Text or Hex bytes, Match case, and
-// Forward or Backward, filled from the last choices (editState.find).
+// The Find dialog (1820): the pattern, Text, Hex bytes or a Value of a
+// size, Match case, and Forward or Backward, filled from the last choices (editState.find).
 // Enter checks the pattern: a good one becomes the new choices and ends
 // the dialog with TRUE; a bad one keeps it open with a message that says
 // what is wrong.
