@@ -1,6 +1,7 @@
 #include "engine/byte_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/view_state.h"
@@ -19,6 +20,32 @@ SourceRead ByteSource::Read(uint64_t offset, BYTE* out, size_t count) const {
     if (result.got < count && (more == 0 || offset + result.got >= KnownEnd())) break;
   }
   return result;
+}
+
+SourceExtent ByteSource::ExtentAt(uint64_t offset) const {
+  LONGLONG start = 0;
+  LONGLONG end = 0;
+  if (Reads().data(*file_, static_cast<LONGLONG>(offset), &start, &end) != NO_ERROR ||
+      static_cast<uint64_t>(start) < offset || end < start) {
+    return {offset, UINT64_MAX, false};
+  }
+  if (static_cast<uint64_t>(start) > offset) return {offset, static_cast<uint64_t>(start), true};
+  return {offset, static_cast<uint64_t>(end), false};
+}
+
+USHORT ByteSource::ReadPastBlock(uint64_t offset, BYTE* out, size_t count, size_t& got) const {
+  const SourceExtent extent = ExtentAt(offset);
+  const size_t piece = static_cast<size_t>(std::min<uint64_t>(count, extent.end - offset));
+  if (extent.hole) {
+    std::memset(out, 0, piece);
+    got = piece;
+    return NO_ERROR;
+  }
+  ULONG arrived = 0;
+  const ULONG asked = static_cast<ULONG>(std::min<size_t>(piece, std::numeric_limits<ULONG>::max()));
+  const USHORT rc = Reads().readAt(*file_, static_cast<LONGLONG>(offset), out, asked, &arrived);
+  if (rc == NO_ERROR) got = std::min<size_t>(arrived, asked);
+  return rc;
 }
 
 uint64_t ByteSource::KnownEnd() const {
@@ -46,13 +73,7 @@ USHORT ByteSource::ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& go
   got = 0;
   const HFILE file = *file_;
   const FileReads& reads = Reads();
-  if (count > kHeldBytes) {
-    ULONG arrived = 0;
-    const ULONG asked = static_cast<ULONG>(std::min<size_t>(count, std::numeric_limits<ULONG>::max()));
-    const USHORT rc = reads.readAt(file, static_cast<LONGLONG>(offset), out, asked, &arrived);
-    if (rc == NO_ERROR) got = std::min<size_t>(arrived, asked);
-    return rc;
-  }
+  if (count > kHeldBytes) return ReadPastBlock(offset, out, count, got);
   LONGLONG at = 0;
   if (const USHORT rc = reads.move(file, static_cast<LONGLONG>(offset), FILE_BEGIN, &at); rc != NO_ERROR) return rc;
   USHORT arrived = 0;

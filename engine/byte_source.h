@@ -5,7 +5,10 @@
 //
 // A read of up to kHeldBytes goes through the kernel's read-ahead block:
 // the file pointer is moved to the offset and the bytes are read there.  A
-// longer read is one positioned read past the block, which the block keeps.
+// longer read goes past the block, which the block keeps: a positioned
+// read for each stretch of data, and zeros written for each hole, which is
+// not read (a sparse disk image's holes cost no system call and leave
+// nothing in the page cache).
 // The line reads (MoveTo, then ReadOn as often as lines are wanted) call
 // the kernel directly: a repaint reads every line it draws.
 //
@@ -40,8 +43,17 @@ struct FileReads {
   USHORT (*read)(HFILE, PVOID, USHORT, PUSHORT);
   USHORT (*readAt)(HFILE, LONGLONG, PVOID, ULONG, PULONG);
   USHORT (*query)(HFILE, USHORT, PVOID, USHORT);
+  USHORT (*data)(HFILE, LONGLONG, PLONGLONG, PLONGLONG);
 };
-inline constexpr FileReads kKernelReads{&DosChgFilePtrL, &DosRead, &DosReadAt, &DosQFileInfo};
+inline constexpr FileReads kKernelReads{&DosChgFilePtrL, &DosRead, &DosReadAt, &DosQFileInfo, &DosQueryFileData};
+
+// A stretch of the file from `first` to `end`: data, or a hole, which
+// reads as zeros and needs no read.
+struct SourceExtent {
+  uint64_t first = 0;
+  uint64_t end = 0;
+  bool hole = false;
+};
 
 // What a source remembers between its reads.
 struct SourceState {
@@ -68,6 +80,13 @@ class ByteSource {
   // starts with MoveTo.
   SourceRead Read(uint64_t offset, BYTE* out, size_t count) const;
 
+  // The stretch of the file from `offset` on that is all data or all hole,
+  // as the file system knows it now: a hole reaches to the next data, data
+  // to the next hole or the file's end.  A file system that does not tell,
+  // a device and a file that cannot be asked are data to the end.  A
+  // search asks it to pass over the zeros of a hole without reading them.
+  SourceExtent ExtentAt(uint64_t offset) const;
+
   // ---- Reading on from the file pointer (the file window's line reads) ----
   // Moves the file pointer to `offset`; the position the kernel reports,
   // or `offset` itself when the kernel refuses the move.
@@ -91,6 +110,9 @@ class ByteSource {
   // One read of the kernel's at offset (at most kHeldBytes through the
   // block, more past it): the bytes that arrived, or an error and none.
   USHORT ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& got) const;
+  // The long read's piece at offset: the data up to the next hole, or the
+  // zeros of the hole up to the next data.
+  USHORT ReadPastBlock(uint64_t offset, BYTE* out, size_t count, size_t& got) const;
   // The file's size as the kernel knows it now (one status query, answered
   // once per message); 0 when it cannot say.
   uint64_t KnownEnd() const;

@@ -4,7 +4,7 @@
 # and the highlight stand on the match in the window's pixels; Ctrl+J goes
 # to a hex offset and Shift+Right three times with Ctrl+Ins puts that
 # line's four bytes on the desktop's clipboard (read back with xclip); Esc
-# cancels a long search of a 64 GiB sparse file, while the window answers
+# cancels a long search of a 4 TiB sparse file, while the window answers
 # the desktop's ping throughout.  (Its memory is measured by the benchmark
 # bench/find_vs_grep.cpp.)
 set -euo pipefail
@@ -123,9 +123,10 @@ clip=$(xclip -o -selection clipboard)
 
 end_with_f3
 
-# A long search of a 64 GiB sparse file: the window answers the ping while
-# it runs, and Esc ends it.
-truncate -s 64G "$work/huge.bin"
+# A long search of a 4 TiB sparse file (its holes are zeros that need no
+# read, so it takes a while only at this size): the window answers the
+# ping while it runs, and Esc ends it.
+truncate -s 4T "$work/huge.bin"
 start_vexlor "$work/huge.bin"
 focus "$wid"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"

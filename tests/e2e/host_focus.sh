@@ -3,7 +3,8 @@
 # window open, activating the main window through the window manager gives
 # it the keys (Right moves the cursor, Ctrl+O opens Open File), and
 # activating the help window gives them back to it (Esc closes it); an open
-# pull-down ends when the user activates another program.
+# pull-down ends when the user activates another program or clicks the
+# desktop.
 set -euo pipefail
 build=${1:?usage: host_focus.sh BUILD_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
@@ -81,5 +82,12 @@ snapshot "$wid" "$work/before.rgb"
 xdotool key Right
 snapshot "$wid" "$work/after.rgb"
 cmp -s "$work/before.rgb" "$work/after.rgb" && fail "Right after the menu ended did not move the cursor"
+
+# And when the user clicks the desktop (openbox takes the focus then).
+xdotool key alt+f
+wait_count $((before + 1)) || fail "Alt+F opened no pull-down again"
+xdotool mousemove 1010 755 click 1
+wait_count "$before" || fail "the pull-down stayed open after a click on the desktop"
+activate "$wid"
 end_with_f3
 echo "PASS"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # During a long printout the real binary still answers the desktop's
 # liveness check (_NET_WM_PING) on its own Xvfb: the Print dialog is still
-# up, printing a 2 GiB file to /dev/null, when the answer comes.
+# up, printing a 16 GiB file to /dev/null, when the answer comes.
 set -euo pipefail
 build=${1:?usage: print_liveness.sh BUILD_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
@@ -12,8 +12,9 @@ need_tools Xvfb xdotool
 make_scratch alive
 start_xvfb
 
-# A sparse file of 2 GiB: printing it takes seconds, reading it costs nothing.
-truncate -s 2G "$work/big.bin"
+# A sparse file of 16 GiB: printing it takes seconds (2 GiB took under one
+# on a fast machine), reading it costs nothing.
+truncate -s 16G "$work/big.bin"
 mkdir -p "$work/config/vexlor"
 cat >"$work/config/vexlor/profile.ini" <<'INI'
 [PM_SPOOLER]

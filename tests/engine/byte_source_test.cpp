@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,7 +16,7 @@
 #include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
 #include "tests/fixtures/failing_disk.h"
-#include "tests/fixtures/scratch_home.h"
+#include "tests/fixtures/shown_file.h"
 
 namespace {
 
@@ -24,33 +25,10 @@ namespace fs = std::filesystem;
 // Byte i of the test files.
 BYTE ByteAt(uint64_t i) { return static_cast<BYTE>(i * 7 + i / 251); }
 
-// A file of `size` bytes in a temporary directory, shown: its handle is the
-// view's, so `shownBytes` reads it.
-class ByteSourceTest : public testing::Test {
+// The shown file, its bytes ByteAt(i).
+class ByteSourceTest : public vexlor::testing::ShownFileTest {
  protected:
-  void SetUp() override {
-    file_ = home_ / "data.bin";
-    Write(40);
-    USHORT action = 0;
-    const std::string name = "C:" + file_.string();
-    ASSERT_EQ(DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
-                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
-              NO_ERROR);
-  }
-  void TearDown() override {
-    if (IsFileOpen()) DosClose(viewState.fileHandle);
-    viewState.fileHandle = kNoFile;
-  }
-
-  // Rewrites the file with `size` bytes, as another process would between
-  // two window messages: the reads that follow belong to a new file epoch.
-  void Write(uint64_t size) {
-    {
-      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-      for (uint64_t i = 0; i < size; ++i) out.put(static_cast<char>(ByteAt(i)));
-    }
-    vexlor::kernel::StartFileEpoch();
-  }
+  ByteSourceTest() { byteAt_ = ByteAt; }
 
   // Reads count bytes at offset and checks every byte delivered.
   size_t ReadAndCheck(uint64_t offset, size_t count) {
@@ -66,9 +44,6 @@ class ByteSourceTest : public testing::Test {
     EXPECT_EQ(out[read.got < count ? read.got : count], 0xEE) << "a byte past what arrived was written";
     return read.got;
   }
-
-  vexlor::testing::ScratchHome home_{"vexlor-byte-source"};
-  fs::path file_;
 };
 
 // Every read gives the bytes at its offset, as many as the file has there,
@@ -151,6 +126,92 @@ TEST_F(ByteSourceTest, AShortReadIsCompletedOrAnErrorWhereItsBytesStop) {
         ADD_FAILURE() << "byte " << c.offset + i;
         break;
       }
+    }
+  }
+}
+
+// A sparse file (a disk image): the extents as the file system gives them,
+// and long reads across every edge of every hole give the file's bytes,
+// the holes' zeros written without a read.
+TEST_F(ByteSourceTest, HolesReadAsZerosAndTheirEdgesAsTheFileHasThem) {
+  constexpr uint64_t kMiB = uint64_t{1} << 20;
+  struct Piece {
+    uint64_t at;
+    uint64_t size;
+  };
+  struct Case {
+    const char* name;
+    uint64_t size;
+    std::vector<Piece> data;  // block-aligned, so the file system keeps exactly these
+  };
+  const Case cases[] = {
+      {"a hole, then data at the end", 8 * kMiB, {{8 * kMiB - 4096, 4096}}},
+      {"data, then a hole to the end", 8 * kMiB, {{0, 4096}}},
+      {"data between holes", 4 * kMiB, {{kMiB, 8192}, {3 * kMiB, 4096}}},
+      {"no hole", 3 * 4096, {{0, 3 * 4096}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BYTE> bytes(c.size, 0);
+    {
+      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    }
+    fs::resize_file(file_, c.size);
+    {
+      std::fstream out(file_, std::ios::binary | std::ios::in | std::ios::out);
+      for (const Piece& piece : c.data) {
+        for (uint64_t i = piece.at; i < piece.at + piece.size; ++i) bytes[i] = ByteAt(i) | 1;
+        out.seekp(static_cast<std::streamoff>(piece.at));
+        out.write(reinterpret_cast<const char*>(bytes.data() + piece.at), static_cast<std::streamsize>(piece.size));
+      }
+    }
+    vexlor::kernel::StartFileEpoch();
+    // The extents, walked from the start: data where the pieces are.
+    std::vector<uint64_t> edges;  // where data or a hole begins or ends
+    uint64_t at = 0;
+    bool sawHole = false;
+    while (at < c.size) {
+      const SourceExtent e = shownBytes.ExtentAt(at);
+      ASSERT_EQ(e.first, at);
+      ASSERT_GT(e.end, at);
+      sawHole = sawHole || e.hole;
+      at = std::min(e.end, c.size);
+      edges.push_back(at);
+    }
+    if (c.data.size() == 1 && c.data[0].size == c.size) {
+      EXPECT_FALSE(sawHole);
+    } else if (!sawHole) {
+      GTEST_SKIP() << "the file system of " << file_ << " keeps no holes";
+    } else {
+      std::vector<uint64_t> want;
+      for (const Piece& piece : c.data) {
+        if (piece.at > 0) want.push_back(piece.at);
+        want.push_back(piece.at + piece.size);
+      }
+      if (want.back() != c.size) want.push_back(c.size);
+      EXPECT_EQ(edges, want);
+    }
+    // Long reads across each edge, and the whole file in long pieces.
+    auto expectBytes = [&](uint64_t offset, size_t count) {
+      std::vector<BYTE> out(count, 0xEE);
+      const SourceRead read = shownBytes.Read(offset, out.data(), count);
+      ASSERT_FALSE(read.Failed());
+      const size_t want = static_cast<size_t>(std::min<uint64_t>(count, c.size - std::min(offset, c.size)));
+      ASSERT_EQ(read.got, want) << "at " << offset;
+      const auto differ = std::mismatch(out.begin(), out.begin() + static_cast<long>(want), bytes.begin() + static_cast<long>(offset));
+      EXPECT_EQ(differ.first, out.begin() + static_cast<long>(want))
+          << "a read at " << offset << " differs at " << offset + (differ.first - out.begin()) << ": "
+          << int{*differ.first} << " for " << int{*differ.second};
+    };
+    for (const uint64_t edge : edges) {
+      expectBytes(edge > 70000 ? edge - 70000 : 0, 140000);
+    }
+    for (uint64_t offset = 0; offset < c.size; offset += 3 * kMiB + 5) expectBytes(offset, 3 * kMiB + 5);
+    // Nothing of a hole is read: a disk that cannot read the first hole
+    // does not matter.
+    if (c.data[0].at > 0) {
+      vexlor::testing::FailingDisk disk(0, c.data[0].at);
+      expectBytes(0, static_cast<size_t>(c.data[0].at + 100));
     }
   }
 }

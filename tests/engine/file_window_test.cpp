@@ -14,44 +14,12 @@
 #include "platform/kernel/drives/drive_state.h"
 #include "platform/kernel/files/file_epoch.h"
 #include "pm/dos.h"
-#include "tests/fixtures/scratch_home.h"
+#include "tests/fixtures/shown_file.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
-// A temporary directory, an empty profile (so C: is the host's "/") and the
-// view's file handle for one test.
-class FileWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    file_ = home_ / "data.bin";
-    Write(40);
-    USHORT action = 0;
-    const std::string name = "C:" + file_.string();
-    ASSERT_EQ(DosOpen(name.c_str(), &viewState.fileHandle, &action, 0, FILE_NORMAL, FILE_OPEN,
-                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, 0),
-              NO_ERROR);
-  }
-  void TearDown() override {
-    if (IsFileOpen()) DosClose(viewState.fileHandle);
-    viewState.fileHandle = kNoFile;
-  }
-
-  // Writes bytes 0, 1, 2, ... n - 1 over the whole file, as another
-  // process would between two window messages: the reads that follow
-  // belong to a new file epoch.
-  void Write(int n) {
-    {
-      std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-      for (int i = 0; i < n; ++i) out.put(static_cast<char>(i));
-    }
-    vexlor::kernel::StartFileEpoch();
-  }
-
-  vexlor::testing::ScratchHome home_{"vexlor-file-window"};
-  fs::path file_;
-};
+using FileWindow = vexlor::testing::ShownFileTest;
 
 TEST_F(FileWindow, NoFileIsOpenWithoutAHandle) {
   EXPECT_EQ(IsFileOpen(), TRUE);

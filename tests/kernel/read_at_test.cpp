@@ -92,4 +92,28 @@ TEST_F(ReadAt, RefusesWhatItCannotRead) {
   DosClose(stream);
 }
 
+// Where a file's data lies: a dense file is data to its end; past the end
+// there is none; a stream and a handle that names nothing are refused.
+TEST_F(ReadAt, TheDataOfAFileIsAskedForByPosition) {
+  const HFILE h = Open(dir_ / "data.bin");
+  struct Case {
+    LONGLONG from, start, end;
+  };
+  const LONGLONG size = static_cast<LONGLONG>(bytes_.size());
+  for (const Case& c : {Case{0, 0, size}, Case{777, 777, size}, Case{size, size, size}, Case{size + 9, size + 9, size + 9}}) {
+    LONGLONG start = -1, end = -1;
+    ASSERT_EQ(DosQueryFileData(h, c.from, &start, &end), NO_ERROR) << c.from;
+    EXPECT_EQ(start, c.start) << c.from;
+    EXPECT_EQ(end, c.end) << c.from;
+  }
+  LONGLONG start = 0, end = 0;
+  EXPECT_EQ(DosQueryFileData(h, -1, &start, &end), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosQueryFileData(h, 0, nullptr, &end), ERROR_INVALID_PARAMETER);
+  DosClose(h);
+  EXPECT_EQ(DosQueryFileData(0xFFF0, 0, &start, &end), ERROR_INVALID_HANDLE);
+  const HFILE stream = Open("/dev/null");
+  EXPECT_EQ(DosQueryFileData(stream, 0, &start, &end), ERROR_SEEK_ON_DEVICE);
+  DosClose(stream);
+}
+
 }  // namespace

@@ -12,6 +12,13 @@ USHORT DosChgFilePtrL(HFILE hf, LONGLONG llDistance, USHORT fsMethod, PLONGLONG 
 // leaves the file pointer where it is (a pass through a file in large
 // blocks); fewer bytes at the end.  ERROR_SEEK_ON_DEVICE for a stream.
 USHORT DosReadAt(HFILE hf, LONGLONG llPosition, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
+// Where a file's data lies: the first stretch of data at or after llFrom,
+// [*pllDataStart, *pllDataEnd).  The bytes from llFrom to the start are a
+// hole, zeros that need no read; past the last data both are the file's
+// size (or llFrom, past it).  Where the file system does not tell (and for
+// a block device) the whole file is data.  ERROR_SEEK_ON_DEVICE for a
+// stream.
+USHORT DosQueryFileData(HFILE hf, LONGLONG llFrom, PLONGLONG pllDataStart, PLONGLONG pllDataEnd);
 
 // Opens the process's standard input read-only, as DosOpen opens a file:
 // a pipe (`command | vexlor -`) or a FIFO is read into a spool as it
