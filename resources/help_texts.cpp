@@ -192,14 +192,14 @@ constexpr std::string_view kMoreIndex =
     "ID_HELP_INSPECTOR \"The value inspector and its keys\"\r\n"
     "IDM_CHARSET       \"  Character Set\"\r\n"
     "IDD_CHARSET       \"Character Set dialog\"\r\n"
+    "IDM_BYTECLASSES   \"  Colour by Byte Class\"\r\n"
+    "IDM_BYTECLASSCOLORS \"  Byte Class Colours\"\r\n"
+    "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"
     "IDM_COMPARE       \"  Compare With\"\r\n"
     "IDM_NEXTDIFF      \"  Next Difference\"\r\n"
     "IDM_PREVDIFF      \"  Previous Difference\"\r\n"
     "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
-    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
-    "IDM_BYTECLASSES   \"  Colour by Byte Class\"\r\n"
-    "IDM_BYTECLASSCOLORS \"  Byte Class Colours\"\r\n"
-    "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"sv;
+    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"

@@ -50,12 +50,15 @@ LONG DumpLineWidth() { return viewState.layout.lineCells * std::max<LONG>(viewSt
 // Beside the dump: the whole dump line and a cell's gap.
 LONG PaneWidth() { return DumpLineWidth() + std::max<LONG>(viewState.charWidth, 1); }
 
-// Below the dump: two fifths of the frame's height, whole lines.
+// Below the dump: half of the height the client and the pane share, so
+// that the pane shows the lines the client shows, the cursor's among them.
 LONG HeightBelow(HWND, LONG) {
-  RECTL frame{};
-  WinQueryWindowRect(shell.hwndFrame, &frame);
-  const LONG line = std::max<LONG>(viewState.lineHeight, 1);
-  return (frame.yTop - frame.yBottom) * 2 / 5 / line * line;
+  RECTL client{};
+  WinQueryWindowRect(shell.hwndClient, &client);
+  RECTL pane{};
+  WinQueryWindowRect(compareState.pane, &pane);
+  const bool below = Pane().shown && pane.xRight - pane.xLeft != PaneWidth();
+  return (client.yTop - client.yBottom + (below ? pane.yTop - pane.yBottom : 0)) / 2;
 }
 
 FramePane Record() { return FramePane{compareState.pane, PaneSide::Right, Pane().shown ? PaneWidth() : 0, DumpLineWidth, HeightBelow}; }
@@ -145,8 +148,7 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // The pane came, went or moved: the client beside it was moved too,
       // and its picture with it, once the frame's layout is done.
       WinInvalidateRect(hwnd, nullptr, FALSE);
-      WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
-      WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
+      if (Pane().shown) WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
       return nullptr;
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
@@ -183,6 +185,7 @@ void ShowComparePane(bool shown) {
   // The client fits its view to the size the layout gave it once the queue
   // runs (the comparison may start before the frame first shows).
   PostCurrentSize(shell.hwndClient);
+  WinPostMsg(compareState.pane, kRepaintClient, nullptr, nullptr);
 }
 
 void ComparePaneFollowsView(bool fileChanged) {
