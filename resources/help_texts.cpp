@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "resources/charset_ids.h"
+#include "resources/compare_ids.h"
 #include "resources/edit_ids.h"
 #include "resources/find_ids.h"
 #include "resources/iddef.h"
@@ -195,6 +196,11 @@ constexpr std::string_view kMoreIndex =
     "IDM_BYTECLASSES   \"  Colour by Byte Class\"\r\n"
     "IDM_BYTECLASSCOLORS \"  Byte Class Colours\"\r\n"
     "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"
+    "IDM_COMPARE       \"  Compare With\"\r\n"
+    "IDM_NEXTDIFF      \"  Next Difference\"\r\n"
+    "IDM_PREVDIFF      \"  Previous Difference\"\r\n"
+    "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
+    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
     "IDM_FINDALL       \"  Find All\"\r\n"
     "ID_FINDALL_WINDOW \"Find All results\"\r\n"sv;
 
@@ -341,13 +347,56 @@ constexpr std::string_view kLinuxKeys =
     "  Ctrl+F             - find\r\n"
     "  Ctrl+G             - find next\r\n"
     "  Shift+Ctrl+G       - find previous\r\n"
-    "  Ctrl+J             - go to an offset\r\n\r\n"
+    "  Ctrl+J             - go to an offset\r\n"
+    "  F6, Shift+F6       - the next, previous difference (comparing)\r\n"
+    "  Esc                - end the comparison\r\n\r\n"
     "In the help window:\r\n"
     "  Up, Down           - a line up, down\r\n"
     "  Page Up, Page Down - a page up, down\r\n"
     "  Home, End          - the top, the end\r\n"
     "  F5, F9             - the index, the keyboard\r\n"
     "  Esc                - close\r\n"sv;
+
+// ---- Comparing two files
+
+constexpr std::string_view kText2050 =
+    "Compare With\r\n\r\n"
+    "Chooses a second file, in the Open File dialog titled \"Compare \n"
+    "With\", and shows its dump beside the dump of the file shown, at the \n"
+    "same offset. The bytes that differ are drawn in a colour of their \n"
+    "own in both dumps.\r\n"sv;
+
+constexpr std::string_view kText2051 =
+    "End Comparison\r\n\r\n"
+    "Ends the comparison: the dump of the first file alone, the cursor \n"
+    "where it is. Esc in the dump does the same.\r\n"sv;
+
+constexpr std::string_view kText2052 =
+    "Next Difference\r\n\r\n"
+    "Puts the cursor on the first byte of the next run of bytes that \n"
+    "differ between the two files; after the last one it wraps to the \n"
+    "first, and the status line says so.\r\n"sv;
+
+constexpr std::string_view kText2053 =
+    "Previous Difference\r\n\r\n"
+    "Puts the cursor on the first byte of the previous run of bytes that \n"
+    "differ between the two files; before the first one it wraps to the \n"
+    "last, and the status line says so.\r\n"sv;
+
+constexpr std::string_view kText2062 =
+    "Comparing two files\r\n\r\n"
+    "While two files are compared, the second file's dump lies to the \n"
+    "right of the first when the window is wide enough for both, else \n"
+    "below it. Both show the same offsets and scroll together; the \n"
+    "cursor is shown in both. Bytes are compared at equal offsets; the \n"
+    "bytes one file has past the end of the other differ too. The status \n"
+    "line names the run of differing bytes the cursor was put on and, \n"
+    "once the whole pair has been compared, how many runs and bytes \n"
+    "differ. Printing, Find, Go to Offset and the copies work on the \n"
+    "first file.\r\n\r\n"
+    "     F6             - the next difference\r\n"
+    "     Shift+F6       - the previous difference\r\n"
+    "     Esc            - stop the comparison's scan; else end the comparison\r\n"sv;
 
 // ---- The View pull-down and the value inspector
 
@@ -466,6 +515,11 @@ const HelpText kTexts[] = {
     {IDM_LITTLEENDIAN, kText2002},
     {IDM_BIGENDIAN, kText2003},
     {ID_HELP_INSPECTOR, kText2011},
+    {IDM_COMPARE, kText2050},
+    {IDM_ENDCOMPARE, kText2051},
+    {IDM_NEXTDIFF, kText2052},
+    {IDM_PREVDIFF, kText2053},
+    {ID_HELP_COMPARE, kText2062},
     {IDM_CHARSET, kText2100},
     {IDD_CHARSET, kText2110},
     {IDM_BYTECLASSES, kText2101},

@@ -8,6 +8,7 @@
 #include "engine/dump_line.h"
 #include "engine/selection.h"
 #include "help/help_window_state.h"
+#include "resources/compare_ids.h"
 #include "resources/edit_ids.h"
 #include "resources/find_ids.h"
 #include "resources/view_ids.h"
@@ -73,7 +74,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
     };
     for (const auto& [id, text] : items) EXPECT_EQ(ItemText(id), text) << id;
     // The main window's keys: table 3's four first, as stored, then the five
-    // of the Edit pull-down and the View pull-down's one.
+    // of the Edit pull-down and the View pull-down's three (F8, F6, Shift+F6).
     const HACCEL table = WinQueryAccelTable(shell.hab, shell.hwndFrame);
     std::vector<BYTE> bytes(WinCopyAccelTable(table, nullptr, 0));
     auto* copy = reinterpret_cast<ACCELTABLE*>(bytes.data());
@@ -90,6 +91,8 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {AF_CHAR | AF_CONTROL | AF_SHIFT, 'g', IDM_FINDPREV},
         {AF_CHAR | AF_CONTROL, 'j', IDM_GOTO},
         {AF_VIRTUALKEY, VK_F8, IDM_INSPECTOR},
+        {AF_VIRTUALKEY, VK_F6, IDM_NEXTDIFF},
+        {AF_VIRTUALKEY | AF_SHIFT, VK_F6, IDM_PREVDIFF},
     };
     ASSERT_EQ(copy->cAccel, want.size());
     for (size_t i = 0; i < want.size(); ++i) {
