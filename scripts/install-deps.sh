@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libwayland-dev
+  # descriptions of the Wayland protocols beyond the core (xdg-activation)
+  wayland-protocols
   # the title bar and borders of windows on a Wayland desktop (SDL's libdecor)
   libdecor-0-plugin-1-cairo
   libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation fonts-urw-base35 fonts-dejavu-core

@@ -129,7 +129,7 @@ void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
 }
 
 LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
-                       LineInk ink) {
+                       LineInk ink, DumpSide side) {
   ScreenLine line;
   if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
   // Another character set than the dump's own: the character cells as it
@@ -140,6 +140,7 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   if (byteClassPrefs.on) ColorByByteClass(buffer, count, colors);
+  MarkDifferingCells(side, buffer, count, offset, viewState.layout, colors, line.cells);
   const CellSpan span = DumpCellsToDraw(viewState, px);
   if (span.count <= 0) return {};
   const SHORT cw = viewState.charWidth;

@@ -146,6 +146,10 @@ class HostWindow {
   virtual void Raise() = 0;
   // Whether the user has minimised the window (it cannot be seen).
   virtual bool Minimized() const { return false; }
+  // Brings back a window the user may have minimised without the host
+  // saying so (a Wayland compositor tells no client): shown, at the front,
+  // with the keyboard focus.
+  virtual void ShowAgain() { Raise(); }
   // The host's decorations around the window as the host reports them.
   virtual FrameExtents Extents() const { return {}; }
   // Makes the window a dialog of `owner`'s (transient and modal for it: the

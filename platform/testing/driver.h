@@ -108,10 +108,11 @@ class Probe {
   void Click(HWND hwnd, LONG x, LONG y);
   void DoubleClick(HWND hwnd, LONG x, LONG y);
   // The host's close button; the host resizing the window (top edge kept);
-  // the user minimising it.
+  // the user minimising it (`reported` false: the host tells the program
+  // nothing of it, as on Wayland).
   void CloseHost(HWND topLevel);
   void ResizeHost(HWND topLevel, LONG cx, LONG cy);
-  void MinimizeHost(HWND topLevel);
+  void MinimizeHost(HWND topLevel, bool reported = true);
   // The host's keyboard focus moved, as the window manager moves it (a
   // click on a title bar, Alt+Tab): a top-level window's host window
   // gained it, or lost it (to another program when no gain follows).

@@ -258,8 +258,8 @@ void Probe::ResizeHost(HWND topLevel, LONG cx, LONG cy) {
     display_->UserResize(host->Id(), static_cast<int>(cx), static_cast<int>(cy));
 }
 
-void Probe::MinimizeHost(HWND topLevel) {
-  if (display::HostWindow* host = win::HostWindowOf(topLevel)) display_->UserMinimize(host->Id());
+void Probe::MinimizeHost(HWND topLevel, bool reported) {
+  if (display::HostWindow* host = win::HostWindowOf(topLevel)) display_->UserMinimize(host->Id(), reported);
 }
 
 void Probe::HostFocusGained(HWND topLevel) { PushHostEvent(topLevel, display::Event::Type::FocusGained); }

@@ -2,6 +2,7 @@
 
 #include "platform/win/controls/menu.h"
 #include "platform/win/focus.h"
+#include "platform/win/geometry.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/layout.h"
 #include "platform/win/queue.h"
@@ -51,6 +52,16 @@ void HandleHostEvent(const display::Event& event) {
 
 namespace {
 
+// The modal dialog over `owner`, a frame it disables: the active frame,
+// when `owner` is in its owner chain.
+Window* ModalDialogOver(const Window& owner) {
+  Window* active = FindWindow(System().active);
+  if (active == nullptr || active == &owner) return nullptr;
+  for (Window* o = FindWindow(active->owner); o != nullptr; o = FindWindow(o->owner))
+    if (TopLevelOf(*o) == &owner) return active;
+  return nullptr;
+}
+
 // How long a loss of the host's focus waits for a gain before it counts.
 constexpr uint64_t kFocusMoveMs = 250;
 
@@ -60,6 +71,14 @@ void HandleFocusGained(const display::Event& event) {
   Window* top = TopLevelOfHost(event.window);
   if (top == nullptr) return;
   System().hostFocusLeftAt.reset();
+  // A frame under a modal dialog takes no keys: the dialog comes to the
+  // front with them, shown again if the user had minimised it (the keys
+  // never stay with a window that cannot be seen).
+  if (top->Disabled()) {
+    Window* dialog = ModalDialogOver(*top);
+    if (dialog != nullptr && dialog->host) dialog->host->ShowAgain();
+    return;
+  }
   HostActivated(*top);
 }
 

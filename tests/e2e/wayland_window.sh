@@ -4,7 +4,10 @@
 # program.  Keys and clicks go through the X server to weston's window.
 # The main window's pixels equal those the same file shows on an X server
 # of the same size and resolution (with DISPLAY and WAYLAND_DISPLAY both
-# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Ctrl+O
+# set the program takes X11, unless SDL_VIDEODRIVER says wayland).  Alt+F
+# opens the File pull-down under its item, inside the main window as X11
+# shows it; a click outside it or Esc closes it.  A dialog minimised is
+# shown again by a click on its owner.  Ctrl+O
 # shows the Open File dialog: a typed name goes to the desktop's clipboard
 # and Enter opens it, a double click opens a listed file, a name from the
 # clipboard is pasted; F1 shows the help window; the wheel scrolls; a
@@ -12,6 +15,8 @@
 # GTK program and dropped on the window opens; F3 ends with code 0.  At
 # output scale 2 the window again equals X11's, now at 192 dpi: the same
 # physical size, drawn at the finer resolution, the text twice as wide.
+# With two outputs, of scale 1 and 2, the window is whole on the first and
+# equal to X11's at 192 dpi on the second, moved there and back.
 set -euo pipefail
 build=${1:?usage: wayland_window.sh BUILD_DIR}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -109,11 +114,12 @@ click_in() {
   xdotool click "${4:-1}"
 }
 
-# The program on the Wayland desktop: DISPLAY unset.  Its requests and
-# events are logged (WAYLAND_DEBUG) to $work/protocol.log.
+# The program on the Wayland desktop: DISPLAY unset, a profile for each
+# weston.  Its requests and events are logged (WAYLAND_DEBUG) to
+# $work/protocol.log.
 start_on_wayland() {
   cd "$files"
-  env -u DISPLAY WAYLAND_DEBUG=client VEXLOR_TRACE=display XDG_CONFIG_HOME="$work/config-$weston_scale" "$binary" "$1" \
+  env -u DISPLAY WAYLAND_DEBUG=client VEXLOR_TRACE=display XDG_CONFIG_HOME="$work/config-${XDG_RUNTIME_DIR##*/}" "$binary" "$1" \
     >"$work/app.log" 2>"$work/protocol.log" &
   app_pid=$!
   # The first show has the final size: the box first seen is the one that
@@ -151,6 +157,18 @@ x11_reference() {
   wid=$(timeout 20 xdotool search --sync --name "$main_title" | head -n1) || fail "no main window on X11: $(cat "$work/x11.log")"
   [[ -z "$(DISPLAY=$weston_host view_box "$main_title")" ]] || fail "with DISPLAY and WAYLAND_DISPLAY set a window showed on weston"
   settled "$out" import -window "$wid"
+  # With a fourth argument, the window with its File pull-down open (Alt+F)
+  # there, as the screen shows it (the pull-down is a window of its own).
+  if [[ -n "${4:-}" ]]; then
+    local wx wy
+    xdotool windowfocus --sync "$wid"
+    xdotool key alt+f
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    wx=$X wy=$Y
+    settled "$work/x11-screen.png" import -window root
+    crop "$work/x11-screen.png" "$wx $wy $(identify -format '%w %h' "$out")" "$4"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   kill "$xvfb_pid"
@@ -172,7 +190,7 @@ wait_other_background() {
 
 # ---- Scale 1 ----------------------------------------------------------------
 start_weston 1
-x11_reference "$data" 96 "$work/x11-96.png"
+x11_reference "$data" 96 "$work/x11-96.png" "$work/x11-96-menu.png"
 # SDL_VIDEODRIVER chooses for the user: Wayland though DISPLAY is set.
 SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config-driver" "$binary" "$data" >"$work/driver.log" 2>&1 &
 app_pid=$!
@@ -187,6 +205,79 @@ crop "$work/x11-96.png" "0 0 $(visible_size "$main")" "$work/x11-96.png"
   fail "the main window on Wayland differs from X11: $(identify -format '%wx%h' "$work/main1.png") against $(identify -format '%wx%h' "$work/x11-96.png")"
 text1=$(offsets_width "$work/main1.png")
 echo "scale 1: main window $(identify -format '%wx%h' "$work/main1.png") at ${main% * *}, offset column ${text1} wide, equal to X11 at 96 dpi"
+
+# Alt+F: the File pull-down opens directly under "File" inside the main
+# window's own surface, where X11 shows it (a window of its own there):
+# the main window with it open equals X11's; no other toplevel appears and
+# the title bar stays as it was (the main window keeps the activation).  A
+# click outside it, on the status line, closes it, and so does Esc (a
+# second Esc leaves the action bar).  $1: the screen's picture, $2: the box
+# of the main window's pixels compared, $3: that part of $1, $4: X11's
+# picture of the window with the pull-down open.
+toplevels() { timeout 5 weston-debug scene-graph 2>/dev/null | grep -c "role xdg_toplevel.* of vexlor" || true; }
+pull_down_checks() {
+  local mx my mw mh top title_bar
+  read -r mx my mw mh <<<"$2"
+  # The title bar (24 units high) where weston's panel (32) does not cover
+  # it: the panel's clock changes.
+  top=$((my - 24 * weston_scale))
+  ((top >= 32 * weston_scale)) || top=$((32 * weston_scale))
+  ((top < my)) || top=$((my - 1))
+  title_bar="$mx $top $mw $((my - top))"
+  crop "$1" "$title_bar" "$work/title-before.png"
+  xdotool key alt+f
+  sleep 0.5
+  shot_without_pointer "$work/menu.png"
+  crop "$work/menu.png" "$2" "$work/main-menu.png"
+  crop "$4" "0 0 $mw $mh" "$work/x11-menu.png"
+  [[ $(toplevels) == 1 ]] || fail "the File pull-down showed as a toplevel of its own"
+  [[ $(compare -metric AE "$work/main-menu.png" "$work/x11-menu.png" null: 2>&1) == 0 ]] ||
+    fail "the main window with the File pull-down open differs from X11's at scale $weston_scale"
+  crop "$work/menu.png" "$title_bar" "$work/title-menu.png"
+  [[ $(compare -metric AE "$work/title-before.png" "$work/title-menu.png" null: 2>&1) == 0 ]] ||
+    fail "the main window's title bar changed as the File pull-down opened"
+  echo "File pull-down at scale $weston_scale: under its item inside the main window, as on X11; the title bar unchanged"
+  click_in "$main" $((200 * weston_scale)) $((mh - 10 * weston_scale))
+  shot_without_pointer "$work/menu-closed.png"
+  crop "$work/menu-closed.png" "$2" "$work/main-menu-closed.png"
+  [[ $(compare -metric AE "$work/main-menu-closed.png" "$3" null: 2>&1) == 0 ]] ||
+    fail "a click outside the File pull-down did not close it"
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key Escape Escape
+  shot_without_pointer "$work/menu-escaped.png"
+  crop "$work/menu-escaped.png" "$2" "$work/main-menu-escaped.png"
+  [[ $(compare -metric AE "$work/main-menu-escaped.png" "$3" null: 2>&1) == 0 ]] ||
+    fail "Esc and Esc did not close the File pull-down and leave the action bar"
+  echo "File pull-down at scale $weston_scale: closed by a click outside it and by Esc"
+}
+pull_down_checks "$work/scale1.png" "$(visible "$main")" "$work/main1.png" "$work/x11-96-menu.png"
+# The pointer's input over the pull-down is its own: a click on "Open..."
+# chooses it.
+xdotool key alt+f
+sleep 0.3
+click_in "$main" 60 30
+wait_view '^Open File$' >/dev/null || fail "a click on Open... in the File pull-down showed no Open File dialog"
+xdotool key Escape
+wait_no_view '^Open File$' || fail "Esc did not close the Open File dialog opened from the pull-down"
+click_in "$main" 200 150
+echo "File pull-down: a click on Open... opened the Open File dialog"
+
+# A modal dialog minimised (libdecor gives it a minimise button, the third
+# from the right of its title bar) is gone; a click on its owner shows it
+# again, and the keys go to it: Esc closes it.
+xdotool key ctrl+o
+dialog=$(wait_view '^Open File$') || fail "Ctrl+O showed no Open File dialog"
+read -r dx dy dw _ <<<"$dialog"
+point_at $((dx + dw - 80)) $((dy - 12))
+xdotool click 1
+wait_no_view '^Open File$' || fail "the minimise button left the Open File dialog shown"
+click_in "$main" 200 150
+wait_view '^Open File$' >/dev/null || fail "a click on the owner of a minimised dialog did not show it again"
+xdotool key Escape
+wait_no_view '^Open File$' || fail "Esc did not reach the Open File dialog shown again"
+click_in "$main" 200 150
+echo "minimised dialog: shown again by a click on its owner, closed by Esc"
 
 # Ctrl+O: the Open File dialog; a typed name is copied to the desktop's
 # clipboard (Tab and Shift+Tab select it whole, Ctrl+Insert), and Enter
@@ -322,7 +413,8 @@ stop_weston
 
 # ---- Scale 2 ----------------------------------------------------------------
 start_weston 2
-x11_reference "$data" 192 "$work/x11-192.png"
+x11_reference "$data" 192 "$work/x11-192.png" "$work/x11-192-menu.png"
+cp "$work/x11-192.png" "$work/x11-192-whole.png"
 start_on_wayland "$data"
 alive
 shot_without_pointer "$work/scale2.png"
@@ -339,6 +431,7 @@ crop "$work/x11-192.png" "0 0 $(visible_size "${main% * *} $ref_w $ref_h")" "$wo
   fail "the main window at scale 2 differs from X11 at 192 dpi"
 text2=$(offsets_width "$work/main2.png")
 echo "scale 2: main window ${wl_w}x${wl_h} at ${main% * *}, offset column ${text2} wide, equal to X11 at 192 dpi"
+pull_down_checks "$work/scale2.png" "$(visible "${main% * *} $ref_w $ref_h")" "$work/main2.png" "$work/x11-192-menu.png"
 # Twice as wide, but for the rounding of the cells to whole pixels (a
 # cell is 0.6 em rounded up: 7 pixels at 96 dpi, 13 at 192).
 (( text2 * 10 >= text1 * 18 && text2 * 10 <= text1 * 22 )) ||
@@ -351,5 +444,124 @@ xdotool key Escape
 wait_no_view '^Vexlor Help$' || fail "Esc did not close the help window at scale 2"
 main=$(wait_view "$main_title")
 click_in "$main" 200 150
+end_with_f3
+stop_weston
+
+# ---- Two outputs, of scale 1 and 2 ---------------------------------------
+# The program draws at the finer output's resolution; on the scale-1
+# output the compositor shows that picture at half its size, whole (every
+# commit gives the buffer's scale again, whatever SDL set meanwhile for the
+# outputs the surface entered), and on the scale-2 output as it is: equal
+# to X11's at 192 dpi.
+start_weston_mixed
+# The toplevel's output and its box in the pixels of that output's X
+# window: "X1 x y w h" or "X2 x y w h".
+mixed_box() {
+  timeout 5 weston-debug scene-graph 2>/dev/null | awk -v title="$1" -v x1="$mixed_x1_width" '
+    found { next }
+    /role xdg_toplevel/ { match($0, /top-level window .*'"'"' of /); name = substr($0, RSTART + 18, RLENGTH - 23); want = name ~ title; next }
+    want && /position:/ { gsub(/[(),>-]/, " "); split($0, f, " "); next }
+    want && /outputs:/ {
+      if ($0 ~ /outputs: 0 \(X1\) \(primary\)$/) printf "X1 %d %d %d %d\n", f[2], f[3], f[4] - f[2], f[5] - f[3]
+      else if ($0 ~ /outputs: 1 \(X2\) \(primary\)$/) printf "X2 %d %d %d %d\n", (f[2] - x1) * 2, f[3] * 2, (f[4] - f[2]) * 2, (f[5] - f[3]) * 2
+      else print "both"
+      want = 0; found = 1
+    }'
+}
+# Drags the toplevel under (x, y) of the screen to (x2, y2) with Super and
+# the first button, weston's binding for a move.  The X server holds the
+# pointer in the output window where the button went down, so a window
+# goes from one output to the other in two drags.
+super_drag() {
+  point_at "$1" "$2"
+  xdotool keydown super mousedown 1
+  local i
+  for i in $(seq 10); do
+    xdotool mousemove $(($1 + ($3 - $1) * i / 10)) $(($2 + ($4 - $2) * i / 10))
+    sleep 0.05
+  done
+  xdotool mouseup 1 keyup super
+  sleep 0.5
+}
+# The main window's picture on the output it is wholly on ($1: X1 or X2),
+# in $2.
+mixed_picture() {
+  local box out
+  for _ in $(seq 20); do
+    box=$(mixed_box "$main_title")
+    [[ "$box" == "$1 "* ]] && break
+    sleep 0.2
+  done
+  [[ "$box" == "$1 "* ]] || fail "the main window is not on output $1 alone: $box"
+  # The pointer goes to the other output's panel, out of the picture.
+  out=$mixed_x1
+  point_at 2400 8
+  if [[ $1 == X2 ]]; then
+    out=$mixed_x2
+    point_at 600 8
+  fi
+  settled "$work/output.png" import -window "$out"
+  crop "$work/output.png" "${box#* }" "$2"
+}
+# How far a picture on the scale-1 output is from X11's at 192 dpi shown at
+# half its size (0 the same, 1 nothing alike): a whole picture, scaled by
+# another filter, stays close; its top-left quarter at twice the size is
+# far.
+half_distance() {
+  convert "$work/x11-192-whole.png" -resize 50% "$work/x11-192-half.png"
+  { compare -metric RMSE "$1" "$work/x11-192-half.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
+}
+mixed_whole() {
+  local d
+  d=$(half_distance "$1")
+  awk -v d="$d" 'BEGIN { exit !(d < 0.1) }' || fail "$2: the picture on the scale-1 output is $d from X11's at half size, not whole"
+  echo "$2: whole on the scale-1 output ($d from X11's at half size)"
+}
+mixed_sharp() {
+  crop "$1" "0 0 $(identify -format '%w %h' "$work/x11-192-whole.png")" "$work/sharp.png"
+  [[ $(compare -metric AE "$work/sharp.png" "$work/x11-192-whole.png" null: 2>&1) == 0 ]] ||
+    fail "on the scale-2 output the main window differs from X11's at 192 dpi"
+  echo "on the scale-2 output: equal to X11 at 192 dpi"
+}
+# The main window's box in weston's coordinates: "x y w h".
+logical_box() { weston_scale=1 view_box "$main_title"; }
+# A point of weston's coordinates as a point of the screen.
+screen_point() {
+  if (($1 < mixed_x1_width)); then
+    echo "$1 $2"
+  else
+    echo "$((mixed_x2_left + ($1 - mixed_x1_width) * 2)) $(($2 * 2))"
+  fi
+}
+# Drags the main window with the point (x, y) of it, in weston's
+# coordinates, to (x2, y2).
+drag_main() { super_drag $(screen_point "$1" "$2") $(screen_point "$3" "$4"); }
+# The main window from where it is to the middle of X2 or X1, 60 from the
+# top: first to the edge of the output it is on, then on the other one.
+move_to_x2() {
+  local x y w
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((x + 50)) $((y + 50)) $((mixed_x1_width - 10)) 110
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((mixed_x1_width + 20)) $((y + 50)) $((mixed_x1_width + 20 + mixed_x1_width + (1100 - w) / 2 - x)) 110
+}
+move_to_x1() {
+  local x y w
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((x + 50)) $((y + 50)) $((mixed_x1_width + 10)) 110
+  read -r x y w _ <<<"$(logical_box)"
+  drag_main $((mixed_x1_width - 20)) $((y + 50)) $((mixed_x1_width - 20 + (mixed_x1_width - w) / 2 - x)) 110
+}
+xdotool mousemove 350 400  # weston places a new window on the pointer's output
+start_on_wayland "$data"
+mixed_picture X1 "$work/mixed-start.png"
+mixed_whole "$work/mixed-start.png" "first picture"
+move_to_x2
+mixed_picture X2 "$work/mixed-x2.png"
+mixed_sharp "$work/mixed-x2.png"
+move_to_x1
+mixed_picture X1 "$work/mixed-back.png"
+mixed_whole "$work/mixed-back.png" "moved back"
+click_in "$(logical_box)" 200 150
 end_with_f3
 echo "PASS"

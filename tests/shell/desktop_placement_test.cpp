@@ -138,4 +138,33 @@ TEST_F(ProgramTest, MinimisedDialogComesBackAtOnce) {
         });
 }
 
+// A Wayland compositor tells the program nothing of a dialog the user
+// minimised: it is shown again, at the front, when its owner is activated,
+// and the keys go to it.
+TEST_F(ProgramTest, DialogMinimisedWithoutAWordComesBackWhenItsOwnerIsActivated) {
+  const auto openFile = [](driver::Probe& p) { return p.FindWindow({.text = "Open File", .parent = HWND_DESKTOP}); };
+  RunOn(kScreens[1], {},
+        {
+            [](driver::Probe& p) { p.Char('o', KC_CTRL); },
+            [&](driver::Probe& p) {
+              ASSERT_NE(openFile(p), NULLHANDLE);
+              p.MinimizeHost(openFile(p), false);
+            },
+            [&](driver::Probe& p) {
+              ASSERT_TRUE(p.Host(openFile(p))->Minimized());
+              p.HostFocusGained(shell.hwndFrame);
+            },
+            [&](driver::Probe& p) {
+              const HWND dialog = openFile(p);
+              ASSERT_NE(dialog, NULLHANDLE);
+              EXPECT_FALSE(p.Host(dialog)->Minimized());
+              ASSERT_FALSE(p.Display().Windows().empty());
+              EXPECT_EQ(p.Display().Windows().front(), p.Host(dialog));
+              EXPECT_EQ(p.Active(), dialog);
+              p.Key(VK_ESC);
+            },
+            [&](driver::Probe& p) { EXPECT_EQ(openFile(p), NULLHANDLE); },
+        });
+}
+
 }  // namespace

@@ -203,10 +203,11 @@ void HeadlessDisplay::UserClose(uint32_t id) {
   PushEvent(e);
 }
 
-void HeadlessDisplay::UserMinimize(uint32_t id) {
+void HeadlessDisplay::UserMinimize(uint32_t id, bool reported) {
   HeadlessWindow* w = Find(id);
   if (w == nullptr) return;
   w->minimized_ = true;
+  if (!reported) return;
   Event e;
   e.type = Event::Type::Minimized;
   e.window = id;

@@ -129,8 +129,9 @@ class HeadlessDisplay : public Display {
   void UserResize(uint32_t id, int width, int height);
   void UserClose(uint32_t id);
   // The user minimises the window: it cannot be seen until it is shown or
-  // raised again.
-  void UserMinimize(uint32_t id);
+  // raised again.  `reported` false: the host tells the program nothing of
+  // it, as a Wayland compositor does.
+  void UserMinimize(uint32_t id, bool reported = true);
   // The decorations a window manager puts around every frame and dialog
   // (none by default); pop-ups get none.
   void SetFrameExtents(const FrameExtents& extents) { frameExtents_ = extents; }

@@ -343,6 +343,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.buttonUp = in.type == SDL_MOUSEBUTTONUP;
       out.x = in.button.x * ScaleOf(out.window);
       out.y = in.button.y * ScaleOf(out.window);
+      SdlWindow::RouteToInset(out.window, out.x, out.y);
       out.clicks = in.button.clicks;
       TrackCapture(!out.buttonUp);
       return true;
@@ -352,6 +353,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.window = in.motion.windowID;
       out.x = in.motion.x * ScaleOf(out.window);
       out.y = in.motion.y * ScaleOf(out.window);
+      SdlWindow::RouteToInset(out.window, out.x, out.y);
       return true;
     case SDL_MOUSEWHEEL: {
       focusHeld_.Input();
@@ -362,6 +364,7 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.wheelY = sign * in.wheel.y;
       out.x = in.wheel.mouseX * ScaleOf(out.window);
       out.y = in.wheel.mouseY * ScaleOf(out.window);
+      SdlWindow::RouteToInset(out.window, out.x, out.y);
       out.modifiers = ModifiersHeld();
       return out.wheelX != 0 || out.wheelY != 0;
     }
@@ -399,6 +402,7 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
       out.type = Event::Type::Moved;
       out.x = in.data1 * ScaleOf(in.windowID);
       out.y = in.data2 * ScaleOf(in.windowID);
+      if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostMoved(out.x, out.y);
       return true;
     case SDL_WINDOWEVENT_EXPOSED:
       // The surface still holds the pixels: show them again at once.

@@ -69,6 +69,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
     return nullptr;
   }
   std::unique_ptr<SdlWindow> created(new SdlWindow(window, scale, spec));
+  created->at_ = {spec.x, spec.y};
   if (wayland != nullptr) created->wayland_ = WaylandSurface::For(window, *wayland);
   created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
                           Rgb(255, 255, 255));
@@ -105,6 +106,7 @@ void SdlWindow::TraceRequest(const char* what, int a, int b) const {
 }
 
 SdlWindow::~SdlWindow() {
+  HideInset();
   wayland_.reset();  // its buffers before the surface they are attached to
   dropSite_.reset();  // its filter before the X window goes
   SDL_DestroyWindow(window_);
@@ -118,6 +120,10 @@ constexpr Uint32 kShowWithinMs = 100;
 }  // namespace
 
 void SdlWindow::Present(const Box& changed) {
+  if (insetOf_ != 0) {
+    PresentInOwner(changed);
+    return;
+  }
   pending_ = pending_.Union(changed.Intersect(pixels_.Bounds()));
   if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + (showPending_ ? kShowWithinMs : kFrameMs))) Flush();
 }
@@ -141,7 +147,8 @@ void SdlWindow::FlushToWayland(const Box& changed) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   const SDL_Rect part{changed.left, changed.top, changed.Width(), changed.Height()};
-  wayland_->Show({pixels_.Data(), pixels_.Width(), pixels_.Height()}, part, width * scale_, height * scale_);
+  const Surface& shown = Composed(changed);
+  wayland_->Show({shown.Data(), shown.Width(), shown.Height()}, part, width * scale_, height * scale_);
 }
 
 void SdlWindow::FlushToSurface(const Box& changed) {
@@ -168,6 +175,12 @@ void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, 
 // server (and, on X11, SDL's wait for the change), and only the last ones
 // matter.
 void SdlWindow::SetPosition(int x, int y) {
+  if (insetOf_ != 0) PresentInOwner(pixels_.Bounds());
+  at_ = {x, y};
+  if (insetOf_ != 0) {
+    PresentInOwner(pixels_.Bounds());
+    return;
+  }
   if (!shown_) {
     pendingPosition_ = SDL_Point{x, y};
     return;
@@ -205,7 +218,12 @@ FrameExtents SdlWindow::Extents() const {
 void SdlWindow::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
+  if (insetOf_ != 0) PresentInOwner(pixels_.Bounds());
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
+  if (insetOf_ != 0) {
+    PresentInOwner(pixels_.Bounds());
+    return;
+  }
   if (!shown_) {
     pendingSize_ = true;
     return;
@@ -244,6 +262,10 @@ bool SdlWindow::HostResized(int& width, int& height) {
 void SdlWindow::Show(bool visible) {
   if (!visible) {
     showPending_ = raisePending_ = shown_ = false;
+    if (insetOf_ != 0) {
+      HideInset();
+      return;
+    }
     SDL_HideWindow(window_);
     if (wayland_) wayland_->Forget();
     return;
@@ -251,6 +273,7 @@ void SdlWindow::Show(bool visible) {
   // A pop-up (a pull-down menu) answers input and shows at once: the keys
   // still on their way belong with it.
   if (kind_ == WindowKind::Popup || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) {
+    if (insetOf_ != 0 || ShowAsInset()) return;
     ShowOnHost();
     return;
   }
@@ -273,10 +296,36 @@ void SdlWindow::ShowOnHost() {
 }
 
 void SdlWindow::Raise() {
+  if (insetOf_ != 0) return;  // it is at the front of its owner
   raisePending_ = showPending_;
   if (showPending_) return;
   if (Minimized()) SDL_RestoreWindow(window_);
-  SDL_RaiseWindow(window_);
+  if (!ActivateOnWayland()) SDL_RaiseWindow(window_);
+}
+
+// SDL 2.26 asks for a Wayland window's activation as if no window had the
+// keyboard; asked for by the window that has it (a modal dialog ending,
+// for its owner), the compositor sees the program hand its own focus on.
+bool SdlWindow::ActivateOnWayland() {
+  if (!wayland_) return false;
+  const SdlWindow* focused = nullptr;
+  if (SDL_Window* w = SDL_GetKeyboardFocus()) focused = FromId(SDL_GetWindowID(w));
+  return wayland_->Activate(focused != nullptr && focused != this ? focused->wayland_.get() : nullptr);
+}
+
+// A Wayland compositor tells no client that the user minimised one of its
+// windows, and a client brings one back only by mapping it anew: a shown
+// window without the keyboard focus is hidden and shown again (the
+// compositor places it and gives it the focus as any new window).  On X11
+// it is restored and raised.
+void SdlWindow::ShowAgain() {
+  if (!wayland_ || !shown_ || insetOf_ != 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+    Raise();
+    return;
+  }
+  SDL_HideWindow(window_);
+  wayland_->Forget();
+  ShowOnHost();
 }
 
 // WM_TRANSIENT_FOR and the modal state on X11, the toplevel's parent on
@@ -310,6 +359,11 @@ void SdlWindow::SetIcon(const Surface& argbIcon, const Surface& mask) {
 }
 
 void SdlWindow::QueryPosition(int& x, int& y) const {
+  if (insetOf_ != 0) {
+    x = at_.x;
+    y = at_.y;
+    return;
+  }
   SDL_GetWindowPosition(window_, &x, &y);
   x *= scale_;
   y *= scale_;

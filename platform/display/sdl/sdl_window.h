@@ -16,6 +16,7 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/display/display.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
@@ -45,6 +46,7 @@ class SdlWindow : public HostWindow {
   void SetSize(int width, int height) override;
   void Show(bool visible) override;
   void Raise() override;
+  void ShowAgain() override;
   void SetTransientFor(HostWindow* owner) override;
   void SetIcon(const Surface& argbIcon, const Surface& mask) override;
   void QueryPosition(int& x, int& y) const override;
@@ -69,16 +71,29 @@ class SdlWindow : public HostWindow {
   void HostStateChanged();
   // The live window with this SDL window id, or null.
   static SdlWindow* FromId(uint32_t id);
+  // The host moved the window's pixels to (x, y), in surface pixels.
+  void HostMoved(int x, int y) { at_ = {x, y}; }
+  // Input at (x, y) of `window` that falls on a pop-up drawn inside it goes
+  // to that pop-up: `window` becomes its id, (x, y) its own coordinates.
+  static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
   SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
   void ShowOnHost();
+  bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
   void PlaceOnHost(int x, int y);
   void SizeOnHost();
   void ConfigurePending();
   void FlushToWayland(const Box& changed);
   void FlushToSurface(const Box& changed);
+  // A pop-up drawn inside its owner's surface (sdl_inset.cpp).
+  bool ShowAsInset();
+  void HideInset();
+  SdlWindow* InsetOwner() const;
+  Box BoxInside(const SdlWindow& owner) const;
+  void PresentInOwner(const Box& changed);
+  const Surface& Composed(const Box& changed);
 
   SDL_Window* window_;
   int scale_;
@@ -100,6 +115,15 @@ class SdlWindow : public HostWindow {
   std::optional<SDL_Point> pendingPosition_;
   bool pendingSize_ = false;  // the surface's size
   bool raisePending_ = false;  // raised meanwhile
+  // Where the program last placed the window's pixels on the screen, or
+  // the host reported them, in surface pixels.
+  SDL_Point at_{0, 0};
+  // On Wayland a pull-down that fits inside the window it opens from is
+  // drawn there (an inset) rather than as a window of its own: its owner's
+  // id while it is, and the owner's list of its insets, the front one last.
+  uint32_t insetOf_ = 0;
+  std::vector<uint32_t> insets_;
+  Surface composed_;  // an owner's pixels with its insets over them
 };
 
 }  // namespace display::sdl

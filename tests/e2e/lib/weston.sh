@@ -14,6 +14,14 @@
 #                        and the environment for Wayland clients
 #                        (XDG_RUNTIME_DIR, private and mode 0700, and
 #                        WAYLAND_DISPLAY); the X focus goes to its window
+#   start_weston_mixed   weston with two outputs side by side, X1 at scale
+#                        1 (1100 x 760) and X2 at scale 2 (1100 x 800, in
+#                        an X window of 2200 x 1600, at 1160 of the screen),
+#                        on an Xvfb of its own (3400 x 1700, DISPLAY
+#                        exported); weston_scale is 1, mixed_x1 and mixed_x2
+#                        are the outputs' X windows, X2 begins at
+#                        mixed_x1_width of weston's coordinates and at
+#                        mixed_x2_left of the screen
 #   stop_weston          ends it (at the exit too)
 #   view_box TITLE       "x y width height" of the toplevel whose title
 #                        matches the regular expression TITLE, in pixels
@@ -44,15 +52,9 @@ stop_weston() {
   weston_pid=""
 }
 
-start_weston() {
-  weston_scale=$1
-  weston_width=$((640 + 640 * weston_scale)) weston_height=$((512 + 512 * weston_scale))
-  export XDG_RUNTIME_DIR="$work/runtime-$weston_scale"
-  mkdir -m 0700 "$XDG_RUNTIME_DIR"
-  export WAYLAND_DISPLAY="vexlor-e2e"
-  # No animations (a screenshot shows what is there, not a fade), no idle
-  # time (the screen never fades or locks during a run); --debug serves the
-  # scene graph (view_box).
+# weston's configuration: no animations (a screenshot shows what is there,
+# not a fade), no idle time (the screen never fades or locks during a run).
+write_weston_ini() {
   cat >"$work/weston.ini" <<'INI'
 [core]
 idle-time=0
@@ -63,14 +65,67 @@ close-animation=none
 focus-animation=none
 background-color=0xff306090
 INI
+}
+
+# Waits for weston's socket.
+wait_weston_socket() {
+  for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break; sleep 0.1; done
+  [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || fail "weston did not start: $(cat "$work/weston-$weston_scale.log")"
+}
+
+start_weston() {
+  weston_scale=$1
+  weston_width=$((640 + 640 * weston_scale)) weston_height=$((512 + 512 * weston_scale))
+  export XDG_RUNTIME_DIR="$work/runtime-$weston_scale"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY="vexlor-e2e"
+  write_weston_ini
+  # --debug serves the scene graph (view_box).
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --debug \
     --socket="$WAYLAND_DISPLAY" --scale="$weston_scale" \
     --width=$((weston_width / weston_scale)) --height=$((weston_height / weston_scale)) >"$work/weston-$weston_scale.log" 2>&1 &
   weston_pid=$!
-  for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break; sleep 0.1; done
-  [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || fail "weston did not start: $(cat "$work/weston-$weston_scale.log")"
+  wait_weston_socket
   weston_xwin=$(timeout 10 xdotool search --sync --classname '^weston' | head -n1) || fail "weston shows no X window"
   xdotool windowfocus --sync "$weston_xwin" || true
+}
+
+start_weston_mixed() {
+  weston_scale=mixed
+  mixed_x1_width=1100 mixed_x2_left=1160
+  xvfb_screen=3400x1700x24 start_xvfb
+  export XDG_RUNTIME_DIR="$work/runtime-mixed"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY="vexlor-e2e"
+  write_weston_ini
+  cat >>"$work/weston.ini" <<'INI'
+[output]
+name=X1
+mode=1100x760
+scale=1
+[output]
+name=X2
+mode=1100x800
+scale=2
+INI
+  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --debug \
+    --socket="$WAYLAND_DISPLAY" --output-count=2 >"$work/weston-mixed.log" 2>&1 &
+  weston_pid=$!
+  wait_weston_socket
+  weston_scale=1
+  local wins
+  for _ in $(seq 50); do
+    wins=$(xdotool search --classname '^weston' 2>/dev/null | wc -l)
+    ((wins >= 2)) && break
+    sleep 0.1
+  done
+  # The X backend puts both outputs' windows at the corner: X2 goes beside X1.
+  for w in $(xdotool search --classname '^weston'); do
+    if [[ $(xdotool getwindowgeometry "$w" | awk '/Geometry/ { print $2 }') == 2200x1600 ]]; then mixed_x2=$w; else mixed_x1=$w; fi
+  done
+  [[ -n "${mixed_x1:-}" && -n "${mixed_x2:-}" ]] || fail "weston shows no two outputs: $(cat "$work/weston-mixed.log")"
+  xdotool windowmove --sync "$mixed_x2" "$mixed_x2_left" 0
+  xdotool windowfocus --sync "$mixed_x1" || true
 }
 
 view_box() {

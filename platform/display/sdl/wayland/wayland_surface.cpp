@@ -86,6 +86,10 @@ std::unique_ptr<WaylandSurface> WaylandSurface::For(SDL_Window* window, WaylandD
   wl_display* display = nullptr;
   wl_surface* surface = nullptr;
   if (!WaylandHandles(window, display, surface) || display != desktop.Connection()) return nullptr;
+  return OnSurface(surface, desktop);
+}
+
+std::unique_ptr<WaylandSurface> WaylandSurface::OnSurface(wl_surface* surface, WaylandDesktop& desktop) {
   return std::unique_ptr<WaylandSurface>(new WaylandSurface(desktop, surface));
 }
 
@@ -127,19 +131,30 @@ void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int 
   Fill(*b, pixels, b->stale);
   b->stale = {};
   wl_surface_attach(surface_, b->buffer, 0, 0);
-  wl_surface_set_buffer_scale(surface_, desktop_.Scale());
   if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
     wl_surface_damage_buffer(surface_, damage.x, damage.y, damage.w, damage.h);
   else
     wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
-  wl_surface_commit(surface_);
   b->busy = true;
   attached_ = true;
-  wl_display_flush(desktop_.Connection());
+  Commit();
+}
+
+bool WaylandSurface::Activate(const WaylandSurface* requester) {
+  return desktop_.Activate(surface_, requester != nullptr ? requester->surface_ : nullptr);
 }
 
 void WaylandSurface::Recommit() {
-  if (!attached_) return;
+  if (attached_) Commit();
+}
+
+// SDL sets the surface's buffer scale to that of the outputs it is on as
+// it enters or leaves one, and that takes effect with the next commit,
+// whoever makes it: so every commit gives the scale of the buffer again.
+// Without it a buffer drawn at scale 2 that a commit of the decorations'
+// takes to scale 1 shows at twice its size, its top-left quarter alone.
+void WaylandSurface::Commit() {
+  wl_surface_set_buffer_scale(surface_, desktop_.Scale());
   wl_surface_commit(surface_);
   wl_display_flush(desktop_.Connection());
 }

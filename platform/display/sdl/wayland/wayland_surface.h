@@ -34,6 +34,8 @@ class WaylandSurface {
   // The presenter of `window`'s surface, or null when the window is not on
   // Wayland.  `desktop` outlives it.
   static std::unique_ptr<WaylandSurface> For(SDL_Window* window, WaylandDesktop& desktop);
+  // The presenter of a surface of `desktop`'s connection.
+  static std::unique_ptr<WaylandSurface> OnSurface(wl_surface* surface, WaylandDesktop& desktop);
   ~WaylandSurface();
   WaylandSurface(const WaylandSurface&) = delete;
   WaylandSurface& operator=(const WaylandSurface&) = delete;
@@ -51,12 +53,18 @@ class WaylandSurface {
   void Recommit();
   // The window was hidden: its surface has no buffer until the next Show.
   void Forget() { attached_ = false; }
+  // Asks the compositor to activate the window, for the window that had
+  // the keyboard (null: none), where it offers xdg-activation-v1: false
+  // where it does not.
+  bool Activate(const WaylandSurface* requester);
 
   struct Buffer;
 
  private:
   WaylandSurface(WaylandDesktop& desktop, wl_surface* surface);
   Buffer* FreeBuffer(int width, int height);
+  // Commits what is pending, at the scale of the buffers.
+  void Commit();
 
   WaylandDesktop& desktop_;
   wl_surface* surface_;
