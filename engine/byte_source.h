@@ -7,8 +7,9 @@
 // the file pointer is moved to the offset and the bytes are read there.  A
 // longer read goes past the block, which the block keeps: a positioned
 // read for each stretch of data, and zeros written for each hole, which is
-// not read (a sparse disk image's holes cost no system call and leave
-// nothing in the page cache).
+// not read (a sparse disk image's holes cost no read and leave nothing in
+// the page cache).
+//
 // The line reads (MoveTo, then ReadOn as often as lines are wanted) call
 // the kernel directly: a repaint reads every line it draws.
 //

@@ -144,24 +144,37 @@ bool IsListedFileName(HWND dialog, const std::string& name) {
   return ListHoldsItem(dialog, ID_OPEN_FILES, name);
 }
 
-void OnOpenButton(HWND dialog) {
+// The name OK takes: verbatim for a name of the Files list.
+std::string ChosenName(HWND dialog) {
   std::string name = NameFieldText(dialog);
   if (IsListedFileName(dialog, name)) name = VerbatimName(name.c_str());
+  return name;
+}
+
+void OnOpenButton(HWND dialog) {
+  std::string name = ChosenName(dialog);
   Open(dialog, name.data());
 }
 
-}  // namespace
+void OnPickButton(HWND dialog) {
+  const std::string name = ChosenName(dialog);
+  if (name.empty()) return;
+  SetNameField(dialog, name.c_str());
+  WinDismissDlg(dialog, TRUE);
+}
 
-MRESULT OPEN_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+// The dialog's messages; `pick` for the mode that picks a file.
+MRESULT DialogMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2, bool pick) {
   switch (msg) {
     case WM_INITDLG:
       OnInitDlg(hwnd);
+      if (pick && mp2 != nullptr) WinSetWindowText(hwnd, static_cast<const char*>(mp2));
       return MRFROMSHORT(FALSE);
     case WM_CONTROL:
       OnControl(hwnd, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
       return nullptr;
     case WM_COMMAND:
-      if (SHORT1FROMMP(mp1) == DID_OK) OnOpenButton(hwnd);
+      if (SHORT1FROMMP(mp1) == DID_OK) pick ? OnPickButton(hwnd) : OnOpenButton(hwnd);
       if (SHORT1FROMMP(mp1) == DID_CANCEL) WinDismissDlg(hwnd, FALSE);
       return nullptr;
     case WM_HELP:
@@ -171,3 +184,9 @@ MRESULT OPEN_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return WinDefDlgProc(hwnd, msg, mp1, mp2);
   }
 }
+
+}  // namespace
+
+MRESULT OPEN_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) { return DialogMessage(hwnd, msg, mp1, mp2, false); }
+
+MRESULT PICK_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) { return DialogMessage(hwnd, msg, mp1, mp2, true); }

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
-#include "resources/edit_ids.h"
 #include "resources/charset_ids.h"
+#include "resources/compare_ids.h"
+#include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -26,7 +28,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[21] = {
+const HelpName MoreHelpNameTable[31] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -44,9 +46,19 @@ const HelpName MoreHelpNameTable[21] = {
     {ID_HELP_INSPECTOR, "ID_HELP_INSPECTOR"},
     {IDM_CHARSET, "IDM_CHARSET"},
     {IDD_CHARSET, "IDD_CHARSET"},
+    {IDM_COMPARE, "IDM_COMPARE"},
+    {IDM_NEXTDIFF, "IDM_NEXTDIFF"},
+    {IDM_PREVDIFF, "IDM_PREVDIFF"},
+    {IDM_ENDCOMPARE, "IDM_ENDCOMPARE"},
+    {ID_HELP_COMPARE, "ID_HELP_COMPARE"},
     {IDM_BYTECLASSES, "IDM_BYTECLASSES"},
     {IDM_BYTECLASSCOLORS, "IDM_BYTECLASSCOLORS"},
     {IDD_BYTECLASSES, "IDD_BYTECLASSES"},
+    {IDM_FINDALL, "IDM_FINDALL"},
+    {ID_FINDALL_WINDOW, "ID_FINDALL_WINDOW"},
+    {IDM_BOOKMARK, "IDM_BOOKMARK"},
+    {IDM_NEXTBOOKMARK, "IDM_NEXTBOOKMARK"},
+    {IDM_PREVBOOKMARK, "IDM_PREVBOOKMARK"},
     {0, ""},
 };
 

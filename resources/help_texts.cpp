@@ -8,8 +8,10 @@
 
 #include <string_view>
 
-#include "resources/edit_ids.h"
 #include "resources/charset_ids.h"
+#include "resources/compare_ids.h"
+#include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -193,7 +195,17 @@ constexpr std::string_view kMoreIndex =
     "IDD_CHARSET       \"Character Set dialog\"\r\n"
     "IDM_BYTECLASSES   \"  Colour by Byte Class\"\r\n"
     "IDM_BYTECLASSCOLORS \"  Byte Class Colours\"\r\n"
-    "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"sv;
+    "IDD_BYTECLASSES   \"Byte Class Colours dialog\"\r\n"
+    "IDM_COMPARE       \"  Compare With\"\r\n"
+    "IDM_NEXTDIFF      \"  Next Difference\"\r\n"
+    "IDM_PREVDIFF      \"  Previous Difference\"\r\n"
+    "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
+    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
+    "IDM_FINDALL       \"  Find All\"\r\n"
+    "ID_FINDALL_WINDOW \"Find All results\"\r\n"
+    "IDM_BOOKMARK      \"  Bookmark\"\r\n"
+    "IDM_NEXTBOOKMARK  \"  Next Bookmark\"\r\n"
+    "IDM_PREVBOOKMARK  \"  Previous Bookmark\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -290,6 +302,52 @@ constexpr std::string_view kText1820 =
     "nothing moves. The dialog keeps the pattern and the choices for the \n"
     "next time.\r\n"sv;
 
+constexpr std::string_view kText2160 =
+    "Find All\r\n\r\n"
+    "Lists every match of the last pattern of the Find dialog in the Find \n"
+    "All window, from the start of the file to its end; without a pattern \n"
+    "it opens the Find dialog, whose Find All button does the same with \n"
+    "the pattern typed there.\r\n\r\n"
+    "The window fills while the search runs and its title counts the \n"
+    "matches; the count also shows in the status line. The list holds the \n"
+    "first 100,000 matches; when there are more, its last row says how \n"
+    "many. Press Esc to cancel a long search: what was found stays \n"
+    "listed.\r\n"sv;
+
+constexpr std::string_view kText2170 =
+    "Find All Results\r\n\r\n"
+    "One row for each match: its offset in hex and in decimal, and the 16 \n"
+    "bytes around it as the dump's character column shows them.\r\n\r\n"
+    "     Up, Down       - the row above, below\r\n\r\n"
+    "     Page Up, Down  - a page up, down\r\n\r\n"
+    "     Home, End      - the first, the last row\r\n\r\n"
+    "     Enter          - put the cursor on the match\r\n\r\n"
+    "     Esc            - cancel the search; else close the window\r\n\r\n"
+    "A double click on a row also puts the cursor on its match, selected; \n"
+    "the window keeps the focus for the next one.\r\n"sv;
+
+constexpr std::string_view kText2161 =
+    "Bookmark\r\n\r\n"
+    "Sets a bookmark on the byte at the cursor, or takes away the one \n"
+    "that is there. A bookmarked byte is tinted, and so is the address \n"
+    "of its line.\r\n\r\n"
+    "Bookmarks are kept for each file between runs, in a file of their \n"
+    "own in the data directory (~/.local/share/vexlor/bookmarks). When \n"
+    "the file has changed since its bookmarks were set, the status line \n"
+    "says so when it is opened.\r\n"sv;
+
+constexpr std::string_view kText2162 =
+    "Next Bookmark\r\n\r\n"
+    "Puts the cursor on the next bookmark after it, wrapping around to \n"
+    "the first at the end of the file; the status line says when it \n"
+    "wrapped.\r\n"sv;
+
+constexpr std::string_view kText2163 =
+    "Previous Bookmark\r\n\r\n"
+    "Puts the cursor on the bookmark before it, wrapping around to the \n"
+    "last at the start of the file; the status line says when it \n"
+    "wrapped.\r\n"sv;
+
 // The keys of this viewer as they are on Linux; an addition, drawn as a
 // table (help/key_table.h): one row a line, its columns lined up in the
 // help window's own face.
@@ -314,13 +372,56 @@ constexpr std::string_view kLinuxKeys =
     "  Ctrl+F             - find\r\n"
     "  Ctrl+G             - find next\r\n"
     "  Shift+Ctrl+G       - find previous\r\n"
-    "  Ctrl+J             - go to an offset\r\n\r\n"
+    "  Ctrl+J             - go to an offset\r\n"
+    "  F6, Shift+F6       - the next, previous difference (comparing)\r\n"
+    "  Esc                - end the comparison\r\n\r\n"
     "In the help window:\r\n"
     "  Up, Down           - a line up, down\r\n"
     "  Page Up, Page Down - a page up, down\r\n"
     "  Home, End          - the top, the end\r\n"
     "  F5, F9             - the index, the keyboard\r\n"
     "  Esc                - close\r\n"sv;
+
+// ---- Comparing two files
+
+constexpr std::string_view kText2050 =
+    "Compare With\r\n\r\n"
+    "Chooses a second file, in the Open File dialog titled \"Compare \n"
+    "With\", and shows its dump beside the dump of the file shown, at the \n"
+    "same offset. The bytes that differ are drawn in a colour of their \n"
+    "own in both dumps.\r\n"sv;
+
+constexpr std::string_view kText2051 =
+    "End Comparison\r\n\r\n"
+    "Ends the comparison: the dump of the first file alone, the cursor \n"
+    "where it is. Esc in the dump does the same.\r\n"sv;
+
+constexpr std::string_view kText2052 =
+    "Next Difference\r\n\r\n"
+    "Puts the cursor on the first byte of the next run of bytes that \n"
+    "differ between the two files; after the last one it wraps to the \n"
+    "first, and the status line says so.\r\n"sv;
+
+constexpr std::string_view kText2053 =
+    "Previous Difference\r\n\r\n"
+    "Puts the cursor on the first byte of the previous run of bytes that \n"
+    "differ between the two files; before the first one it wraps to the \n"
+    "last, and the status line says so.\r\n"sv;
+
+constexpr std::string_view kText2062 =
+    "Comparing two files\r\n\r\n"
+    "While two files are compared, the second file's dump lies to the \n"
+    "right of the first when the window is wide enough for both, else \n"
+    "below it. Both show the same offsets and scroll together; the \n"
+    "cursor is shown in both. Bytes are compared at equal offsets; the \n"
+    "bytes one file has past the end of the other differ too. The status \n"
+    "line names the run of differing bytes the cursor was put on and, \n"
+    "once the whole pair has been compared, how many runs and bytes \n"
+    "differ. Printing, Find, Go to Offset and the copies work on the \n"
+    "first file.\r\n\r\n"
+    "     F6             - the next difference\r\n"
+    "     Shift+F6       - the previous difference\r\n"
+    "     Esc            - stop the comparison's scan; else end the comparison\r\n"sv;
 
 // ---- The View pull-down and the value inspector
 
@@ -439,11 +540,21 @@ const HelpText kTexts[] = {
     {IDM_LITTLEENDIAN, kText2002},
     {IDM_BIGENDIAN, kText2003},
     {ID_HELP_INSPECTOR, kText2011},
+    {IDM_COMPARE, kText2050},
+    {IDM_ENDCOMPARE, kText2051},
+    {IDM_NEXTDIFF, kText2052},
+    {IDM_PREVDIFF, kText2053},
+    {ID_HELP_COMPARE, kText2062},
     {IDM_CHARSET, kText2100},
     {IDD_CHARSET, kText2110},
     {IDM_BYTECLASSES, kText2101},
     {IDM_BYTECLASSCOLORS, kText2102},
     {IDD_BYTECLASSES, kText2120},
+    {IDM_FINDALL, kText2160},
+    {ID_FINDALL_WINDOW, kText2170},
+    {IDM_BOOKMARK, kText2161},
+    {IDM_NEXTBOOKMARK, kText2162},
+    {IDM_PREVBOOKMARK, kText2163},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

@@ -1,5 +1,11 @@
 #include "shell/client_wnd_proc.h"
 
+#include "resources/compare_ids.h"
+#include "shell/compare_pane.h"
+#include "shell/compare_runner.h"
+#include "shell/compare_state.h"
+#include "shell/comparison.h"
+
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "help/help_window.h"
@@ -43,6 +49,7 @@ void OnCreate(HWND hwnd) {
   // The panes of the additions, before the frame first shows; the
   // inspector first, so that the status line lies below it.
   CreateInspector(frame);
+  CreateComparePane(frame);
   CreateStatusLine(frame);
 }
 
@@ -79,6 +86,8 @@ void OnCommand(HWND hwnd, USHORT command) {
   }
   CancelSearch(hwnd);
   if (command == IDM_OPEN) ClearSelection(hwnd);
+  // The comparison ends before another file is opened.
+  if (command == IDM_OPEN) EndComparison();
   RunCommand(hwnd, command);
 }
 
@@ -90,6 +99,7 @@ MRESULT OnChar(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     if ((flags & KC_VIRTUALKEY) && vk == VK_ESC && !(flags & KC_KEYUP)) CancelSearch(hwnd);
     return MRFROMSHORT(!(flags & KC_KEYUP));
   }
+  if (ComparisonTakesEsc(flags, vk)) return MRFROMSHORT(TRUE);
   if (InspectorTakesTab(flags, vk)) return MRFROMSHORT(TRUE);
   return MRFROMSHORT(SelectingKey(hwnd, flags, vk));
 }
@@ -157,6 +167,10 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_MOUSEMOVE:
       return OnMouseMove(hwnd, mp1, mp2);
     case WM_TIMER:
+      if (SHORT1FROMMP(mp1) == ID_COMPARE_TIMER) {
+        ContinueCompareScan(hwnd);
+        return nullptr;
+      }
       if (SHORT1FROMMP(mp1) != ID_SEARCH_TIMER) return WinDefWindowProc(hwnd, msg, mp1, mp2);
       ContinueSearch(hwnd);
       return nullptr;
@@ -167,6 +181,7 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // A dropped file is opened as Open File opens one.
       CancelSearch(hwnd);
       ClearSelection(hwnd);
+      EndComparison();
       OpenDroppedFile(hwnd);
       return nullptr;
     case WM_RENDERSELECTION:
@@ -191,5 +206,6 @@ MRESULT CLIENT_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (fileChanged) ForgetCursorBytes();
   StatusLineFollowsView(fileChanged);
   InspectorFollowsView(fileChanged);
+  ComparePaneFollowsView(fileChanged);
   return result;
 }

@@ -21,6 +21,10 @@ constexpr char kUsage[] =
     "                 show the character column in NAME: ascii (the dump's\n"
     "                 own), latin1, cp1252, cp437, cp037, cp1047, utf-8,\n"
     "                 utf-16le or utf-16be\n"
+    "      --compare A B\n"
+    "                 show A and B side by side, the bytes that differ in a\n"
+    "                 colour of their own (F6, Shift+F6: the next, previous\n"
+    "                 difference)\n"
     "      --         end of options: the next argument is the file, even\n"
     "                 when it begins with \"-\"\n"
     "\n"
@@ -50,6 +54,14 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       line.charset = name;
       continue;
     }
+    if (argument == "--compare") {
+      if (i + 2 >= argc || argv[i + 1] == nullptr || argv[i + 2] == nullptr) {
+        return {CommandLine::Action::kMissingCompared, argv[i], nullptr};
+      }
+      line.argument = argv[i + 1];
+      line.compared = argv[i + 2];
+      return line;
+    }
     return {CommandLine::Action::kUnknownOption, argv[i]};
   }
   return line;
@@ -67,6 +79,9 @@ int AnswerCommandLine(const CommandLine& line) {
       return 0;
     case CommandLine::Action::kUnknownOption:
       std::fprintf(stderr, "vexlor: unknown option '%s'\nTry 'vexlor --help'.\n", line.argument);
+      return kUsageExitCode;
+    case CommandLine::Action::kMissingCompared:
+      std::fprintf(stderr, "vexlor: '--compare' needs two files: --compare A B\nTry 'vexlor --help'.\n");
       return kUsageExitCode;
     case CommandLine::Action::kUnknownCharset:
       std::fprintf(stderr, "vexlor: unknown character set '%s'; known: %s\n",

@@ -16,6 +16,9 @@
 #include "resources/iddef.h"
 #include "resources/module_resources.h"
 #include "shell/command_line.h"
+#include "shell/compare_pane.h"
+#include "shell/compare_state.h"
+#include "shell/comparison.h"
 #include "shell/client_wnd_proc.h"
 #include "shell/dialog_procs.h"
 #include "shell/edit_commands.h"
@@ -23,6 +26,8 @@
 #include "prefs/byte_class_prefs.h"
 #include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
+#include "shell/bookmark_commands.h"
+#include "shell/find_all_window.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
 #include "shell/view_commands.h"
@@ -54,6 +59,9 @@ void ResetRunState() {
   inspectorState = InspectorState{};
   cursorBytes = CursorBytes{};
   charsetChoice = CharsetChoice{};
+  compareState = CompareState{};
+  findAll = FindAllResults{};
+  bookmarkState = BookmarkState{};
 }
 
 int NoDisplay(const char* what) {
@@ -125,6 +133,8 @@ int VexlorMain(int argc, char** argv) {
   RegisterHelpClass(shell.hab);
   RegisterStatusLineClass(shell.hab);
   RegisterInspectorClass(shell.hab);
+  RegisterComparePaneClass(shell.hab);
+  RegisterFindAllClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,
@@ -151,10 +161,13 @@ int VexlorMain(int argc, char** argv) {
     AskForFile();
   }
   SetUpFont(shell.hpsClient, shell.fontId);
+  // The second file's pane is as wide as the dump line in the font just set up.
+  if (!shell.badArgument && line.compared != nullptr) StartComparison(shell.hwndClient, line.compared);
 
   RunMessageLoop();
 
   WinReleaseHook(shell.hab, HMQ_CURRENT, HK_HELP, HELP_HOOK, 0);
+  EndComparison();
   WinDestroyWindow(shell.hwndFrame);
   WinDestroyMsgQueue(queue);
   WinTerminate(shell.hab);

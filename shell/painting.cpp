@@ -18,6 +18,7 @@
 #include "shell/charset_commands.h"
 #include "shell/charset_paint.h"
 #include "shell/edit_state.h"
+#include "shell/bookmark_commands.h"
 #include "shell/selection_paint.h"
 #include "shell/viewport.h"
 #include "support/shell_handles.h"
@@ -74,10 +75,11 @@ void PaintClient(HWND hwnd) {
   RECTL r{};
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
   if (IsFileOpen()) {
-    if (editState.selection.active) {
-      // The highlight lies under the text: the region is filled and
-      // highlighted first, the lines are drawn over it.
+    if (editState.selection.active || BookmarksInView()) {
+      // The highlight and the bookmarks' tints lie under the text: the
+      // region is filled and tinted first, the lines are drawn over it.
       WinFillRect(hps, &r, BackgroundColor());
+      PaintBookmarks(hps, r);
       PaintSelection(hps, r);
       PaintDump(hps, r, LineInk::kOverBackground);
     } else {
@@ -129,7 +131,7 @@ void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
 }
 
 LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
-                       LineInk ink) {
+                       LineInk ink, DumpSide side) {
   ScreenLine line;
   if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
   // Another character set than the dump's own: the character cells as it
@@ -140,6 +142,7 @@ LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offse
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   if (byteClassPrefs.on) ColorByByteClass(buffer, count, colors);
+  MarkDifferingCells(side, buffer, count, offset, viewState.layout, colors, line.cells);
   const CellSpan span = DumpCellsToDraw(viewState, px);
   if (span.count <= 0) return {};
   const SHORT cw = viewState.charWidth;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "engine/view_state.h"
+#include "shell/comparison.h"
+#include "shell/comparison.h"
 #include "pm/types.h"
 
 // WM_PAINT.
@@ -29,9 +31,11 @@ struct LineCells {
 // One dump line of count bytes at offset, from the first cell that doc
 // point p.x touches to the right edge of the view, on the baseline p.y
 // (document coordinates); with the background, each cell is drawn whole
-// over the line's height.
+// over the line's height.  `side` names the file the bytes are of: while
+// two files are compared, the bytes that differ from the other file's are
+// drawn in the comparison's colour.
 LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
-                       LineInk ink);
+                       LineInk ink, DumpSide side = DumpSide::kShown);
 
 // The column-number line, half a cell to the right of the dump's cells.
 void DrawColumnHeader(HPS hps, const RECTL& r);

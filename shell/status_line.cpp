@@ -1,5 +1,7 @@
 #include "shell/status_line.h"
 
+#include "shell/compare_runner.h"
+
 #include <cstring>
 
 #include "engine/byte_source.h"
@@ -93,7 +95,7 @@ void UpdateStatusLine() {
   const std::string selection =
       editState.selection.active ? DescribeSelection(SelectedBytes(editState.selection, cursor)) : "";
   const std::string checked = ChangesChecked() ? kChangesChecked : "";
-  lines.third = SelectionAndNote(selection, SelectionAndNote(editState.note, checked));
+  lines.third = SelectionAndNote(selection, SelectionAndNote(editState.note, SelectionAndNote(CompareSummary(), checked)));
   if (charsetChoice.set != Charset::Dump) lines.first += std::string("    ") + CharsetName(charsetChoice.set);
   SetText(StatusText(lines));
 }

@@ -183,7 +183,10 @@ Compositor::~Compositor() {
   if (client_ != nullptr) wl_display_disconnect(client_);
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  if (server_ != nullptr) wl_display_destroy(server_);
+  if (server_ == nullptr) return;
+  // The client the server has not yet seen go still holds its objects.
+  wl_display_destroy_clients(server_);
+  wl_display_destroy(server_);
 }
 
 void Compositor::Serve() {

@@ -31,8 +31,15 @@ launcher_pid=$!
 stop_launcher() { kill "$launcher_pid" 2>/dev/null || true; }
 at_exit stop_launcher
 # The program asks for the bus as it starts: it must be there by then.
+# Asked by name before the launcher above holds the name, the session bus
+# would start a second launcher of its own (its service file), outside the
+# private runtime folder; the two race for the name, and the loser takes
+# its accessibility bus down with it, connections and all.  So the name's
+# owner is asked for without starting anyone, and only then the address.
 bus_up() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || fail "the accessibility bus did not start: $(cat "$work/bus.log")"

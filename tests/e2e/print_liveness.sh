@@ -24,10 +24,23 @@ Null = "/dev/null;;;\0"
 INI
 export CUPS_SERVER="$work/no-server.sock"
 
+# What the program has read so far (bytes), from the kernel's count.
+bytes_read() { sed -n 's/^rchar: //p' "/proc/$app_pid/io"; }
+
 start_vexlor "$work/big.bin"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
+before=$(bytes_read)
 print_default
-sleep 1
+# The printout is under way once the program has read 64 MiB more of the
+# file than it had before: the ping comes while it prints, whenever the
+# Enter key was taken, however busy the machine.
+started=""
+for _ in $(seq 300); do
+  (( $(bytes_read) - before >= 64 << 20 )) && { started=1; break; }
+  xdotool search --name '^Print$' >/dev/null || break
+  sleep 0.05
+done
+[[ -n "$started" ]] || fail "the printout did not start, or ended too soon to tell (read $(( $(bytes_read) - before )) bytes)"
 xdotool search --name '^Print$' >/dev/null || fail "the printout ended too soon to tell"
 "$ping" "$wid" 1000 || fail "no answer to the ping during the printout"
 xdotool search --name '^Print$' >/dev/null || fail "the printout ended before the answer; nothing shown"

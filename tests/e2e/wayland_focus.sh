@@ -48,6 +48,27 @@ main_pixels() {
   read -r x y w h <<<"$(wait_view "$main_title")"
   import -window root -crop "${w}x${h}+${x}+${y}" "rgb:$1"
 }
+# The main window's pixels in $1 once they hold still (two looks 0.2 s
+# apart alike; 5 s at most): what a click led to is drawn by then.
+settled_main_pixels() {
+  main_pixels "$1"
+  for _ in $(seq 25); do
+    sleep 0.2
+    main_pixels "$work/again.rgb"
+    cmp -s "$1" "$work/again.rgb" && return 0
+    mv "$work/again.rgb" "$1"
+  done
+}
+# Whether the main window's pixels come to differ from those in $1 (5 s at
+# most): a key's effect, however slow the build.
+main_pixels_change() {
+  for _ in $(seq 25); do
+    main_pixels "$work/now.rgb"
+    cmp -s "$1" "$work/now.rgb" || return 0
+    sleep 0.2
+  done
+  return 1
+}
 
 read -r x y _ _ <<<"$main"
 click_at $((x + 200)) $((y + 150))
@@ -58,11 +79,9 @@ sleep 0.3
 # The main window's title bar: the keys are the main window's.
 point=$(title_point "$(wait_view "$main_title")" "$help") || fail "the help window covers the main window's title bar"
 click_at $point
-main_pixels "$work/before.rgb"
+settled_main_pixels "$work/before.rgb"
 xdotool key Right
-sleep 0.4
-main_pixels "$work/after.rgb"
-cmp -s "$work/before.rgb" "$work/after.rgb" && fail "Right after a click on the main window's title bar did not move the cursor"
+main_pixels_change "$work/before.rgb" || fail "Right after a click on the main window's title bar did not move the cursor"
 xdotool key ctrl+o
 wait_view '^Open File$' >/dev/null || fail "Ctrl+O after a click on the main window's title bar showed no Open File"
 xdotool key Escape

@@ -216,9 +216,14 @@ echo "scale 1: main window $(identify -format '%wx%h' "$work/main1.png") at ${ma
 # picture of the window with the pull-down open.
 toplevels() { timeout 5 weston-debug scene-graph 2>/dev/null | grep -c "role xdg_toplevel.* of vexlor" || true; }
 pull_down_checks() {
-  local mx my mw mh title_bar
+  local mx my mw mh top title_bar
   read -r mx my mw mh <<<"$2"
-  title_bar="$mx $((my - 24 * weston_scale)) $mw $((24 * weston_scale))"
+  # The title bar (24 units high) where weston's panel (32) does not cover
+  # it: the panel's clock changes.
+  top=$((my - 24 * weston_scale))
+  ((top >= 32 * weston_scale)) || top=$((32 * weston_scale))
+  ((top < my)) || top=$((my - 1))
+  title_bar="$mx $top $mw $((my - top))"
   crop "$1" "$title_bar" "$work/title-before.png"
   xdotool key alt+f
   sleep 0.5

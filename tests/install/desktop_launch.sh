@@ -40,12 +40,18 @@ title_of() {
   pid=$(xdotool getwindowpid "$wid" 2>/dev/null) && echo "$pid" >>"$work/pids"
   xdotool getwindowname "$wid"
 }
+# F3 goes to the window shown under the title at the time: one found just
+# as the program starts may already be gone when the key is sent (the key
+# is then lost), so F3 is sent again to the window there is, until none is.
 end_vexlor() {
   local wid
-  wid=$(xdotool search --name '^Vexlor:  ' | awk 'NR == 1') || return 0
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --window "$wid" F3 || true
-  for _ in $(seq 50); do xdotool search --name '^Vexlor:  ' >/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 10); do
+    wid=$(xdotool search --onlyvisible --name '^Vexlor:  ' 2>/dev/null | awk 'NR == 1')
+    [[ -n "$wid" ]] || return 0
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    xdotool key --window "$wid" F3 2>/dev/null || true
+    for _ in $(seq 10); do xdotool search --name '^Vexlor:  ' >/dev/null 2>&1 || return 0; sleep 0.1; done
+  done
   fail "vexlor did not end after F3"
 }
 

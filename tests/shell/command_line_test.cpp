@@ -58,6 +58,38 @@ TEST(CommandLine, OptionsEndAtTheFirstFileOrAtTheDoubleDash) {
   }
 }
 
+TEST(CommandLine, CompareNamesTheShownFileAndTheOther) {
+  using A = CommandLine::Action;
+  const struct {
+    std::vector<std::string> args;
+    A action;
+    const char* shown;
+    const char* compared;
+  } cases[] = {
+      {{"--compare", "a.bin", "b.bin"}, A::kRun, "a.bin", "b.bin"},
+      {{"--charset", "latin1", "--compare", "a", "b", "c"}, A::kRun, "a", "b"},
+      {{"--compare", "-x", "--help"}, A::kRun, "-x", "--help"},  // the two names are names
+      {{"--compare", "a.bin"}, A::kMissingCompared, "--compare", nullptr},
+      {{"--compare"}, A::kMissingCompared, "--compare", nullptr},
+      {{"a.bin", "--compare", "b", "c"}, A::kRun, "a.bin", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const CommandLine line = Read(c.args);
+    EXPECT_EQ(line.action, c.action);
+    ASSERT_NE(line.argument, nullptr);
+    EXPECT_STREQ(line.argument, c.shown);
+    if (c.compared == nullptr) {
+      EXPECT_EQ(line.compared, nullptr);
+    } else {
+      ASSERT_NE(line.compared, nullptr);
+      EXPECT_STREQ(line.compared, c.compared);
+    }
+  }
+}
+
 TEST(CommandLine, CharsetOption) {
   const CommandLine utf8 = Read({"--charset", "UTF-8", "data.bin"});
   EXPECT_EQ(utf8.action, CommandLine::Action::kRun);

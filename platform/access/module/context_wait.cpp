@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 
@@ -89,7 +90,11 @@ void ContextWait::Gather() {
     event.events = events;
     event.data.fd = fd;
     const bool known = std::find(registered_.begin(), registered_.end(), fd) != registered_.end();
-    if (epoll_ctl(epoll_, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event) == 0) now.push_back(fd);
+    int done = epoll_ctl(epoll_, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
+    // A descriptor closed since the last gathering left the set as it
+    // closed; one opened since under its number is new to the set.
+    if (done != 0 && known && errno == ENOENT) done = epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+    if (done == 0) now.push_back(fd);
   }
   registered_ = std::move(now);
   SetTimer(timer_, timeout);

@@ -11,9 +11,20 @@ start_xvfb() {
   # for another with -dpi.
   local dpi=(-dpi 96)
   [[ " $* " == *" -dpi "* ]] && dpi=()
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" "${dpi[@]}" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  # The file is emptied here, before Xvfb starts: the redirection below
+  # happens in the background job, maybe only after the wait has looked,
+  # and a server started earlier by the same script left its number there.
+  # The number counts once its line is whole.
+  local told="$work/display"
+  : >"$told"
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" "${dpi[@]}" -nolisten tcp "$@" 3>>"$told" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  local number=""
+  for _ in $(seq 200); do
+    [[ $(wc -l <"$told") -ge 1 ]] && number=$(head -n1 "$told") && [[ "$number" =~ ^[0-9]+$ ]] && break
+    number=""
+    sleep 0.1
+  done
+  [[ -n "$number" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$number"
 }

@@ -1,0 +1,198 @@
+#include "shell/compare_pane.h"
+
+#include <algorithm>
+
+#include "engine/byte_source.h"
+#include "engine/dump_line.h"
+#include "engine/viewport_math.h"
+#include "engine/view_state.h"
+#include "pm/gpi.h"
+#include "pm/win.h"
+#include "prefs/color_prefs.h"
+#include "resources/compare_ids.h"
+#include "shell/compare_state.h"
+#include "shell/comparison.h"
+#include "shell/file_shown.h"
+#include "shell/font_setup.h"
+#include "shell/frame_panes.h"
+#include "shell/painting.h"
+#include "support/shell_handles.h"
+
+namespace {
+
+constexpr char kPaneClass[] = "VexlorComparePane";
+constexpr LONG kDumpFontId = 201;
+// Posted to itself after a change of its size: the client is repainted.
+constexpr USHORT kRepaintClient = WM_USER + 1;
+
+// What the pane shows of the view, to repaint only when it moved.
+struct PaneFacts {
+  int64_t topLine = -1;
+  int64_t xLeft = 0;
+  int64_t cursorLine = 0;
+  int32_t cursorColumn = 0;
+  uint64_t fileSize = 0;
+  bool operator==(const PaneFacts&) const = default;
+};
+
+struct PaneRecord {
+  HPS hps = NULLHANDLE;
+  bool shown = false;
+  PaneFacts facts;
+};
+
+PaneRecord& Pane() {
+  static PaneRecord pane;
+  return pane;
+}
+
+LONG DumpLineWidth() { return viewState.layout.lineCells * std::max<LONG>(viewState.charWidth, 1); }
+// Beside the dump: the whole dump line and a cell's gap.
+LONG PaneWidth() { return DumpLineWidth() + std::max<LONG>(viewState.charWidth, 1); }
+
+// Below the dump: half of the height the client and the pane share, so
+// that the pane shows the lines the client shows, the cursor's among them.
+LONG HeightBelow(HWND, LONG) {
+  RECTL client{};
+  WinQueryWindowRect(shell.hwndClient, &client);
+  RECTL pane{};
+  WinQueryWindowRect(compareState.pane, &pane);
+  const bool below = Pane().shown && pane.xRight - pane.xLeft != PaneWidth();
+  return (client.yTop - client.yBottom + (below ? pane.yTop - pane.yBottom : 0)) / 2;
+}
+
+FramePane Record() { return FramePane{compareState.pane, PaneSide::Right, Pane().shown ? PaneWidth() : 0, DumpLineWidth, HeightBelow}; }
+
+// The strip at the top, as high as the client's column-number line.
+LONG HeaderHeight() {
+  RECTL client{};
+  WinQueryWindowRect(shell.hwndClient, &client);
+  return std::max<LONG>(client.yTop - client.yBottom - viewState.areaHeight, 0);
+}
+
+// The shift from the client's window y to the pane's.
+LONG ShiftFromClient(const RECTL& box) {
+  const LONG area = box.yTop - box.yBottom - HeaderHeight();
+  return area - static_cast<LONG>(viewState.viewRect.yTop - viewState.viewRect.yBottom);
+}
+
+void PaintLines(HPS hps, const RECTL& box) {
+  const LONG shift = ShiftFromClient(box);
+  BYTE buffer[kLineBytes];
+  for (int64_t line = viewState.topLine;; ++line) {
+    const int64_t y = -(line + 1) * viewState.lineHeight + viewState.descender;
+    if (y - viewState.viewRect.yBottom + shift + viewState.lineHeight < 0) break;
+    const uint64_t offset = static_cast<uint64_t>(line) * kLineBytes;
+    if (offset >= compareState.size) break;
+    const USHORT count = static_cast<USHORT>(comparedBytes.Read(offset, buffer, kLineBytes).got);
+    if (count == 0) break;  // the second file ends here as it is now
+    DrawDumpLine(hps, buffer, count, offset, viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
+                 DumpSide::kCompared);
+  }
+}
+
+void PaintCursor(HPS hps, const RECTL& box) {
+  const LONG shift = ShiftFromClient(box);
+  CursorInversion inv = CursorInversionRects(viewState);
+  for (RECTL* r : {&inv.hex, &inv.chr}) {
+    r->yBottom += shift;
+    r->yTop += shift;
+  }
+  if (inv.hexVisible) WinInvertRect(hps, &inv.hex);
+  if (inv.chrVisible) WinInvertRect(hps, &inv.chr);
+}
+
+void PaintHeader(HPS hps, const RECTL& box) {
+  RECTL strip{box.xLeft, box.yTop - HeaderHeight(), box.xRight, box.yTop};
+  WinFillRect(hps, &strip, BackgroundColor());
+  strip.xLeft += viewState.charWidth / 2;
+  WinDrawText(hps, -1, compareState.name.c_str(), &strip, AddressColor(), BackgroundColor(), DT_LEFT | DT_VCENTER);
+  RECTL edge{box.xLeft, box.yBottom, box.xLeft + 1, box.yTop};
+  if (box.xRight - box.xLeft != PaneWidth()) edge = RECTL{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
+  WinFillRect(hps, &edge, CLR_DARKGRAY);
+}
+
+void Paint(HWND hwnd) {
+  RECTL update{};
+  const HPS hps = WinBeginPaint(hwnd, Pane().hps, &update);
+  RECTL box{};
+  WinQueryWindowRect(hwnd, &box);
+  WinFillRect(hps, &box, BackgroundColor());
+  GpiSetBackColor(hps, BackgroundColor());
+  if (Comparing()) {
+    PaintLines(hps, box);
+    PaintCursor(hps, box);
+    PaintHeader(hps, box);
+  }
+  WinEndPaint(hps);
+}
+
+// The pane's own presentation space with the dump's font.
+void CreatePaneSpace(HWND hwnd) {
+  const HDC hdc = WinOpenWindowDC(hwnd);
+  SIZEL page{0, 0};
+  Pane().hps = GpiCreatePS(shell.hab, hdc, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+  FONTMETRICS font{};
+  if (!QueryDumpFont(Pane().hps, font)) return;
+  FATTRS attrs = DumpFontAttrs(font);
+  GpiCreateLogFont(Pane().hps, kDumpFontName, kDumpFontId, &attrs);
+  GpiSetCharSet(Pane().hps, kDumpFontId);
+}
+
+MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_PAINT:
+      Paint(hwnd);
+      return nullptr;
+    case WM_SIZE:
+      // The pane came, went or moved: the client beside it was moved too,
+      // and its picture with it, once the frame's layout is done.
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+      if (Pane().shown) WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
+      return nullptr;
+    case kRepaintClient:
+      WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+      return nullptr;
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON1DBLCLK:
+      WinSetFocus(HWND_DESKTOP, shell.hwndClient);
+      return MRFROMSHORT(TRUE);
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace
+
+void RegisterComparePaneClass(HAB hab) { WinRegisterClass(hab, kPaneClass, PANE_WND_PROC, 0, 0); }
+
+HWND CreateComparePane(HWND frame) {
+  Pane() = PaneRecord{};
+  compareState.pane =
+      WinCreateWindow(frame, kPaneClass, "", 0, 0, 0, 0, 0, frame, HWND_TOP, ID_COMPARE_PANE, nullptr, nullptr);
+  CreatePaneSpace(compareState.pane);
+  AddFramePane(frame, Record());
+  return compareState.pane;
+}
+
+void ShowComparePane(bool shown) {
+  if (compareState.pane == NULLHANDLE || Pane().shown == shown) return;
+  Pane().shown = shown;
+  Pane().facts = PaneFacts{};
+  WinShowWindow(compareState.pane, shown);
+  ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
+  WinInvalidateRect(compareState.pane, nullptr, FALSE);
+  // The client fits its view to the size the layout gave it once the queue
+  // runs (the comparison may start before the frame first shows).
+  PostCurrentSize(shell.hwndClient);
+  WinPostMsg(compareState.pane, kRepaintClient, nullptr, nullptr);
+}
+
+void ComparePaneFollowsView(bool fileChanged) {
+  if (compareState.pane == NULLHANDLE || !Pane().shown) return;
+  const PaneFacts now{viewState.topLine, viewState.viewRect.xLeft, viewState.cursorLine, viewState.cursorColumn,
+                      viewState.fileSize};
+  if (now == Pane().facts && !fileChanged) return;
+  Pane().facts = now;
+  WinInvalidateRect(compareState.pane, nullptr, FALSE);
+}

@@ -1,0 +1,3 @@
+#include "shell/compare_state.h"
+
+CompareState compareState;

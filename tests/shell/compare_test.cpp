@@ -1,0 +1,238 @@
+// Comparing two files in the running program: `--compare A B`, F6 and
+// Shift+F6 through the runs with the wrap note, the whole pair's counts in
+// the status line, the second dump beside the first on a wide screen and
+// below it in a narrow window, the differing bytes in the comparison's
+// colour, and Esc back to the first file alone.
+#include <memory>
+
+#include "engine/dump_layout.h"
+#include "engine/selection.h"
+#include "pm/gpi.h"
+#include "prefs/color_prefs.h"
+#include "program_fixture.h"
+#include "resources/compare_ids.h"
+#include "shell/compare_state.h"
+#include "shell/status_line.h"
+#include "tests/kernel/loop_device.h"
+
+namespace {
+
+constexpr display::FrameExtents kDecorations{1, 1, 20, 5};
+
+std::string WithBytesChanged(std::string bytes, std::initializer_list<size_t> offsets) {
+  for (const size_t at : offsets) bytes[at] = static_cast<char>(bytes[at] ^ 0xFF);
+  return bytes;
+}
+
+bool StatusSays(const std::string& words) { return StatusLineText().find(words) != std::string::npos; }
+
+std::string FrameTitle() {
+  char title[512] = {};
+  WinQueryWindowText(shell.hwndFrame, sizeof title, title);
+  return title;
+}
+
+// Steps that let the queue run until no scan of the comparison runs, then
+// run `then`.
+std::vector<driver::Step> AfterTheScan(driver::Step then) {
+  auto done = std::make_shared<bool>(false);
+  std::vector<driver::Step> steps;
+  for (int i = 0; i < 2000; ++i) {
+    steps.push_back([done, then](driver::Probe& p) {
+      if (*done) return p.Wait(0);
+      if (CompareScanRunning()) return p.Wait(1);
+      *done = true;
+      then(p);
+    });
+  }
+  return steps;
+}
+
+class CompareTest : public ProgramTest {
+ protected:
+  static driver::RunResult RunOn(int width, int height, int dpi, const std::vector<std::string>& args,
+                                 std::vector<driver::Step> steps) {
+    const size_t count = steps.size();
+    driver::RunResult result = driver::RunMain(
+        VexlorMain, args, std::move(steps),
+        {.width = width, .height = height, .dpiX = dpi, .dpiY = dpi, .decorations = kDecorations});
+    EXPECT_EQ(result.stepsRun, count) << result.failure;
+    return result;
+  }
+};
+
+// b is a with byte 0x1000 changed: F6 puts the cursor there and the status
+// line names the run and the pair's counts; F6 again wraps onto it.
+TEST_F(CompareTest, F6GoesToTheOneDifferenceAndWrapsOntoIt) {
+  const std::string bytes = CountingBytes(0x3000);
+  const std::string a = MakeFile("a.bin", bytes);
+  const std::string b = MakeFile("b.bin", WithBytesChanged(bytes, {0x1000}));
+  Run({"--compare", a, b},
+      {[&](driver::Probe& p) {
+         EXPECT_TRUE(Comparing());
+         EXPECT_TRUE(p.Visible(compareState.pane));
+         EXPECT_NE(FrameTitle().find(" <> " + b), std::string::npos) << FrameTitle();
+         p.Key(VK_F6);
+       },
+       [&](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), 0x1000u);
+         EXPECT_TRUE(StatusSays("difference at 0x1000 (#4096), 1 byte")) << StatusLineText();
+         EXPECT_TRUE(StatusSays("1 run, 1 byte differ; both files are 12288 bytes long")) << StatusLineText();
+         EXPECT_FALSE(StatusSays("wrapped"));
+         p.Key(VK_F6);
+       },
+       [&](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), 0x1000u);
+         EXPECT_TRUE(StatusSays("(wrapped around the files)")) << StatusLineText();
+         p.Key(VK_F6, KC_SHIFT);
+       },
+       [&](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), 0x1000u);
+         EXPECT_TRUE(StatusSays("(wrapped around the files)")) << StatusLineText();
+         p.Key(VK_ESC);
+       },
+       [&](driver::Probe& p) {
+         // Esc: the first file alone, the cursor where it was.
+         EXPECT_FALSE(Comparing());
+         EXPECT_FALSE(p.Visible(compareState.pane));
+         EXPECT_EQ(FrameTitle().find(" <> "), std::string::npos) << FrameTitle();
+         EXPECT_EQ(CursorOffset(viewState), 0x1000u);
+         EXPECT_FALSE(StatusSays("differ"));
+         Nudge(p);
+       }});
+}
+
+// Three runs, the last one the bytes the second file has past the first's
+// end: F6 visits them in order and wraps, Shift+F6 goes back.
+TEST_F(CompareTest, TheKeysVisitEveryRunInOrder) {
+  const std::string bytes = CountingBytes(100);
+  const std::string a = MakeFile("a.bin", bytes);
+  const std::string b = MakeFile("b.bin", WithBytesChanged(bytes, {5, 6, 7, 40}) + "tail");
+  struct Move {
+    USHORT modifiers;
+    uint64_t cursor;
+    const char* note;
+  };
+  const std::vector<Move> moves = {
+      {0, 5, "difference at 0x5 (#5), 3 bytes"},
+      {0, 40, "difference at 0x28 (#40), 1 byte"},
+      {0, 99, "difference at 0x64 (#100), 4 bytes (past the end of the first file)"},
+      {0, 5, "difference at 0x5 (#5), 3 bytes (wrapped around the files)"},
+      {KC_SHIFT, 99, "difference at 0x64 (#100), 4 bytes (past the end of the first file) (wrapped around the files)"},
+      {KC_SHIFT, 40, "difference at 0x28 (#40), 1 byte"},
+      {KC_SHIFT, 5, "difference at 0x5 (#5), 3 bytes"},
+  };
+  std::vector<driver::Step> steps = {[](driver::Probe& p) {
+    EXPECT_TRUE(StatusSays("3 runs, 8 bytes differ; the files are 100 and 104 bytes long")) << StatusLineText();
+    p.Key(VK_F6);
+  }};
+  for (size_t i = 0; i < moves.size(); ++i) {
+    steps.push_back([&moves, i](driver::Probe& p) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(CursorOffset(viewState), moves[i].cursor);
+      EXPECT_TRUE(StatusSays(moves[i].note)) << StatusLineText();
+      if (i + 1 < moves.size()) {
+        p.Key(VK_F6, moves[i + 1].modifiers);
+      } else {
+        Nudge(p);
+      }
+    });
+  }
+  Run({"--compare", a, b}, std::move(steps));
+}
+
+TEST_F(CompareTest, EqualFilesSayNoDifference) {
+  const std::string a = MakeFile("a.bin", CountingBytes(50));
+  const std::string b = MakeFile("b.bin", CountingBytes(50));
+  Run({"--compare", a, b}, {[](driver::Probe& p) {
+                              EXPECT_TRUE(StatusSays("the files are equal (50 bytes)")) << StatusLineText();
+                              p.Key(VK_F6);
+                            },
+                            [](driver::Probe& p) {
+                              EXPECT_EQ(CursorOffset(viewState), 0u);
+                              EXPECT_TRUE(StatusSays("(no differences: the files are equal)")) << StatusLineText();
+                              Nudge(p);
+                            }});
+}
+
+// The second dump right of the first on a wide screen and below it in a
+// narrow window; in both a differing byte's hex pair is drawn in the
+// comparison's colour (Pink) and an agreeing one is not.
+TEST_F(CompareTest, TheSecondDumpBesideOrBelowWithTheDifferencesInTheirColour) {
+  const std::string bytes = CountingBytes(256);
+  const std::string a = MakeFile("a.bin", bytes);
+  const std::string b = MakeFile("b.bin", WithBytesChanged(bytes, {0x22}));
+  auto expectMarks = [](driver::Probe& p) {
+    const display::Pixel pink = Rgb(CLR_PINK);
+    const display::Pixel back = Rgb(BackgroundColor());
+    // Byte 2 of line 2 differs; byte 3 agrees.
+    for (const int cell : {kNarrowLayout.HexCell(2), kNarrowLayout.HexCell(2) + 1})
+      EXPECT_GT(CountInk(p, shell.hwndClient, CellRect(cell, 2), pink, back), 0) << cell;
+    EXPECT_EQ(CountInk(p, shell.hwndClient, CellRect(kNarrowLayout.HexCell(3), 2), pink, back), 0);
+    // The pane's lines lie as the client's, below its name strip.
+    const RECTL client = p.Rect(shell.hwndClient);
+    const RECTL pane = p.Rect(compareState.pane);
+    const LONG shift = (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom);
+    RECTL inPane = CellRect(kNarrowLayout.HexCell(2), 2);
+    inPane.yBottom += shift;
+    inPane.yTop += shift;
+    EXPECT_GT(CountInk(p, compareState.pane, inPane, pink, back), 0);
+  };
+  for (const int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    RunOn(dpi == 96 ? 1600 : 3200, dpi == 96 ? 1000 : 2000, dpi, {"--compare", a, b},
+          {[&](driver::Probe& p) {
+             p.ResizeHost(shell.hwndFrame, 170 * viewState.charWidth, 40 * viewState.lineHeight);
+           },
+           [&](driver::Probe& p) {
+             const RECTL client = p.Rect(shell.hwndClient);
+             const RECTL pane = p.Rect(compareState.pane);
+             EXPECT_GE(pane.xLeft, client.xRight);
+             EXPECT_GE(pane.xRight - pane.xLeft, 76 * viewState.charWidth);
+             EXPECT_GE(viewState.clientWidth, 76 * viewState.charWidth);
+             EXPECT_EQ(pane.yTop, client.yTop);
+             expectMarks(p);
+             p.ResizeHost(shell.hwndFrame, 90 * viewState.charWidth, 50 * viewState.lineHeight);
+           },
+           [&](driver::Probe& p) {
+             const RECTL client = p.Rect(shell.hwndClient);
+             const RECTL pane = p.Rect(compareState.pane);
+             EXPECT_LE(pane.yTop, client.yBottom);
+             EXPECT_GE(pane.yTop - pane.yBottom, 4 * viewState.lineHeight);
+             expectMarks(p);
+             Nudge(p);
+           }});
+  }
+}
+
+// A disk (a loop device over an image) against a copy of its image with
+// one byte changed: F6 finds the byte, the counts name one run of one byte.
+constexpr uint64_t kDiskSize = uint64_t{8} << 20;
+constexpr uint64_t kDiskChanged = 0x5000A3;
+
+TEST_F(CompareTest, ADiskAgainstACopyOfItsImageWithOneByteChanged) {
+  const std::string image = MakeFile("disk.img", CountingBytes(4096));
+  std::error_code error;
+  std::filesystem::resize_file(image, kDiskSize, error);
+  ASSERT_FALSE(error) << error.message();
+  ASSERT_TRUE(vexlor::testing::WriteAt(image, kDiskSize - 2, "\x55\xAA"));
+  const std::string copy = Path("copy.img");
+  std::filesystem::copy_file(image, copy);
+  ASSERT_TRUE(vexlor::testing::WriteAt(copy, kDiskChanged, "!"));
+  std::string why;
+  const std::unique_ptr<vexlor::testing::LoopDevice> loop = vexlor::testing::LoopDevice::Attach(image, why);
+  if (!loop) GTEST_SKIP() << why;
+  std::vector<driver::Step> steps = AfterTheScan([](driver::Probe& p) {
+    EXPECT_TRUE(StatusSays("1 run, 1 byte differ; both files are 8388608 bytes long")) << StatusLineText();
+    p.Key(VK_F6);
+  });
+  for (driver::Step& step : AfterTheScan([](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), kDiskChanged);
+         EXPECT_TRUE(StatusSays("difference at 0x5000A3 (#5243043), 1 byte")) << StatusLineText();
+         Nudge(p);
+       }))
+    steps.push_back(std::move(step));
+  driver::RunMain(VexlorMain, {"--compare", loop->path(), copy}, std::move(steps));
+}
+
+}  // namespace
