@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/bench_files.h"
+#include "bench/bench_process.h"
 #include "engine/block_search.h"
 #include "engine/selection.h"
 #include "engine/view_state.h"
@@ -69,34 +70,9 @@ std::string WorstCaseHex() {
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 using bench_files::Median;
+using bench_files::TimeProcess;
 using bench_files::WarmCache;
 using bench_files::WriteRandomFile;
-
-// A program run from spawn to exit, its output thrown away; its exit code
-// must be `wanted`.  Negative when it cannot run or ends otherwise.
-double TimeProcess(std::vector<std::string> args, int wanted) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env = {"LC_ALL=C"};
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::string(*e).rfind("LC_ALL=", 0) != 0) env.push_back(*e);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != wanted) return -1;
-  return Seconds(Clock::now() - start);
-}
 
 // One search as the user makes it: the pattern as typed, the dialog's
 // choices, the file, and where the match is (none: the "Not found" box).

@@ -8,9 +8,27 @@ BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t curs
       backward_(backward),
       blockBytes_(std::max<size_t>(blockBytes, 1)),
       stepStarts_(std::max<size_t>(stepStarts, 1)) {
+  Plan(fileSize, cursor);
+}
+
+BlockSearch BlockSearch::EveryMatch(SearchPattern pattern, uint64_t fileSize, size_t keep, size_t blockBytes,
+                                    size_t stepStarts) {
+  // Forward from before the first byte, and no wrap.
+  BlockSearch search(std::move(pattern), 0, 0, false, blockBytes, stepStarts);
+  search.listing_ = true;
+  search.keep_ = keep;
+  search.state_ = State::kRunning;
+  search.total_ = 0;
+  search.Plan(fileSize, UINT64_MAX);
+  return search;
+}
+
+// The parts to look through and the buffer for their blocks.
+void BlockSearch::Plan(uint64_t fileSize, uint64_t cursor) {
   const uint64_t n = scanner_.size();
+  const State none = listing_ ? State::kListed : State::kNotFound;
   if (n == 0 || fileSize < n) {
-    Finish(State::kNotFound);
+    Finish(none);
     return;
   }
   const uint64_t lastStart = fileSize - n;
@@ -21,7 +39,10 @@ BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t curs
     r.last = std::min(last, lastStart);
     return r;
   };
-  if (!backward_) {
+  if (listing_) {
+    parts_[0] = range(0, lastStart);
+    parts_[1] = Range{};
+  } else if (!backward_) {
     parts_[0] = cursor == UINT64_MAX ? Range{} : range(cursor + 1, lastStart);
     parts_[1] = range(0, cursor);
   } else {
@@ -32,7 +53,7 @@ BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t curs
     if (!r.empty) total_ += r.last - r.first + 1;
   part_ = -1;
   if (!NextPart()) {
-    Finish(State::kNotFound);
+    Finish(none);
     return;
   }
   buffer_.resize(blockBytes_ + n - 1);
@@ -80,10 +101,12 @@ BlockSearch::State BlockSearch::Step(const BlockReader& read) {
   const size_t count = std::min(stepStarts_, backward_ ? at + 1 : blockStarts_ - at);
   const size_t low = backward_ ? at + 1 - count : at;
   const size_t high = low + count - 1;
-  const size_t hit = backward_ ? scanner_.Last(buffer_.data(), blockGot_, low, high, &compared_)
-                               : scanner_.First(buffer_.data(), blockGot_, low, high, &compared_);
   done_ += count;
-  if (hit != kNoMatch) {
+  if (listing_) {
+    ListStep(low, high);
+  } else if (const size_t hit = backward_ ? scanner_.Last(buffer_.data(), blockGot_, low, high, &compared_)
+                                          : scanner_.First(buffer_.data(), blockGot_, low, high, &compared_);
+             hit != kNoMatch) {
     match_ = blockFirst_ + hit;
     Finish(State::kFound);
     return state_;
@@ -98,6 +121,18 @@ BlockSearch::State BlockSearch::Step(const BlockReader& read) {
     haveBlock_ = false;
     return state_;
   }
-  if (!NextPart()) Finish(State::kNotFound);
+  if (!NextPart()) Finish(listing_ ? State::kListed : State::kNotFound);
   return state_;
+}
+
+void BlockSearch::ListStep(size_t low, size_t high) {
+  const uint64_t first = blockFirst_;
+  scanner_.Each(
+      buffer_.data(), blockGot_, low, high,
+      [this, first](size_t start) {
+        if (kept_.size() < keep_) kept_.push_back(first + start);
+        ++counted_;
+        return true;
+      },
+      &compared_);
 }

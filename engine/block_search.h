@@ -11,6 +11,10 @@
 // to the start of the file and looks up to the cursor itself; backward, at
 // the starts before the cursor, then from the end of the file down to the
 // cursor.
+//
+// A search for every match (Find All) looks at the whole file from its
+// start to its end once and keeps the offsets of the first `keep` matches
+// in increasing order, counting the others; it ends kListed.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +35,13 @@ inline constexpr size_t kSearchStepStarts = size_t{1} << 20;
 
 class BlockSearch {
  public:
-  enum class State { kRunning, kFound, kNotFound, kReadError };
+  enum class State { kRunning, kFound, kNotFound, kReadError, kListed };
 
   BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t cursor, bool backward,
               size_t blockBytes = kSearchBlockBytes, size_t stepStarts = kSearchStepStarts);
+  // A search for every match.
+  static BlockSearch EveryMatch(SearchPattern pattern, uint64_t fileSize, size_t keep,
+                                size_t blockBytes = kSearchBlockBytes, size_t stepStarts = kSearchStepStarts);
 
   // Looks at the next starts: reads the next block when the last one has
   // been looked through.
@@ -50,6 +57,10 @@ class BlockSearch {
   size_t PatternSize() const { return scanner_.size(); }
   // The bytes compared so far (PatternScanner's measure of its work).
   uint64_t Compared() const { return compared_; }
+  // A search for every match: the offsets kept so far, and the matches
+  // counted so far (those kept and those past them).
+  const std::vector<uint64_t>& Kept() const { return kept_; }
+  uint64_t Counted() const { return counted_; }
 
  private:
   struct Range {
@@ -58,8 +69,10 @@ class BlockSearch {
     bool empty = true;
   };
   void Finish(State s) { state_ = s; buffer_ = {}; }
+  void Plan(uint64_t fileSize, uint64_t cursor);
   bool NextPart();
   bool ReadBlock(const BlockReader& read);
+  void ListStep(size_t low, size_t high);  // every match among the step's starts
 
   PatternScanner scanner_;
   bool backward_;
@@ -82,4 +95,9 @@ class BlockSearch {
   size_t blockGot_ = 0;
   bool blockEndsPart_ = false;
   std::vector<uint8_t> buffer_;
+  // Every match: how many offsets to keep (0: one match is looked for).
+  size_t keep_ = 0;
+  bool listing_ = false;
+  std::vector<uint64_t> kept_;
+  uint64_t counted_ = 0;
 };

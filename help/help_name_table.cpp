@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "resources/edit_ids.h"
 #include "resources/charset_ids.h"
 #include "resources/compare_ids.h"
+#include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -27,7 +28,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[26] = {
+const HelpName MoreHelpNameTable[28] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -53,6 +54,8 @@ const HelpName MoreHelpNameTable[26] = {
     {IDM_BYTECLASSES, "IDM_BYTECLASSES"},
     {IDM_BYTECLASSCOLORS, "IDM_BYTECLASSCOLORS"},
     {IDD_BYTECLASSES, "IDD_BYTECLASSES"},
+    {IDM_FINDALL, "IDM_FINDALL"},
+    {ID_FINDALL_WINDOW, "ID_FINDALL_WINDOW"},
     {0, ""},
 };
 

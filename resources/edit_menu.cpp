@@ -3,6 +3,7 @@
 #include "pm/win.h"
 #include "resources/edit_ids.h"
 #include "resources/edit_resources.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/menu_writer.h"
 
@@ -10,13 +11,14 @@ namespace {
 
 constexpr std::vector<BYTE> BuildEditMenu() {
   MenuWriter m;
-  const size_t edit = m.Begin(8);
+  const size_t edit = m.Begin(9);
   m.Item(MIS_TEXT, 0, IDM_COPYHEX, "~Copy as Hex\tCtrl+Ins");
   m.Item(MIS_TEXT, 0, IDM_COPYTEXT, "Copy as ~Text");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_FIND, "~Find...\tCtrl+F");
   m.Item(MIS_TEXT, 0, IDM_FINDNEXT, "Find ~Next\tCtrl+G");
   m.Item(MIS_TEXT, 0, IDM_FINDPREV, "Find ~Previous\tShift+Ctrl+G");
+  m.Item(MIS_TEXT, 0, IDM_FINDALL, "Find ~All");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_GOTO, "~Go to Offset...\tCtrl+J");
   m.End(edit);

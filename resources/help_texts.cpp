@@ -8,9 +8,10 @@
 
 #include <string_view>
 
-#include "resources/edit_ids.h"
 #include "resources/charset_ids.h"
 #include "resources/compare_ids.h"
+#include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "resources/view_ids.h"
 
@@ -199,7 +200,9 @@ constexpr std::string_view kMoreIndex =
     "IDM_NEXTDIFF      \"  Next Difference\"\r\n"
     "IDM_PREVDIFF      \"  Previous Difference\"\r\n"
     "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
-    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"sv;
+    "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
+    "IDM_FINDALL       \"  Find All\"\r\n"
+    "ID_FINDALL_WINDOW \"Find All results\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -295,6 +298,30 @@ constexpr std::string_view kText1820 =
     "to the start, then from the end. No match shows \"Not found\" and \n"
     "nothing moves. The dialog keeps the pattern and the choices for the \n"
     "next time.\r\n"sv;
+
+constexpr std::string_view kText2160 =
+    "Find All\r\n\r\n"
+    "Lists every match of the last pattern of the Find dialog in the Find \n"
+    "All window, from the start of the file to its end; without a pattern \n"
+    "it opens the Find dialog, whose Find All button does the same with \n"
+    "the pattern typed there.\r\n\r\n"
+    "The window fills while the search runs and its title counts the \n"
+    "matches; the count also shows in the status line. The list holds the \n"
+    "first 100,000 matches; when there are more, its last row says how \n"
+    "many. Press Esc to cancel a long search: what was found stays \n"
+    "listed.\r\n"sv;
+
+constexpr std::string_view kText2170 =
+    "Find All Results\r\n\r\n"
+    "One row for each match: its offset in hex and in decimal, and the 16 \n"
+    "bytes around it as the dump's character column shows them.\r\n\r\n"
+    "     Up, Down       - the row above, below\r\n\r\n"
+    "     Page Up, Down  - a page up, down\r\n\r\n"
+    "     Home, End      - the first, the last row\r\n\r\n"
+    "     Enter          - put the cursor on the match\r\n\r\n"
+    "     Esc            - cancel the search; else close the window\r\n\r\n"
+    "A double click on a row also puts the cursor on its match, selected; \n"
+    "the window keeps the focus for the next one.\r\n"sv;
 
 // The keys of this viewer as they are on Linux; an addition, drawn as a
 // table (help/key_table.h): one row a line, its columns lined up in the
@@ -498,6 +525,8 @@ const HelpText kTexts[] = {
     {IDM_BYTECLASSES, kText2101},
     {IDM_BYTECLASSCOLORS, kText2102},
     {IDD_BYTECLASSES, kText2120},
+    {IDM_FINDALL, kText2160},
+    {ID_FINDALL_WINDOW, kText2170},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

@@ -3,6 +3,7 @@
 #include "engine/file_window.h"
 #include "pm/win.h"
 #include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "shell/added_menus.h"
 #include "shell/copy_bytes.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr USHORT kEditItems[] = {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_GOTO};
+constexpr USHORT kEditItems[] = {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_GOTO};
 
 void GoToOffset(HWND hwnd) {
   if (WinDlgBox(HWND_DESKTOP, hwnd, GOTO_DLG, 0, IDD_GOTO, nullptr) != TRUE) return;
@@ -35,6 +36,18 @@ void Find(HWND hwnd, bool askFirst, bool backward) {
   StartSearch(hwnd, parsed.pattern, ShownPattern(editState.find), backward);
 }
 
+// Find All lists every match of the last pattern, or, before there is
+// one, opens the dialog.
+void FindAll(HWND hwnd) {
+  if (!editState.haveFind) {
+    WinDlgBox(HWND_DESKTOP, hwnd, FIND_DLG, 0, IDD_FIND, nullptr);
+    return;
+  }
+  const ParsedPattern parsed = PatternOf(editState.find);
+  if (!parsed.error.empty()) return;
+  StartFindAll(hwnd, parsed.pattern, ShownPattern(editState.find));
+}
+
 }  // namespace
 
 void AddEditFeatures(HAB hab, HWND frame) {
@@ -42,7 +55,9 @@ void AddEditFeatures(HAB hab, HWND frame) {
   AddAcceleratorEntries(hab, frame, ID_EDIT_ACCELS);
 }
 
-bool IsEditCommand(USHORT command) { return command >= IDM_COPYHEX && command <= IDM_GOTO; }
+bool IsEditCommand(USHORT command) {
+  return (command >= IDM_COPYHEX && command <= IDM_GOTO) || command == IDM_FINDALL;
+}
 
 void RunEditCommand(HWND hwnd, USHORT command) {
   CancelSearch(hwnd);
@@ -53,6 +68,7 @@ void RunEditCommand(HWND hwnd, USHORT command) {
     case IDM_FIND: Find(hwnd, true, false); break;
     case IDM_FINDNEXT: Find(hwnd, false, false); break;
     case IDM_FINDPREV: Find(hwnd, false, true); break;
+    case IDM_FINDALL: FindAll(hwnd); break;
     case IDM_GOTO: GoToOffset(hwnd); break;
     default: break;
   }

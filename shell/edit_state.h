@@ -27,6 +27,7 @@ struct RunningSearch {
   // The Find dialog that started it and stays open until it ends; none
   // for Find Next and Find Previous.
   HWND dialog = NULLHANDLE;
+  bool listing = false;  // Find All: every match, into its results window
 };
 
 // What the status line last showed of the view.

@@ -60,18 +60,37 @@ FindChoices ChoicesOf(HWND hwnd) {
   return c;
 }
 
-// Starts the search; the dialog stays open until it ends (search_runner.h).
-void Accept(HWND hwnd) {
-  if (SearchRunning()) return;
+// The choices as the new last ones, when their pattern is good; else the
+// dialog says what is wrong and stays.
+bool TakeChoices(HWND hwnd, ParsedPattern& parsed) {
   const FindChoices choices = ChoicesOf(hwnd);
-  const ParsedPattern parsed = PatternOf(choices);
+  parsed = PatternOf(choices);
   if (!parsed.error.empty()) {
     RefuseEntry(hwnd, parsed.error.c_str(), "Find", ID_FIND_PATTERN);
-    return;
+    return false;
   }
   editState.find = choices;
   editState.haveFind = true;
-  StartSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE), parsed.pattern, ShownPattern(choices), choices.backward, hwnd);
+  return true;
+}
+
+// Starts the search; the dialog stays open until it ends (search_runner.h).
+void Accept(HWND hwnd) {
+  if (SearchRunning()) return;
+  ParsedPattern parsed;
+  if (!TakeChoices(hwnd, parsed)) return;
+  StartSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE), parsed.pattern, ShownPattern(editState.find),
+              editState.find.backward, hwnd);
+}
+
+// Find All ends the dialog and lists the matches in a window of its own,
+// as Edit > Find All does with the last pattern.
+void AcceptAll(HWND hwnd) {
+  if (SearchRunning()) return;
+  ParsedPattern parsed;
+  if (!TakeChoices(hwnd, parsed)) return;
+  WinDismissDlg(hwnd, TRUE);
+  WinPostMsg(WinQueryWindow(hwnd, QW_OWNER, FALSE), WM_COMMAND, MPFROMSHORT(IDM_FINDALL), nullptr);
 }
 
 bool IsPatternKindClick(MPARAM mp1) {
@@ -103,6 +122,10 @@ std::string ShownPattern(const FindChoices& choices) {
 
 MRESULT FIND_DLG(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CONTROL && IsPatternKindClick(mp1)) EnableChoices(hwnd);
+  if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == ID_FIND_ALL) {
+    AcceptAll(hwnd);
+    return nullptr;
+  }
   // Cancel stops the search the dialog is waiting for.
   if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == DID_CANCEL && editState.running.dialog == hwnd)
     CancelSearch(WinQueryWindow(hwnd, QW_OWNER, FALSE));

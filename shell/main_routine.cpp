@@ -26,6 +26,7 @@
 #include "prefs/byte_class_prefs.h"
 #include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
+#include "shell/find_all_window.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
 #include "shell/view_commands.h"
@@ -58,6 +59,7 @@ void ResetRunState() {
   cursorBytes = CursorBytes{};
   charsetChoice = CharsetChoice{};
   compareState = CompareState{};
+  findAll = FindAllResults{};
 }
 
 int NoDisplay(const char* what) {
@@ -130,6 +132,7 @@ int VexlorMain(int argc, char** argv) {
   RegisterStatusLineClass(shell.hab);
   RegisterInspectorClass(shell.hab);
   RegisterComparePaneClass(shell.hab);
+  RegisterFindAllClass(shell.hab);
 
   ULONG flags = kFrameFlags;
   shell.hwndFrame = WinCreateStdWindow(HWND_DESKTOP, kFrameStyle, &flags, kClientClass, kTaskTitle, 0, 0,

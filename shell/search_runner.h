@@ -10,6 +10,10 @@
 // runs: a match ends the dialog with TRUE, "Not found" and a read error
 // show their box over it and give it back with its pattern selected, for
 // the user to edit.
+//
+// Find All runs the same way through the whole file once, filling the
+// results window (find_all_window.h) after each slice; its end, or Esc,
+// leaves what was found listed and the count in the status line's note.
 #pragma once
 
 #include <string>
@@ -19,6 +23,7 @@
 
 void StartSearch(HWND hwnd, const SearchPattern& pattern, const std::string& shown, bool backward,
                  HWND dialog = NULLHANDLE);
+void StartFindAll(HWND hwnd, const SearchPattern& pattern, const std::string& shown);
 // WM_TIMER of ID_SEARCH_TIMER.
 void ContinueSearch(HWND hwnd);
 void CancelSearch(HWND hwnd);

@@ -10,6 +10,7 @@
 #include "help/help_window_state.h"
 #include "resources/compare_ids.h"
 #include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/view_ids.h"
 #include "resources/iddef.h"
 #include "shell/edit_state.h"
@@ -63,6 +64,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {IDM_FIND, "~Find...\tCtrl+F"},
         {IDM_FINDNEXT, "Find ~Next\tCtrl+G"},
         {IDM_FINDPREV, "Find ~Previous\tShift+Ctrl+G"},
+        {IDM_FINDALL, "Find ~All"},
         {IDM_GOTO, "~Go to Offset...\tCtrl+J"},
         // The specified items keep their texts.
         {IDM_OPEN, "~Open...\tCtrl+O"},
@@ -103,7 +105,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
 TEST_F(ProgramTest, FOneOnEachEditItemShowsItsOwnHelp) {
   const std::string file = MakeFile("data.bin", CountingBytes(64));
   std::vector<driver::Step> steps;
-  for (USHORT id : {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_GOTO}) {
+  for (USHORT id : {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_GOTO}) {
     steps.push_back([](driver::Probe& p) { p.Char('e', KC_ALT); });
     steps.push_back([id](driver::Probe& p) {
       WinSendMsg(ActionBar(), MM_SELECTITEM, MPFROM2SHORT(id, TRUE), nullptr);

@@ -8,6 +8,7 @@
 #include "resources/help_texts.h"
 #include "resources/compare_ids.h"
 #include "resources/edit_ids.h"
+#include "resources/find_ids.h"
 #include "resources/view_ids.h"
 #include "resources/iddef.h"
 
@@ -23,9 +24,11 @@ TEST(HelpColumns, OnlyTheKeyboardTextsAreReadInColumns) {
     if (t.id == ID_HELP_INDEX || t.id == ID_HELP_MOREINDEX) continue;  // shown in the list, never painted
     SCOPED_TRACE(t.id);
     // The keyboard text, the keys on Linux and the keys of the Edit and
-    // View pull-downs, of the value inspector and of the comparison.
+    // View pull-downs, of the value inspector, of the comparison and of Find
+    // All's results.
     EXPECT_EQ(Aligns(std::string(t.bytes)), t.id == ID_HELP_KEYS || t.id == ID_HELP_LINUX_KEYS || t.id == IDM_EDIT ||
-                                                t.id == IDM_VIEW || t.id == ID_HELP_INSPECTOR || t.id == ID_HELP_COMPARE);
+                                                t.id == IDM_VIEW || t.id == ID_HELP_INSPECTOR || t.id == ID_HELP_COMPARE ||
+                                                t.id == ID_FINDALL_WINDOW);
   }
 }
 

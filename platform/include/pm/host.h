@@ -129,3 +129,34 @@ BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG 
 // ran when the program started): only then are the texts of
 // WinSetAccessibleText read, so the program need not make them otherwise.
 BOOL WinQueryAccessible(HAB hab);
+
+// ---- The shown file's identity ------------------------------------------
+// What the host says the open file is: its real path (symlinks resolved, as
+// the descriptor names it), its device and inode, its size and the time of
+// its last change of status (st_ctime), which a rewrite moves.
+struct FILEIDENTITY {
+  ULONGLONG device;
+  ULONGLONG inode;
+  ULONGLONG size;
+  LONGLONG changeSeconds;
+  LONG changeNanoseconds;
+  CHAR realPath[4096];
+};
+// ERROR_INVALID_HANDLE, or NO_ERROR; a path the host cannot give is empty.
+USHORT DosQueryFileIdentity(HFILE hf, FILEIDENTITY* pIdentity);
+
+// ---- The program's own data files --------------------------------------
+// A file of the program's own under $XDG_DATA_HOME/vexlor/ (default
+// ~/.local/share/vexlor/), never in the profile.  DosEditDataFile holds the
+// file's advisory lock ("NAME.lock") while it reads the file whole (empty
+// when missing), calls `edit` with its text and, when edit returns TRUE,
+// replaces it atomically with the text edit put in *pReplaced (temporary
+// file, fsync, rename), as the profile is written: two programs editing at
+// once each edit what the other wrote, and a crash never leaves a torn
+// file.  A file larger than 16 MiB or not a regular file is read as empty.
+// DosSetAsideDataFile renames it to NAME.damaged (replacing an older one).
+typedef BOOL (*PFNDATAEDIT)(PVOID pUser, const CHAR* pText, ULONG cbText, PVOID pReplaced);
+// Sets the text an edit gives back (pReplaced as edit received it).
+VOID DosSetDataFileText(PVOID pReplaced, const CHAR* pText, ULONG cbText);
+USHORT DosEditDataFile(PCSZ pszName, PFNDATAEDIT edit, PVOID pUser);
+USHORT DosSetAsideDataFile(PCSZ pszName);

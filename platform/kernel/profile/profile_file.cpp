@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -106,6 +108,17 @@ bool CreateProfileDirectories(const std::filesystem::path& directory) {
   HostFd made(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (made.valid()) GiveToDirectoryOwner(made.get(), directory.parent_path());
   return true;
+}
+
+std::filesystem::path XdgDirectory(const char* variable, const char* underHome) {
+  const char* xdg = std::getenv(variable);
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* pw = getpwuid(getuid());
+    home = pw != nullptr ? pw->pw_dir : "/";
+  }
+  return std::filesystem::path(home) / underHome;
 }
 
 ProfileLock::ProfileLock(const std::filesystem::path& file) {

@@ -65,6 +65,10 @@ void GiveToDirectoryOwner(int fd, const std::filesystem::path& directory);
 // GiveToDirectoryOwner says.  False, with errno, when one cannot be made.
 bool CreateProfileDirectories(const std::filesystem::path& directory);
 
+// An XDG base directory: $variable when it is an absolute path, else
+// underHome in the user's home ($HOME, else the password entry's).
+std::filesystem::path XdgDirectory(const char* variable, const char* underHome);
+
 // Removes the temporary files (".<name>.vexlor-XXXXXX") that a writer
 // killed part-way left beside `target`; nothing else is ever removed.  Only
 // to be called under the lock: a writer creates its temporary file only

@@ -19,16 +19,7 @@ namespace vexlor::kernel {
 
 namespace {
 
-std::filesystem::path ConfigHome() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const passwd* pw = getpwuid(getuid());
-    home = pw != nullptr ? pw->pw_dir : "/";
-  }
-  return std::filesystem::path(home) / ".config";
-}
+std::filesystem::path ConfigHome() { return XdgDirectory("XDG_CONFIG_HOME", ".config"); }
 
 // The cache of parsed profiles, one snapshot per file name: the platform's
 // own table, shared by every ProfileStore of the process.
