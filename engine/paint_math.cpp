@@ -53,6 +53,11 @@ RECTL RowsOfLines(const ViewState& v, const LineSpan& lines) {
   return r;
 }
 
+RECTL AddressOfLine(const ViewState& v, int64_t line) {
+  const LONG top = static_cast<LONG>(-line * v.lineHeight - v.viewRect.yBottom);
+  return {WindowX(v, 0), top - v.lineHeight, WindowX(v, v.layout.addressCells - 1), top};
+}
+
 LineHighlight HighlightOfLine(const ViewState& v, const ByteRange& selected, int64_t line) {
   LineHighlight out;
   const uint64_t lineStart = static_cast<uint64_t>(line) * kLineBytes;

@@ -42,3 +42,5 @@ struct LineHighlight {
   bool any = false;
 };
 LineHighlight HighlightOfLine(const ViewState& v, const ByteRange& selected, int64_t line);
+// The window rectangle of line `line`'s address (its "-" left out).
+RECTL AddressOfLine(const ViewState& v, int64_t line);

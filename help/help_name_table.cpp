@@ -28,7 +28,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[28] = {
+const HelpName MoreHelpNameTable[31] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -56,6 +56,9 @@ const HelpName MoreHelpNameTable[28] = {
     {IDD_BYTECLASSES, "IDD_BYTECLASSES"},
     {IDM_FINDALL, "IDM_FINDALL"},
     {ID_FINDALL_WINDOW, "ID_FINDALL_WINDOW"},
+    {IDM_BOOKMARK, "IDM_BOOKMARK"},
+    {IDM_NEXTBOOKMARK, "IDM_NEXTBOOKMARK"},
+    {IDM_PREVBOOKMARK, "IDM_PREVBOOKMARK"},
     {0, ""},
 };
 

@@ -9,5 +9,7 @@
 
 std::span<const BYTE> EditMenuTemplate();
 std::span<const BYTE> EditAcceleratorTable();
+// RT_ACCELTABLE 2160, the bookmarks' keys.
+std::span<const BYTE> BookmarkAcceleratorTable();
 std::span<const BYTE> GoToTemplate();
 std::span<const BYTE> FindTemplate();

@@ -202,7 +202,10 @@ constexpr std::string_view kMoreIndex =
     "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
     "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
     "IDM_FINDALL       \"  Find All\"\r\n"
-    "ID_FINDALL_WINDOW \"Find All results\"\r\n"sv;
+    "ID_FINDALL_WINDOW \"Find All results\"\r\n"
+    "IDM_BOOKMARK      \"  Bookmark\"\r\n"
+    "IDM_NEXTBOOKMARK  \"  Next Bookmark\"\r\n"
+    "IDM_PREVBOOKMARK  \"  Previous Bookmark\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -322,6 +325,28 @@ constexpr std::string_view kText2170 =
     "     Esc            - cancel the search; else close the window\r\n\r\n"
     "A double click on a row also puts the cursor on its match, selected; \n"
     "the window keeps the focus for the next one.\r\n"sv;
+
+constexpr std::string_view kText2161 =
+    "Bookmark\r\n\r\n"
+    "Sets a bookmark on the byte at the cursor, or takes away the one \n"
+    "that is there. A bookmarked byte is tinted, and so is the address \n"
+    "of its line.\r\n\r\n"
+    "Bookmarks are kept for each file between runs, in a file of their \n"
+    "own in the data directory (~/.local/share/vexlor/bookmarks). When \n"
+    "the file has changed since its bookmarks were set, the status line \n"
+    "says so when it is opened.\r\n"sv;
+
+constexpr std::string_view kText2162 =
+    "Next Bookmark\r\n\r\n"
+    "Puts the cursor on the next bookmark after it, wrapping around to \n"
+    "the first at the end of the file; the status line says when it \n"
+    "wrapped.\r\n"sv;
+
+constexpr std::string_view kText2163 =
+    "Previous Bookmark\r\n\r\n"
+    "Puts the cursor on the bookmark before it, wrapping around to the \n"
+    "last at the start of the file; the status line says when it \n"
+    "wrapped.\r\n"sv;
 
 // The keys of this viewer as they are on Linux; an addition, drawn as a
 // table (help/key_table.h): one row a line, its columns lined up in the
@@ -527,6 +552,9 @@ const HelpText kTexts[] = {
     {IDD_BYTECLASSES, kText2120},
     {IDM_FINDALL, kText2160},
     {ID_FINDALL_WINDOW, kText2170},
+    {IDM_BOOKMARK, kText2161},
+    {IDM_NEXTBOOKMARK, kText2162},
+    {IDM_PREVBOOKMARK, kText2163},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

@@ -10,6 +10,7 @@
 #include "resources/dlginclude.h"
 #include "resources/edit_ids.h"
 #include "resources/edit_resources.h"
+#include "resources/find_ids.h"
 #include "resources/help_texts.h"
 #include "resources/iddef.h"
 #include "resources/pictures.h"
@@ -39,6 +40,7 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_DIALOG, IDD_OPEN, OpenFileTemplate()),
       Entry(RT_MENU, IDM_EDIT, EditMenuTemplate()),
       Entry(RT_ACCELTABLE, ID_EDIT_ACCELS, EditAcceleratorTable()),
+      Entry(RT_ACCELTABLE, ID_FIND_ACCELS, BookmarkAcceleratorTable()),
       Entry(RT_DIALOG, IDD_GOTO, GoToTemplate()),
       Entry(RT_DIALOG, IDD_FIND, FindTemplate()),
       Entry(RT_MENU, IDM_VIEW, ViewMenuTemplate()),

@@ -8,7 +8,7 @@
 // (engine/bookmarks.h, the data file "bookmarks") when it is opened and
 // written there at each change; a file that changed since they were set
 // says so in the status line's note, and a damaged store is set aside
-// ("bookmarks.damaged") with what was sound in it kept.
+// ("bookmarks.damaged") with what was sound in it written in its place.
 #pragma once
 
 #include <vector>

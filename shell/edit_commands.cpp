@@ -6,6 +6,7 @@
 #include "resources/find_ids.h"
 #include "resources/iddef.h"
 #include "shell/added_menus.h"
+#include "shell/bookmark_commands.h"
 #include "shell/copy_bytes.h"
 #include "shell/edit_state.h"
 #include "shell/find_dlg.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr USHORT kEditItems[] = {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_GOTO};
+constexpr USHORT kEditItems[] = {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL,
+                                 IDM_BOOKMARK, IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_GOTO};
 
 void GoToOffset(HWND hwnd) {
   if (WinDlgBox(HWND_DESKTOP, hwnd, GOTO_DLG, 0, IDD_GOTO, nullptr) != TRUE) return;
@@ -53,15 +55,20 @@ void FindAll(HWND hwnd) {
 void AddEditFeatures(HAB hab, HWND frame) {
   InsertPulldown(frame, IDM_EDIT, IDM_FILE, "~Edit");
   AddAcceleratorEntries(hab, frame, ID_EDIT_ACCELS);
+  AddAcceleratorEntries(hab, frame, ID_FIND_ACCELS);
 }
 
 bool IsEditCommand(USHORT command) {
-  return (command >= IDM_COPYHEX && command <= IDM_GOTO) || command == IDM_FINDALL;
+  return (command >= IDM_COPYHEX && command <= IDM_GOTO) || command == IDM_FINDALL || IsBookmarkCommand(command);
 }
 
 void RunEditCommand(HWND hwnd, USHORT command) {
   CancelSearch(hwnd);
   if (!IsFileOpen()) return;
+  if (IsBookmarkCommand(command)) {
+    RunBookmarkCommand(hwnd, command);
+    return;
+  }
   switch (command) {
     case IDM_COPYHEX: CopySelection(hwnd, true); break;
     case IDM_COPYTEXT: CopySelection(hwnd, false); break;

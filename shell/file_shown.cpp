@@ -2,6 +2,7 @@
 
 #include "engine/view_state.h"
 #include "pm/win.h"
+#include "shell/bookmark_commands.h"
 #include "shell/frame_geometry.h"
 #include "support/shell_handles.h"
 
@@ -18,6 +19,7 @@ void PostCurrentSize(HWND client) {
 
 void ShowOpenedFile(HWND client) {
   ResetCursor();
+  LoadBookmarks();
   WidenFrameForFile(WinQueryWindow(client, QW_PARENT, FALSE), shell.hpsClient);
   PostCurrentSize(client);
   WinInvalidateRect(client, nullptr, FALSE);

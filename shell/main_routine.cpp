@@ -26,6 +26,7 @@
 #include "prefs/byte_class_prefs.h"
 #include "shell/charset_commands.h"
 #include "shell/cursor_bytes.h"
+#include "shell/bookmark_commands.h"
 #include "shell/find_all_window.h"
 #include "shell/inspector_pane.h"
 #include "shell/inspector_state.h"
@@ -60,6 +61,7 @@ void ResetRunState() {
   charsetChoice = CharsetChoice{};
   compareState = CompareState{};
   findAll = FindAllResults{};
+  bookmarkState = BookmarkState{};
 }
 
 int NoDisplay(const char* what) {

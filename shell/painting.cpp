@@ -18,6 +18,7 @@
 #include "shell/charset_commands.h"
 #include "shell/charset_paint.h"
 #include "shell/edit_state.h"
+#include "shell/bookmark_commands.h"
 #include "shell/selection_paint.h"
 #include "shell/viewport.h"
 #include "support/shell_handles.h"
@@ -74,10 +75,11 @@ void PaintClient(HWND hwnd) {
   RECTL r{};
   const HPS hps = WinBeginPaint(hwnd, shell.hpsClient, &r);
   if (IsFileOpen()) {
-    if (editState.selection.active) {
-      // The highlight lies under the text: the region is filled and
-      // highlighted first, the lines are drawn over it.
+    if (editState.selection.active || BookmarksInView()) {
+      // The highlight and the bookmarks' tints lie under the text: the
+      // region is filled and tinted first, the lines are drawn over it.
       WinFillRect(hps, &r, BackgroundColor());
+      PaintBookmarks(hps, r);
       PaintSelection(hps, r);
       PaintDump(hps, r, LineInk::kOverBackground);
     } else {

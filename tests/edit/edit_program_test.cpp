@@ -65,6 +65,9 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {IDM_FINDNEXT, "Find ~Next\tCtrl+G"},
         {IDM_FINDPREV, "Find ~Previous\tShift+Ctrl+G"},
         {IDM_FINDALL, "Find ~All"},
+        {IDM_BOOKMARK, "~Bookmark\tCtrl+B"},
+        {IDM_NEXTBOOKMARK, "Ne~xt Bookmark\tF2"},
+        {IDM_PREVBOOKMARK, "Pre~vious Bookmark\tShift+F2"},
         {IDM_GOTO, "~Go to Offset...\tCtrl+J"},
         // The specified items keep their texts.
         {IDM_OPEN, "~Open...\tCtrl+O"},
@@ -74,7 +77,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
     };
     for (const auto& [id, text] : items) EXPECT_EQ(ItemText(id), text) << id;
     // The main window's keys: table 3's four first, as stored, then the five
-    // of the Edit pull-down and the View pull-down's three (F8, F6, Shift+F6).
+    // of the Edit pull-down, the bookmarks' three and the View pull-down's three (F8, F6, Shift+F6).
     const HACCEL table = WinQueryAccelTable(shell.hab, shell.hwndFrame);
     std::vector<BYTE> bytes(WinCopyAccelTable(table, nullptr, 0));
     auto* copy = reinterpret_cast<ACCELTABLE*>(bytes.data());
@@ -90,6 +93,9 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {AF_CHAR | AF_CONTROL, 'g', IDM_FINDNEXT},
         {AF_CHAR | AF_CONTROL | AF_SHIFT, 'g', IDM_FINDPREV},
         {AF_CHAR | AF_CONTROL, 'j', IDM_GOTO},
+        {AF_CHAR | AF_CONTROL, 'b', IDM_BOOKMARK},
+        {AF_VIRTUALKEY, VK_F2, IDM_NEXTBOOKMARK},
+        {AF_VIRTUALKEY | AF_SHIFT, VK_F2, IDM_PREVBOOKMARK},
         {AF_VIRTUALKEY, VK_F8, IDM_INSPECTOR},
         {AF_VIRTUALKEY, VK_F6, IDM_NEXTDIFF},
         {AF_VIRTUALKEY | AF_SHIFT, VK_F6, IDM_PREVDIFF},
@@ -105,7 +111,8 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
 TEST_F(ProgramTest, FOneOnEachEditItemShowsItsOwnHelp) {
   const std::string file = MakeFile("data.bin", CountingBytes(64));
   std::vector<driver::Step> steps;
-  for (USHORT id : {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_GOTO}) {
+  for (USHORT id : {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_BOOKMARK,
+                    IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_GOTO}) {
     steps.push_back([](driver::Probe& p) { p.Char('e', KC_ALT); });
     steps.push_back([id](driver::Probe& p) {
       WinSendMsg(ActionBar(), MM_SELECTITEM, MPFROM2SHORT(id, TRUE), nullptr);

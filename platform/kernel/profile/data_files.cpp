@@ -44,6 +44,13 @@ VOID DosSetDataFileText(PVOID pReplaced, const CHAR* pText, ULONG cbText) {
 USHORT DosEditDataFile(PCSZ pszName, PFNDATAEDIT edit, PVOID pUser) {
   if (!PlainName(pszName) || edit == nullptr) return ERROR_INVALID_PARAMETER;
   const std::filesystem::path file = DataFile(pszName);
+  // Only a change makes the directories: a look at a missing file leaves
+  // no trace.
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    std::string ignored;
+    if (!edit(pUser, "", 0, &ignored)) return NO_ERROR;
+  }
   if (!CreateProfileDirectories(file.parent_path())) return HostErrorToCode(errno);
   const ProfileLock lock(file);
   if (!lock.locked()) return HostErrorToCode(errno);

@@ -1,0 +1,149 @@
+// Bookmarks in the running program (headless): Ctrl+B sets and takes away
+// a bookmark at the cursor, tinting the line's address and the byte; F2 and
+// Shift+F2 go round them with a note when they wrap; they are there again
+// in the next run on the same file, and on the file renamed; a changed file
+// and a damaged store are told, and the program runs on.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/paint_math.h"
+#include "shell/bookmark_commands.h"
+#include "shell/edit_state.h"
+#include "shell/program_fixture.h"
+#include "shell/status_line.h"
+
+namespace {
+
+uint64_t Cursor() { return CursorOffset(viewState); }
+
+// Pixels of the bookmark colour in a rectangle of the client.
+int Tinted(driver::Probe& p, const RECTL& r) { return CountColor(p, shell.hwndClient, r, Rgb(BookmarkColor())); }
+
+int AddressTint(driver::Probe& p, int row) {
+  return Tinted(p, AddressOfLine(viewState, viewState.topLine + row));
+}
+
+int ByteTint(driver::Probe& p, uint64_t offset) {
+  const LineHighlight h = HighlightOfLine(viewState, ByteRange{offset, offset}, static_cast<int64_t>(offset / 16));
+  return Tinted(p, h.hex) + Tinted(p, h.chr);
+}
+
+bool NoteSays(const std::string& text) { return StatusLineText().find(text) != std::string::npos; }
+
+class BookmarkTest : public ProgramTest {
+ protected:
+  std::filesystem::path Store() const { return home_.data() / "vexlor" / "bookmarks"; }
+};
+
+TEST_F(BookmarkTest, SetGoRoundAndFindThemAgainInTheNextRun) {
+  const std::string file = MakeFile("marked.bin", CountingBytes(0x400));
+  Run({file}, {
+      [](driver::Probe& p) { p.Key(VK_DOWN); },
+      [](driver::Probe& p) { p.Key(VK_RIGHT); },
+      [](driver::Probe& p) { p.Char('b', KC_CTRL); },  // 0x11
+      [](driver::Probe& p) {
+        EXPECT_TRUE(HasBookmark(bookmarkState.marks, 0x11));
+        EXPECT_TRUE(NoteSays("(bookmark set)")) << StatusLineText();
+        EXPECT_GT(AddressTint(p, 1), 20) << "the line's address is marked";
+        EXPECT_EQ(AddressTint(p, 0), 0);
+        EXPECT_EQ(AddressTint(p, 2), 0);
+        for (int i = 0; i < 3; ++i) p.Key(VK_DOWN);
+      },
+      [](driver::Probe& p) { p.Char('b', KC_CTRL); },  // 0x41
+      [](driver::Probe& p) { p.Key(VK_DOWN); },
+      [](driver::Probe& p) {
+        EXPECT_GT(ByteTint(p, 0x41), 20) << "the byte is tinted";
+        EXPECT_EQ(ByteTint(p, 0x42), 0);
+        p.Key(VK_F2);  // from 0x51: round to the first
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x11u);
+        EXPECT_TRUE(NoteSays("(the bookmarks wrapped around the file)")) << StatusLineText();
+        p.Key(VK_F2);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x41u);
+        EXPECT_FALSE(NoteSays("wrapped"));
+        p.Key(VK_F2, KC_SHIFT);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x11u);
+        p.Key(VK_F2, KC_SHIFT);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x41u) << "backward round to the last";
+        p.Char('b', KC_CTRL);  // taken away
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(bookmarkState.marks.size(), 1u);
+        EXPECT_TRUE(NoteSays("(bookmark removed)"));
+        EXPECT_EQ(ByteTint(p, 0x41), 0);
+        p.Key(VK_F3);
+      },
+  });
+  ASSERT_TRUE(std::filesystem::exists(Store()));
+  // The next run on the same file: F2 goes to it.
+  Run({file}, {
+      [](driver::Probe& p) {
+        EXPECT_EQ(bookmarkState.marks.size(), 1u);
+        EXPECT_FALSE(NoteSays("changed"));
+        p.Key(VK_F2);
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x11u);
+        EXPECT_GT(AddressTint(p, 1), 20);
+        p.Key(VK_F3);
+      },
+  });
+  // Renamed: found by its inode.
+  const std::string renamed = Path("renamed.bin");
+  std::filesystem::rename(file, renamed);
+  Run({renamed}, {
+      [](driver::Probe& p) { p.Key(VK_F2); },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Cursor(), 0x11u);
+        p.Key(VK_F3);
+      },
+  });
+  // Changed since: told.
+  std::ofstream(renamed, std::ios::binary | std::ios::app) << "more";
+  Run({renamed}, {
+      [](driver::Probe& p) {
+        EXPECT_TRUE(NoteSays("(the file changed since its bookmarks were set)")) << StatusLineText();
+        EXPECT_EQ(bookmarkState.marks.size(), 1u) << "kept all the same";
+        p.Key(VK_F3);
+      },
+  });
+}
+
+TEST_F(BookmarkTest, ADamagedStoreIsSetAsideAndTheProgramRunsOn) {
+  const std::string file = MakeFile("data.bin", CountingBytes(0x100));
+  std::filesystem::create_directories(Store().parent_path());
+  std::ofstream(Store(), std::ios::binary) << "vexlor bookmarks 1\nfile 1 2 3 4 5 6 /x\nmark zz\n";
+  Run({file}, {
+      [](driver::Probe& p) {
+        EXPECT_TRUE(NoteSays("(the bookmark store was damaged and set aside)")) << StatusLineText();
+        EXPECT_TRUE(bookmarkState.marks.empty());
+        p.Key(VK_F2);
+      },
+      [](driver::Probe& p) {
+        EXPECT_TRUE(NoteSays("(no bookmarks in this file)")) << StatusLineText();
+        p.Char('b', KC_CTRL);
+      },
+      [](driver::Probe& p) {
+        EXPECT_TRUE(HasBookmark(bookmarkState.marks, 0));
+        p.Key(VK_F3);
+      },
+  });
+  EXPECT_TRUE(std::filesystem::exists(Store().string() + ".damaged"));
+  const ParsedBookmarks parsed = [&] {
+    std::ifstream in(Store(), std::ios::binary);
+    return ParseBookmarkStore(std::string(std::istreambuf_iterator<char>(in), {}));
+  }();
+  EXPECT_FALSE(parsed.damaged) << "written sound again";
+  ASSERT_EQ(parsed.store.files.size(), 2u) << "the sound part kept, the new file added";
+  EXPECT_EQ(parsed.store.files[0].file.path, "/x");
+}
+
+}  // namespace
