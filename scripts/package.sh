@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Vexlor (a Release build in build-release/)
-# and prints its path; install it with `sudo apt-get install ./vexlor_*.deb`.
+# and prints its path; install it with `apt-get install ./vexlor_*.deb`, as
+# root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

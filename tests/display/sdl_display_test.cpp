@@ -259,6 +259,23 @@ int InAChild(const std::function<int()>& check) {
   return WEXITSTATUS(status);
 }
 
+// SDL puts back, as it quits, the X error handler it found as it started,
+// and only then closes its connections and reads what the server still had
+// for them (a wake-up another thread sent to a window just destroyed): once
+// the display is closed, a stale window's error still ends nothing.
+TEST(SdlDisplayClosed, AStaleWindowsErrorEndsNothing) {
+  if (const std::string why = kXServer->Ensure(); !why.empty()) GTEST_SKIP() << why;
+  EXPECT_EQ(InAChild([] {
+              ResetXErrorHandler();
+              std::string error;
+              auto display = OpenSdlDisplay(error);
+              if (!display) return 2;
+              display.reset();
+              return SendToAWindowGoneSince() ? 0 : 3;
+            }),
+            0);
+}
+
 std::set<std::string> Environment() {
   std::set<std::string> all;
   for (char** e = environ; *e != nullptr; ++e) all.insert(*e);

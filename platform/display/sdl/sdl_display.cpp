@@ -100,6 +100,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string& error) {
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  // The X error handler SDL finds is the one it puts back as it quits,
+  // before it closes its connections and reads what the server still had
+  // for them (a wake-up another thread sent to a window just destroyed):
+  // ours then, not Xlib's, which would end the process on it.
+  OutliveStaleWindowErrors();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no X11 or Wayland desktop could be opened (") + SDL_GetError() + ")";
     return nullptr;

@@ -12,7 +12,9 @@ namespace display::sdl {
 
 // Installs a handler that passes over BadWindow and BadDrawable silently
 // and every other error with a line on stderr (the first ten); it never
-// ends the process.  Call after the X display is open.
+// ends the process.  Call before SDL opens the X display (SDL keeps the
+// handler it finds and puts it back as it quits) and again after (SDL
+// installs its own as it opens it).
 void OutliveStaleWindowErrors();
 
 // A connection that breaks (the X server went away) ends the program at
