@@ -61,6 +61,24 @@ LONG HeightBelow(HWND, LONG) {
   return (client.yTop - client.yBottom + (below ? pane.yTop - pane.yBottom : 0)) / 2;
 }
 
+FramePane Record();
+
+// Below the dump, the pane's height was worked out from the sizes before
+// the frame's last change of size: laid out once more, the two halves
+// match the frame as it is.
+void EvenOutBelow() {
+  if (!Pane().shown) return;
+  RECTL client{};
+  WinQueryWindowRect(shell.hwndClient, &client);
+  RECTL pane{};
+  WinQueryWindowRect(compareState.pane, &pane);
+  if (pane.xRight - pane.xLeft == PaneWidth()) return;  // beside the dump
+  const LONG difference = (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom);
+  if (difference > -2 * viewState.lineHeight && difference < 2 * viewState.lineHeight) return;
+  ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
+  PostCurrentSize(shell.hwndClient);
+}
+
 FramePane Record() { return FramePane{compareState.pane, PaneSide::Right, Pane().shown ? PaneWidth() : 0, DumpLineWidth, HeightBelow}; }
 
 // The strip at the top, as high as the client's column-number line.
@@ -152,6 +170,7 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+      EvenOutBelow();
       return nullptr;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:

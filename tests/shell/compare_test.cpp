@@ -198,7 +198,8 @@ TEST_F(CompareTest, TheSecondDumpBesideOrBelowWithTheDifferencesInTheirColour) {
              const RECTL client = p.Rect(shell.hwndClient);
              const RECTL pane = p.Rect(compareState.pane);
              EXPECT_LE(pane.yTop, client.yBottom);
-             EXPECT_GE(pane.yTop - pane.yBottom, 4 * viewState.lineHeight);
+             // As high as the client, so that it shows the client's lines.
+             EXPECT_NEAR(pane.yTop - pane.yBottom, client.yTop - client.yBottom, 2 * viewState.lineHeight);
              expectMarks(p);
              Nudge(p);
            }});
@@ -233,6 +234,31 @@ TEST_F(CompareTest, ADiskAgainstACopyOfItsImageWithOneByteChanged) {
        }))
     steps.push_back(std::move(step));
   driver::RunMain(VexlorMain, {"--compare", loop->path(), copy}, std::move(steps));
+}
+
+// Two sparse files of 16 GiB: the whole pair's count runs in slices (the
+// progress on the status line, the wait pointer); Esc stops it and keeps
+// the comparison shown, Esc again ends it.
+TEST_F(CompareTest, EscStopsTheScanAndKeepsTheComparison) {
+  constexpr uint64_t kSize = uint64_t{16} << 30;
+  const std::string a = MakeSparseFile("a.bin", kSize, "end");
+  const std::string b = MakeSparseFile("b.bin", kSize, "END");
+  Run({"--compare", a, b}, {[](driver::Probe& p) {
+                              EXPECT_TRUE(CompareScanRunning());
+                              EXPECT_TRUE(StatusSays("Comparing: ")) << StatusLineText();
+                              p.Key(VK_ESC);
+                            },
+                            [](driver::Probe& p) {
+                              EXPECT_FALSE(CompareScanRunning());
+                              EXPECT_TRUE(Comparing());
+                              EXPECT_TRUE(StatusSays("(comparison scan cancelled)")) << StatusLineText();
+                              EXPECT_FALSE(StatusSays("differ"));
+                              p.Key(VK_ESC);
+                            },
+                            [](driver::Probe& p) {
+                              EXPECT_FALSE(Comparing());
+                              Nudge(p);
+                            }});
 }
 
 }  // namespace
