@@ -24,9 +24,20 @@ start_vexlor "$work/data1.bin"
 pick() { local a=("$@"); echo "${a[RANDOM % ${#a[@]}]}"; }
 end=$((SECONDS + minutes * 60))
 actions=0
+# The program must still run; when it does not, how it ended and the last
+# actions.
+still_running() {
+  kill -0 "$app_pid" 2>/dev/null && return 0
+  local status=0
+  wait "$app_pid" || status=$?
+  tail -n 5 "$work/actions.log"
+  fail "vexlor ended with code $status after $actions actions: $(cat "$work/app.log")"
+}
 while ((SECONDS < end)); do
-  alive
-  case $((RANDOM % 12)) in
+  still_running
+  action=$((RANDOM % 12))
+  echo "$actions: $action" >>"$work/actions.log"
+  case $action in
     0 | 1) xdotool key --delay 5 $(pick Next Prior Down Up Left Right Home End ctrl+Home ctrl+End shift+Right shift+Next Tab F8) ;;
     2) xdotool key ctrl+Home shift+ctrl+End ctrl+Insert ;;                     # the whole file on the clipboard
     3) xdotool key ctrl+o; sleep 0.3; xdotool type --delay 2 "$work/data$(pick 1 6 16).bin"; xdotool key Return ;;
@@ -49,7 +60,7 @@ while ((SECONDS < end)); do
   xdotool windowactivate "$wid" 2>/dev/null || true
   actions=$((actions + 1))
 done
-alive
+still_running
 end_with_f3
 if grep -qE 'ERROR: AddressSanitizer|runtime error|LeakSanitizer' "$work/app.log"; then
   cat "$work/app.log"
