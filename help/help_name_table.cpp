@@ -28,7 +28,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[31] = {
+const HelpName MoreHelpNameTable[33] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -59,6 +59,8 @@ const HelpName MoreHelpNameTable[31] = {
     {IDM_BOOKMARK, "IDM_BOOKMARK"},
     {IDM_NEXTBOOKMARK, "IDM_NEXTBOOKMARK"},
     {IDM_PREVBOOKMARK, "IDM_PREVBOOKMARK"},
+    {IDM_BOOKMARKS, "IDM_BOOKMARKS"},
+    {IDD_BOOKMARKS, "IDD_BOOKMARKS"},
     {0, ""},
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::vector<BYTE> BuildEditMenu() {
   MenuWriter m;
-  const size_t edit = m.Begin(13);
+  const size_t edit = m.Begin(14);
   m.Item(MIS_TEXT, 0, IDM_COPYHEX, "~Copy as Hex\tCtrl+Ins");
   m.Item(MIS_TEXT, 0, IDM_COPYTEXT, "Copy as ~Text");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
@@ -23,6 +23,7 @@ constexpr std::vector<BYTE> BuildEditMenu() {
   m.Item(MIS_TEXT, 0, IDM_BOOKMARK, "~Bookmark\tCtrl+B");
   m.Item(MIS_TEXT, 0, IDM_NEXTBOOKMARK, "Ne~xt Bookmark\tF2");
   m.Item(MIS_TEXT, 0, IDM_PREVBOOKMARK, "Pre~vious Bookmark\tShift+F2");
+  m.Item(MIS_TEXT, 0, IDM_BOOKMARKS, "Boo~kmarks...");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_GOTO, "~Go to Offset...\tCtrl+J");
   m.End(edit);

@@ -13,3 +13,5 @@ std::span<const BYTE> EditAcceleratorTable();
 std::span<const BYTE> BookmarkAcceleratorTable();
 std::span<const BYTE> GoToTemplate();
 std::span<const BYTE> FindTemplate();
+// Dialog 2180, the Bookmarks list.
+std::span<const BYTE> BookmarksTemplate();

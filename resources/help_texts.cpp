@@ -205,7 +205,9 @@ constexpr std::string_view kMoreIndex =
     "ID_FINDALL_WINDOW \"Find All results\"\r\n"
     "IDM_BOOKMARK      \"  Bookmark\"\r\n"
     "IDM_NEXTBOOKMARK  \"  Next Bookmark\"\r\n"
-    "IDM_PREVBOOKMARK  \"  Previous Bookmark\"\r\n"sv;
+    "IDM_PREVBOOKMARK  \"  Previous Bookmark\"\r\n"
+    "IDM_BOOKMARKS     \"  Bookmarks\"\r\n"
+    "IDD_BOOKMARKS     \"Bookmarks dialog\"\r\n"sv;
 
 constexpr std::string_view kText1800 =
     "Edit menu\r\n\r\n"
@@ -347,6 +349,19 @@ constexpr std::string_view kText2163 =
     "Puts the cursor on the bookmark before it, wrapping around to the \n"
     "last at the start of the file; the status line says when it \n"
     "wrapped.\r\n"sv;
+
+constexpr std::string_view kText2164 =
+    "Bookmarks...\r\n\r\n"
+    "Opens the Bookmarks dialog, which lists the bookmarks of the file \n"
+    "shown, to go to one, to give one a name or to take one away.\r\n"sv;
+
+constexpr std::string_view kText2180 =
+    "Bookmarks Dialog\r\n\r\n"
+    "Each row is a bookmark: its offset in hex and in decimal, then its \n"
+    "name. Choosing a row shows its name in the Name field.\r\n\r\n"
+    "Go To (or Enter, or a double click) puts the cursor on the chosen \n"
+    "bookmark. Rename gives it the name typed in the Name field; Remove \n"
+    "takes it away. Both are kept at once.\r\n"sv;
 
 // The keys of this viewer as they are on Linux; an addition, drawn as a
 // table (help/key_table.h): one row a line, its columns lined up in the
@@ -555,6 +570,8 @@ const HelpText kTexts[] = {
     {IDM_BOOKMARK, kText2161},
     {IDM_NEXTBOOKMARK, kText2162},
     {IDM_PREVBOOKMARK, kText2163},
+    {IDM_BOOKMARKS, kText2164},
+    {IDD_BOOKMARKS, kText2180},
     {ID_HELP_LINUX_KEYS, kLinuxKeys},
 };
 

@@ -43,6 +43,7 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_ACCELTABLE, ID_FIND_ACCELS, BookmarkAcceleratorTable()),
       Entry(RT_DIALOG, IDD_GOTO, GoToTemplate()),
       Entry(RT_DIALOG, IDD_FIND, FindTemplate()),
+      Entry(RT_DIALOG, IDD_BOOKMARKS, BookmarksTemplate()),
       Entry(RT_MENU, IDM_VIEW, ViewMenuTemplate()),
       Entry(RT_ACCELTABLE, ID_VIEW_ACCELS, ViewAcceleratorTable()),
       Entry(RT_DIALOG, IDD_CHARSET, CharsetTemplate()),

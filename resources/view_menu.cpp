@@ -23,7 +23,7 @@ constexpr std::vector<BYTE> BuildViewMenu() {
   m.Item(MIS_TEXT, 0, IDM_BIGENDIAN, "~Big Endian");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_CHARSET, "Character ~Set...");
-  m.Item(MIS_TEXT, 0, IDM_BYTECLASSES, "Colour by Byte ~Class");
+  m.Item(MIS_TEXT, 0, IDM_BYTECLASSES, "Colour by Byte Cl~ass");
   m.Item(MIS_TEXT, 0, IDM_BYTECLASSCOLORS, "Byte Class C~olours...");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, 0, IDM_COMPARE, "~Compare With...");

@@ -13,6 +13,7 @@
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "resources/find_ids.h"
+#include "shell/bookmarks_dlg.h"
 #include "shell/edit_state.h"
 #include "shell/selecting.h"
 #include "shell/selection_paint.h"
@@ -62,7 +63,9 @@ BOOL WriteSoundPart(PVOID user, const CHAR*, ULONG length, PVOID replaced) {
   return TRUE;
 }
 
-void Save() {
+}  // namespace
+
+void SaveBookmarks() {
   if (!bookmarkState.stored) return;
   // The file as it is now: its bookmarks are set on these bytes.
   if (const auto now = ShownFileKey()) bookmarkState.file = *now;
@@ -70,6 +73,8 @@ void Save() {
   if (DosEditDataFile(kStoreName, PutShownFile, const_cast<FileBookmarks*>(&entry)) != NO_ERROR)
     editState.note = "(the bookmarks could not be saved)";
 }
+
+namespace {
 
 COLOR ProfileColor() {
   char text[16] = {};
@@ -90,7 +95,7 @@ void Toggle(HWND hwnd) {
   const uint64_t cursor = CursorOffset(viewState);
   const bool set = ToggleBookmark(bookmarkState.marks, cursor);
   editState.note = set ? "(bookmark set)" : "(bookmark removed)";
-  Save();
+  SaveBookmarks();
   InvalidateLineOf(hwnd, cursor);
   UpdateStatusLine();
 }
@@ -105,6 +110,14 @@ void GoToNext(HWND hwnd, bool backward) {
   }
   PlaceCursor(hwnd, *next, Selection{});
   if (wrapped) editState.note = "(the bookmarks wrapped around the file)";
+  UpdateStatusLine();
+}
+
+// The list; what it changed is repainted, where it went the cursor goes.
+void ShowList(HWND hwnd) {
+  const ULONG went = WinDlgBox(HWND_DESKTOP, hwnd, BOOKMARKS_DLG, 0, IDD_BOOKMARKS, nullptr);
+  WinInvalidateRect(hwnd, nullptr, FALSE);
+  if (went == TRUE) PlaceCursor(hwnd, bookmarkState.chosen, Selection{});
   UpdateStatusLine();
 }
 
@@ -133,7 +146,8 @@ void LoadBookmarks() {
 }
 
 bool IsBookmarkCommand(USHORT command) {
-  return command == IDM_BOOKMARK || command == IDM_NEXTBOOKMARK || command == IDM_PREVBOOKMARK;
+  return command == IDM_BOOKMARK || command == IDM_NEXTBOOKMARK || command == IDM_PREVBOOKMARK ||
+         command == IDM_BOOKMARKS;
 }
 
 void RunBookmarkCommand(HWND hwnd, USHORT command) {
@@ -141,6 +155,7 @@ void RunBookmarkCommand(HWND hwnd, USHORT command) {
     case IDM_BOOKMARK: Toggle(hwnd); break;
     case IDM_NEXTBOOKMARK: GoToNext(hwnd, false); break;
     case IDM_PREVBOOKMARK: GoToNext(hwnd, true); break;
+    case IDM_BOOKMARKS: ShowList(hwnd); break;
     default: break;
   }
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr USHORT kEditItems[] = {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL,
-                                 IDM_BOOKMARK, IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_GOTO};
+                                 IDM_BOOKMARK, IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_BOOKMARKS, IDM_GOTO};
 
 void GoToOffset(HWND hwnd) {
   if (WinDlgBox(HWND_DESKTOP, hwnd, GOTO_DLG, 0, IDD_GOTO, nullptr) != TRUE) return;

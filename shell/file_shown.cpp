@@ -3,6 +3,7 @@
 #include "engine/view_state.h"
 #include "pm/win.h"
 #include "shell/bookmark_commands.h"
+#include "shell/find_all_window.h"
 #include "shell/frame_geometry.h"
 #include "support/shell_handles.h"
 
@@ -19,6 +20,7 @@ void PostCurrentSize(HWND client) {
 
 void ShowOpenedFile(HWND client) {
   ResetCursor();
+  CloseFindAllResults();
   LoadBookmarks();
   WidenFrameForFile(WinQueryWindow(client, QW_PARENT, FALSE), shell.hpsClient);
   PostCurrentSize(client);

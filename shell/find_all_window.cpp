@@ -153,6 +153,7 @@ void Scrolled(USHORT how, SHORT position) {
 }
 
 void Close() {
+  if (findAll.frame == NULLHANDLE) return;
   if (editState.running.listing) CancelSearch(shell.hwndClient);
   const HWND frame = findAll.frame;
   findAll.frame = NULLHANDLE;
@@ -231,6 +232,8 @@ void PlaceFrame() {
 }
 
 }  // namespace
+
+void CloseFindAllResults() { Close(); }
 
 void RegisterFindAllClass(HAB hab) { WinRegisterClass(hab, kFindAllClass, FIND_ALL_WND_PROC, CS_SIZEREDRAW, 0); }
 

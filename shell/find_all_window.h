@@ -7,7 +7,8 @@
 // Up, Down, Page Up, Page Down, Home and End choose a row; Enter or a
 // double click puts the dump's cursor on that match, selected, and the
 // window keeps the focus for the next; Esc cancels a search that runs (what
-// was found stays listed), else closes the window.
+// was found stays listed), else closes the window.  Another file shown
+// closes it.
 #pragma once
 
 #include <cstdint>
@@ -42,3 +43,5 @@ void FindAllGrew(const std::vector<uint64_t>& kept, uint64_t count, FindAllPhase
 size_t FindAllRows();
 // Puts the dump's cursor on the chosen match.
 void GoToChosenMatch();
+// Closes the window (another file is shown: its matches were another's).
+void CloseFindAllResults();

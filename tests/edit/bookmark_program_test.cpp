@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/paint_math.h"
+#include "resources/find_ids.h"
 #include "shell/bookmark_commands.h"
 #include "shell/edit_state.h"
 #include "shell/program_fixture.h"
@@ -144,6 +145,66 @@ TEST_F(BookmarkTest, ADamagedStoreIsSetAsideAndTheProgramRunsOn) {
   EXPECT_FALSE(parsed.damaged) << "written sound again";
   ASSERT_EQ(parsed.store.files.size(), 2u) << "the sound part kept, the new file added";
   EXPECT_EQ(parsed.store.files[0].file.path, "/x");
+}
+
+std::string Row(HWND dlg, SHORT i) {
+  char text[128] = {};
+  WinSendDlgItemMsg(dlg, ID_BOOKMARKS_LIST, LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof text),
+                    MPFROMP(text));
+  return text;
+}
+
+TEST_F(BookmarkTest, TheListGoesToNamesAndRemovesThem) {
+  const std::string file = MakeFile("listed.bin", CountingBytes(0x400));
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('b', KC_CTRL); },  // 0
+      [](driver::Probe& p) { p.Key(VK_PAGEDOWN); },
+      [](driver::Probe& p) { p.Char('b', KC_CTRL); },
+      [](driver::Probe& p) {
+        ASSERT_EQ(bookmarkState.marks.size(), 2u);
+        p.Key(VK_HOME, KC_CTRL);
+      },
+      [](driver::Probe&) { WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_BOOKMARKS), nullptr); },
+      [](driver::Probe& p) { Nudge(p); },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Bookmarks");
+        ASSERT_NE(dlg, NULLHANDLE);
+        EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_BOOKMARKS_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr)), 2);
+        EXPECT_EQ(Row(dlg, 0), "00000000  #0");
+        WinSendDlgItemMsg(dlg, ID_BOOKMARKS_LIST, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));  // the second
+        WinSetDlgItemText(dlg, ID_BOOKMARKS_NAME, "entry point");
+        p.Char('r', KC_ALT);  // Rename
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Bookmarks");
+        EXPECT_EQ(bookmarkState.marks[1].name, "entry point");
+        EXPECT_NE(Row(dlg, 1).find("entry point"), std::string::npos) << Row(dlg, 1);
+        WinSendDlgItemMsg(dlg, ID_BOOKMARKS_LIST, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+        p.Char('m', KC_ALT);  // Remove
+      },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Bookmarks");
+        EXPECT_EQ(SHORT1FROMMR(WinSendDlgItemMsg(dlg, ID_BOOKMARKS_LIST, LM_QUERYITEMCOUNT, nullptr, nullptr)), 1);
+        EXPECT_EQ(p.Text(WinWindowFromID(dlg, ID_BOOKMARKS_NAME)), "entry point") << "the one left is chosen";
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_BOOKMARKS_LIST));
+        p.Key(VK_NEWLINE);  // Go To
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(Dialog(p, "Bookmarks"), NULLHANDLE);
+        ASSERT_EQ(bookmarkState.marks.size(), 1u);
+        EXPECT_EQ(Cursor(), bookmarkState.marks[0].offset);
+        EXPECT_GT(Cursor(), 0u);
+        p.Key(VK_F3);
+      },
+  });
+  // The name and the removal were kept.
+  Run({file}, {
+      [](driver::Probe& p) {
+        ASSERT_EQ(bookmarkState.marks.size(), 1u);
+        EXPECT_EQ(bookmarkState.marks[0].name, "entry point");
+        p.Key(VK_F3);
+      },
+  });
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(ProgramTest, TheEditPullDownComesAfterFileWithItsItemsAndKeys) {
         {IDM_BOOKMARK, "~Bookmark\tCtrl+B"},
         {IDM_NEXTBOOKMARK, "Ne~xt Bookmark\tF2"},
         {IDM_PREVBOOKMARK, "Pre~vious Bookmark\tShift+F2"},
+        {IDM_BOOKMARKS, "Boo~kmarks..."},
         {IDM_GOTO, "~Go to Offset...\tCtrl+J"},
         // The specified items keep their texts.
         {IDM_OPEN, "~Open...\tCtrl+O"},
@@ -112,7 +113,7 @@ TEST_F(ProgramTest, FOneOnEachEditItemShowsItsOwnHelp) {
   const std::string file = MakeFile("data.bin", CountingBytes(64));
   std::vector<driver::Step> steps;
   for (USHORT id : {IDM_COPYHEX, IDM_COPYTEXT, IDM_FIND, IDM_FINDNEXT, IDM_FINDPREV, IDM_FINDALL, IDM_BOOKMARK,
-                    IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_GOTO}) {
+                    IDM_NEXTBOOKMARK, IDM_PREVBOOKMARK, IDM_BOOKMARKS, IDM_GOTO}) {
     steps.push_back([](driver::Probe& p) { p.Char('e', KC_ALT); });
     steps.push_back([id](driver::Probe& p) {
       WinSendMsg(ActionBar(), MM_SELECTITEM, MPFROM2SHORT(id, TRUE), nullptr);

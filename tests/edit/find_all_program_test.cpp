@@ -100,6 +100,16 @@ TEST_F(ProgramTest, FindAllListsEveryMatchAndGoesToTheChosenOne) {
       },
       [](driver::Probe& p) {
         EXPECT_EQ(findAll.frame, NULLHANDLE);
+        p.Char('e', KC_ALT);
+      },
+      [](driver::Probe& p) { p.Char('a'); },
+      [this](driver::Probe& p) {
+        ASSERT_NE(findAll.frame, NULLHANDLE);
+        // Another file shown: the list was of the one before.
+        p.Display().UserDropFile(p.Host(shell.hwndFrame)->Id(), MakeFile("other.bin", "GNU"));
+      },
+      [](driver::Probe& p) {
+        EXPECT_EQ(findAll.frame, NULLHANDLE);
         Nudge(p);
       },
   });

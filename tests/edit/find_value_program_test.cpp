@@ -3,10 +3,12 @@
 // Find, Find Next and Find Previous; a number that does not fit is refused
 // and the dialog stays.
 #include <string>
+#include <vector>
 
 #include "resources/edit_ids.h"
 #include "resources/find_ids.h"
 #include "shell/edit_state.h"
+#include "shell/find_all_window.h"
 #include "shell/inspector_state.h"
 #include "shell/program_fixture.h"
 
@@ -116,6 +118,26 @@ TEST_F(ProgramTest, FindAValueInTheInspectorsOrder) {
         p.Key(VK_ESC);
       },
       [](driver::Probe& p) { Nudge(p); },
+  });
+}
+
+TEST_F(ProgramTest, FindAllListsEveryPlaceOfAValue) {
+  const std::string file = MakeFile("values.bin", ValueBytes());
+  Run({file}, {
+      [](driver::Probe& p) { p.Char('f', KC_CTRL); },
+      [](driver::Probe& p) {
+        const HWND dlg = Dialog(p, "Find");
+        Click(dlg, ID_FIND_VALUE);
+        Click(dlg, ID_FIND_INT16);
+        WinSetWindowText(WinWindowFromID(dlg, ID_FIND_PATTERN), "1234");
+        p.Char('a', KC_ALT);  // Find All
+      },
+      [](driver::Probe& p) {
+        ASSERT_NE(findAll.frame, NULLHANDLE);
+        EXPECT_EQ(findAll.offsets, (std::vector<uint64_t>{0x30, 0x90})) << "little-endian only";
+        EXPECT_EQ(p.Host(findAll.frame)->Spec().title, "Find All: 2 matches for 1234 (16 bits, little-endian)");
+        Nudge(p);
+      },
   });
 }
 
