@@ -86,9 +86,8 @@ std::string DecodedText(Charset set, std::span<const uint8_t> bytes, uint64_t fi
 // character has no byte in it.
 std::optional<std::string> EncodedText(Charset set, std::string_view utf8);
 
-// The UTF-8 of a code point.
+// The UTF-8 of a code point (EncodeUtf8 in value_decoding.h writes it
+// into a buffer).
 std::string Utf8Text(char32_t c);
-// The same into out (room for 4 bytes); the bytes written.
-size_t EncodeUtf8(char32_t c, char* out);
 // Whether it is drawn wider than one cell.
 bool IsWide(char32_t c);

@@ -33,7 +33,9 @@ struct Utf8Char {
 // The UTF-8 sequence at the start of `bytes`: nothing for a sequence that
 // is overlong, a surrogate, past U+10FFFF, malformed or cut short.
 std::optional<Utf8Char> DecodeUtf8(std::span<const uint8_t> bytes);
-// The code point in UTF-8.
+// The code point in UTF-8: into out (room for 4 bytes), the bytes written;
+// or as a string.
+size_t EncodeUtf8(char32_t codePoint, char* out);
 std::string Utf8Of(char32_t codePoint);
 
 struct CivilTime {

@@ -1,16 +1,14 @@
 #include "prefs/byte_class_prefs.h"
 
 #include <cstdlib>
-#include <vector>
 
-#include "pm/win.h"
 #include "prefs/color_table.h"
+#include "prefs/profile_text.h"
 
 ByteClassPrefs byteClassPrefs;
 
 namespace {
 
-constexpr char kApp[] = "Vexlor";
 constexpr char kKey[] = "ByteClasses";
 
 // "13,9,11,7,15": a table position for each class; a missing or bad one
@@ -31,15 +29,11 @@ void ReadColors(std::string_view list, ByteClassPrefs& prefs) {
 
 ByteClassPrefs ParseByteClassPrefs(std::string_view text) {
   ByteClassPrefs prefs;
-  while (!text.empty()) {
-    const size_t blank = text.find(' ');
-    const std::string_view word = text.substr(0, blank);
+  ForEachWord(text, [&](std::string_view word) {
     if (word == "on=1") prefs.on = true;
     if (word == "on=0") prefs.on = false;
     if (word.starts_with("colors=")) ReadColors(word.substr(7), prefs);
-    if (blank == std::string_view::npos) break;
-    text.remove_prefix(blank + 1);
-  }
+  });
   return prefs;
 }
 
@@ -52,16 +46,6 @@ std::string ByteClassPrefsText(const ByteClassPrefs& prefs) {
   return text;
 }
 
-void LoadByteClassPrefs(HAB hab) {
-  byteClassPrefs = ByteClassPrefs{};
-  USHORT size = 0;
-  if (WinQueryProfileSize(hab, kApp, kKey, &size) != 0 || size == 0 || size > 256) return;
-  std::vector<char> text(size);
-  if (!WinQueryProfileData(hab, kApp, kKey, text.data(), &size)) return;
-  byteClassPrefs = ParseByteClassPrefs(std::string_view(text.data(), size));
-}
+void LoadByteClassPrefs(HAB hab) { byteClassPrefs = ParseByteClassPrefs(ReadProfileText(hab, kKey)); }
 
-BOOL SaveByteClassPrefs(HAB hab) {
-  const std::string text = ByteClassPrefsText(byteClassPrefs);
-  return WinWriteProfileData(hab, kApp, kKey, text.data(), static_cast<USHORT>(text.size()));
-}
+BOOL SaveByteClassPrefs(HAB hab) { return WriteProfileText(hab, kKey, ByteClassPrefsText(byteClassPrefs)); }

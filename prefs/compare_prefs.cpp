@@ -1,10 +1,9 @@
 #include "prefs/compare_prefs.h"
 
 #include <charconv>
-#include <vector>
 
-#include "pm/win.h"
 #include "prefs/color_table.h"
+#include "prefs/profile_text.h"
 
 ComparePrefs ParseComparePrefs(std::string_view text) {
   ComparePrefs prefs;
@@ -21,17 +20,10 @@ ComparePrefs ParseComparePrefs(std::string_view text) {
 
 std::string ComparePrefsText(const ComparePrefs& prefs) { return "difference=" + std::to_string(prefs.difference); }
 
-ComparePrefs LoadComparePrefs(HAB hab) {
-  USHORT size = 0;
-  if (WinQueryProfileSize(hab, kComparePrefsApp, kComparePrefsKey, &size) != 0 || size == 0 || size > 64) return {};
-  std::vector<char> text(size);
-  if (!WinQueryProfileData(hab, kComparePrefsApp, kComparePrefsKey, text.data(), &size)) return {};
-  return ParseComparePrefs(std::string_view(text.data(), size));
-}
+ComparePrefs LoadComparePrefs(HAB hab) { return ParseComparePrefs(ReadProfileText(hab, kComparePrefsKey, 64)); }
 
 BOOL SaveComparePrefs(HAB hab, const ComparePrefs& prefs) {
-  const std::string text = ComparePrefsText(prefs);
-  return WinWriteProfileData(hab, kComparePrefsApp, kComparePrefsKey, text.data(), static_cast<USHORT>(text.size()));
+  return WriteProfileText(hab, kComparePrefsKey, ComparePrefsText(prefs));
 }
 
 COLOR DifferenceColorOf(const ComparePrefs& prefs) { return TableColor(prefs.difference, ComparePrefs{}.difference); }

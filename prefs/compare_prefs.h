@@ -13,7 +13,6 @@ struct ComparePrefs {
   LONG difference = 6;  // Pink
 };
 
-inline constexpr char kComparePrefsApp[] = "Vexlor";
 inline constexpr char kComparePrefsKey[] = "Compare";
 
 // The record of the profile's text; words it does not know, and a position

@@ -1,8 +1,6 @@
 #include "prefs/view_prefs.h"
 
-#include <vector>
-
-#include "pm/win.h"
+#include "prefs/profile_text.h"
 
 namespace {
 
@@ -20,12 +18,7 @@ void ApplyWord(std::string_view word, ViewPrefs& prefs) {
 
 ViewPrefs ParseViewPrefs(std::string_view text) {
   ViewPrefs prefs;
-  while (!text.empty()) {
-    const size_t blank = text.find(' ');
-    ApplyWord(text.substr(0, blank), prefs);
-    if (blank == std::string_view::npos) break;
-    text.remove_prefix(blank + 1);
-  }
+  ForEachWord(text, [&](std::string_view word) { ApplyWord(word, prefs); });
   return prefs;
 }
 
@@ -36,15 +29,6 @@ std::string ViewPrefsText(const ViewPrefs& prefs) {
   return text;
 }
 
-ViewPrefs LoadViewPrefs(HAB hab) {
-  USHORT size = 0;
-  if (WinQueryProfileSize(hab, kViewPrefsApp, kViewPrefsKey, &size) != 0 || size == 0 || size > 256) return {};
-  std::vector<char> text(size);
-  if (!WinQueryProfileData(hab, kViewPrefsApp, kViewPrefsKey, text.data(), &size)) return {};
-  return ParseViewPrefs(std::string_view(text.data(), size));
-}
+ViewPrefs LoadViewPrefs(HAB hab) { return ParseViewPrefs(ReadProfileText(hab, kViewPrefsKey)); }
 
-BOOL SaveViewPrefs(HAB hab, const ViewPrefs& prefs) {
-  const std::string text = ViewPrefsText(prefs);
-  return WinWriteProfileData(hab, kViewPrefsApp, kViewPrefsKey, text.data(), static_cast<USHORT>(text.size()));
-}
+BOOL SaveViewPrefs(HAB hab, const ViewPrefs& prefs) { return WriteProfileText(hab, kViewPrefsKey, ViewPrefsText(prefs)); }

@@ -19,7 +19,6 @@ struct ViewPrefs {
   std::string charset;
 };
 
-inline constexpr char kViewPrefsApp[] = "Vexlor";
 inline constexpr char kViewPrefsKey[] = "View";
 
 ViewPrefs ParseViewPrefs(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/byte_source.h"
 #include "engine/charsets.h"
+#include "engine/value_decoding.h"
 #include "engine/view_state.h"
 #include "engine/charset_choice.h"
 #include "shell/charset_commands.h"
