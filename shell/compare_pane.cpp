@@ -183,12 +183,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void RegisterComparePaneClass(HAB hab) { WinRegisterClass(hab, kPaneClass, PANE_WND_PROC, 0, 0); }
-
 HWND CreateComparePane(HWND frame) {
   Pane() = PaneRecord{};
-  compareState.pane =
-      WinCreateWindow(frame, kPaneClass, "", 0, 0, 0, 0, 0, frame, HWND_TOP, ID_COMPARE_PANE, nullptr, nullptr);
+  compareState.pane = CreatePaneWindow(frame, kPaneClass, PANE_WND_PROC, 0, ID_COMPARE_PANE);
   CreatePaneSpace(compareState.pane);
   AddFramePane(frame, Record());
   return compareState.pane;

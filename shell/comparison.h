@@ -30,7 +30,7 @@ bool ComparisonTakesEsc(USHORT flags, USHORT vk);
 enum class DumpSide { kShown, kCompared };
 
 // While comparing: the colours of the cells of the bytes of a line (count
-// bytes at offset) that differ from the other file's set to the
-// comparison's colour.
+// bytes at offset, of which a line's 16 at most are looked at) that differ
+// from the other file's set to the comparison's colour.
 void MarkDifferingCells(DumpSide side, const BYTE* buffer, USHORT count, uint64_t offset, const DumpLayout& layout,
                         COLOR* colors, int cells);

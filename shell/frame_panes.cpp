@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/shell_handles.h"
+
 FramePanes framePanes;
 
 namespace {
@@ -107,6 +109,11 @@ USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND cli
   }
   clientRect = c;
   return count;
+}
+
+HWND CreatePaneWindow(HWND frame, PCSZ className, PFNWP proc, ULONG style, USHORT id) {
+  WinRegisterClass(shell.hab, className, proc, 0, 0);
+  return WinCreateWindow(frame, className, "", style, 0, 0, 0, 0, frame, HWND_TOP, id, nullptr, nullptr);
 }
 
 void AddFramePane(HWND frame, const FramePane& pane) {

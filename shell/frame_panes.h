@@ -44,6 +44,12 @@ struct FramePanes {
 
 extern FramePanes framePanes;
 
+// A pane's window: a child of the frame and owned by it, of a class of the
+// program's own (registered here with its procedure), with an id of its
+// own; hidden unless style holds WS_VISIBLE.  Not yet laid out: that is
+// AddFramePane.
+HWND CreatePaneWindow(HWND frame, PCSZ className, PFNWP proc, ULONG style, USHORT id);
+
 // Adds a pane to the frame (subclassing it the first time) and lays the
 // frame out again.
 void AddFramePane(HWND frame, const FramePane& pane);
