@@ -194,7 +194,7 @@ char* MakeFullPathName(char* name) {
 
 void CloseDumpFile() {
   if (!IsFileOpen()) return;
-  WinWatchFile(NULLHANDLE, kNoFile);
+  WinWatchFile(shell.hwndClient, kNoFile);
   DosClose(viewState.fileHandle);
   viewState.fileHandle = kNoFile;
 }

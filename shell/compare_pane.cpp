@@ -7,6 +7,7 @@
 #include "engine/viewport_math.h"
 #include "engine/view_state.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "resources/compare_ids.h"
@@ -167,6 +168,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       // and its picture with it, once the frame's layout is done.
       WinInvalidateRect(hwnd, nullptr, FALSE);
       if (Pane().shown) WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
+      return nullptr;
+    case WM_FILECHANGED:
+      FollowComparedFiles(true);
       return nullptr;
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);

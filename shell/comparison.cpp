@@ -73,6 +73,9 @@ BOOL StartComparison(HWND owner, const char* name) {
   c.counted = false;
   c.haveRun = false;
   c.differenceColor = DifferenceColorOf(LoadComparePrefs(shell.hab));
+  // The second file is followed as the first is: its changes are told to
+  // its dump's pane.
+  WinWatchFile(c.pane, file);
   TitleBefore() = FrameTitle();
   WinSetWindowText(shell.hwndFrame, (TitleBefore() + kTitleJoin + c.name).c_str());
   ShowComparePane(true);
@@ -86,6 +89,7 @@ void EndComparison() {
   if (!c.active) return;
   CancelCompareScan(shell.hwndClient);
   editState.note.clear();
+  WinWatchFile(c.pane, kNoFile);
   DosClose(c.file);
   const HWND pane = c.pane;
   c = CompareState{};
@@ -94,6 +98,16 @@ void EndComparison() {
   WinSetWindowText(shell.hwndFrame, TitleBefore().c_str());
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
   UpdateStatusLine();
+}
+
+void FollowComparedFiles(bool secondChanged) {
+  if (!Comparing()) return;
+  if (secondChanged) {
+    compareState.size = SizeOf(compareState.file);
+    WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+    WinInvalidateRect(compareState.pane, nullptr, FALSE);
+  }
+  RecountDifferences(shell.hwndClient);
 }
 
 void ChooseComparisonColor(HWND owner) {

@@ -18,6 +18,12 @@ void AskForComparedFile(HWND owner);
 // Back to the shown file alone, the cursor where it is.
 void EndComparison();
 
+// A file of the pair changed (WM_FILECHANGED of the client for the first,
+// of the second dump's pane for the second; the live view has followed the
+// first already): the second file's size as it is now, both dumps
+// repainted and the whole pair counted anew.
+void FollowComparedFiles(bool secondChanged);
+
 // View > Difference Colour...: the dialog, and on OK the colour kept in
 // the profile and given at once to both dumps.
 void ChooseComparisonColor(HWND owner);

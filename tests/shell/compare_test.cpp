@@ -5,11 +5,13 @@
 // colour, and Esc back to the first file alone.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/dump_layout.h"
 #include "engine/selection.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
 #include "resources/compare_ids.h"
@@ -283,6 +285,65 @@ TEST_F(CompareTest, TheDifferenceColourDialogGivesItsColourToBothDumpsOnOk) {
                << ProfileText(home_.config());
            Nudge(p);
          }});
+  }
+}
+
+// The second file followed as the first is: appended to, rewritten in
+// place and cut short while compared, with no key pressed, its dump and
+// the first's show the differences as they are now and the whole pair is
+// counted anew.
+TEST_F(CompareTest, ChangesOfTheSecondFileShowAndAreCountedAnew) {
+  const std::string bytes = CountingBytes(64);
+  const auto rewrite = [](const std::string& to) {
+    return [to](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << to; };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& file)> change;
+    const char* counts;
+    bool byte22Differs;  // the hex pair of byte 0x22 in the comparison's colour
+  } cases[] = {
+      {"rewritten in place", rewrite(WithBytesChanged(bytes, {0x22})),
+       "1 run, 1 byte differ; both files are 64 bytes long", true},
+      {"appended to",
+       [](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "tail"; },
+       "1 run, 4 bytes differ; the files are 64 and 68 bytes long", false},
+      {"cut short", rewrite(bytes.substr(0, 32)), "1 run, 32 bytes differ; the files are 64 and 32 bytes long", true},
+  };
+  auto pinkIn = [](driver::Probe& p, HWND hwnd, int cell, int row) {
+    RECTL r = CellRect(cell, row);
+    if (hwnd == compareState.pane) {
+      const LONG shift = p.Rect(hwnd).yTop - p.Rect(hwnd).yBottom - p.Rect(shell.hwndClient).yTop +
+                         p.Rect(shell.hwndClient).yBottom;
+      r.yBottom += shift;
+      r.yTop += shift;
+    }
+    return CountInk(p, hwnd, r, Rgb(CLR_PINK), Rgb(BackgroundColor())) > 0;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string a = MakeFile("a.bin", bytes);
+    const std::string b = MakeFile("b.bin", bytes);
+    std::vector<driver::Step> steps = {[&](driver::Probe& p) {
+      EXPECT_TRUE(StatusSays("the files are equal (64 bytes)")) << StatusLineText();
+      EXPECT_NE(WinQueryFileWatch(compareState.pane), 0);
+      c.change(b);
+      Nudge(p);  // no key, no repaint asked for
+    }};
+    for (driver::Step& step : AfterTheScan([&](driver::Probe& p) {
+           EXPECT_TRUE(StatusSays(c.counts)) << StatusLineText();
+           // Byte 0x22 (line 2, byte 2) in both dumps; the second file's
+           // last line as it is now.
+           EXPECT_EQ(pinkIn(p, shell.hwndClient, kNarrowLayout.HexCell(2), 2), c.byte22Differs);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(2), 2),
+                     c.byte22Differs && compareState.size > 0x22);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(0), 4), compareState.size > 64);
+           std::string where;
+           EXPECT_EQ(DiffersFromFullRepaint(p, &where), 0) << where;
+           Nudge(p);
+         }))
+      steps.push_back(std::move(step));
+    Run({"--compare", a, b}, std::move(steps));
   }
 }
 
