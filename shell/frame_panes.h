@@ -9,7 +9,10 @@
 //   PaneSide::Bottom  across the frame's whole width along its bottom
 //                     edge, below the horizontal scroll bar;
 //   PaneSide::Right   along its right edge, right of the vertical scroll
-//                     bar, from the bottom edge up to the action bar.
+//                     bar, from the bottom edge up to the action bar; one
+//                     that lies below instead (FramePane) lies under the
+//                     client and its bars alone, left of the right panes
+//                     beside them, which keep their whole height.
 //
 // Each pane takes its `extent` (height or width) from the client, which
 // keeps the rest; a later pane lies outside an earlier one.  Adding one:

@@ -16,6 +16,8 @@
 #include "program_fixture.h"
 #include "resources/compare_ids.h"
 #include "shell/compare_state.h"
+#include "shell/comparison.h"
+#include "shell/inspector_state.h"
 #include "shell/status_line.h"
 #include "tests/kernel/loop_device.h"
 
@@ -344,6 +346,68 @@ TEST_F(CompareTest, ChangesOfTheSecondFileShowAndAreCountedAnew) {
          }))
       steps.push_back(std::move(step));
     Run({"--compare", a, b}, std::move(steps));
+  }
+}
+
+// Every pane its whole content, with the value inspector shown, on a
+// screen of 1920 x 1080 pixels a unit of 96 dpi: where the screen has room
+// for both dumps beside each other the comparison widens the window for
+// them and gives the width back at its end; where it has not, the second
+// dump lies below the first, as high as it, and the inspector right of
+// both keeps its whole height, every row in it.
+TEST_F(CompareTest, EveryPaneKeepsItsWholeContentWithTheInspectorShown) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=shown order=little\"\n");
+  const std::string a = MakeFile("a.bin", CountingBytes(4096));
+  const std::string b = MakeFile("b.bin", WithBytesChanged(CountingBytes(4096), {0x22}));
+  const struct {
+    int width;  // of the screen, in pixels of 96 dpi
+    bool beside;
+  } cases[] = {{1920, true}, {1200, false}};
+  for (const int dpi : {96, 192}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(c.width));
+      const int scale = dpi / 96;
+      LONG widthBefore = 0;
+      RunOn(c.width * scale, 1080 * scale, dpi, {a},
+            {[&](driver::Probe& p) {
+               widthBefore = p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft;
+               ASSERT_TRUE(StartComparison(shell.hwndClient, b.c_str()));
+               Nudge(p);
+             },
+             [&](driver::Probe& p) {
+               const RECTL client = p.Rect(shell.hwndClient);
+               const RECTL pane = p.Rect(compareState.pane);
+               const RECTL inspector = p.Rect(inspectorState.hwnd);
+               const RECTL frame = p.Rect(shell.hwndFrame);
+               const RECTL screen{0, 0, c.width * scale, 1080 * scale};
+               const LONG line = 76 * viewState.charWidth;
+               EXPECT_GE(frame.xLeft, screen.xLeft);
+               EXPECT_LE(frame.xRight, screen.xRight);
+               EXPECT_GE(viewState.clientWidth, line);  // the whole first line
+               EXPECT_GE(pane.xRight - pane.xLeft, line);  // and the second
+               if (c.beside) {
+                 EXPECT_GT(frame.xRight - frame.xLeft, widthBefore);
+                 EXPECT_GE(pane.xLeft, inspector.xRight);
+                 EXPECT_EQ(pane.yTop, client.yTop);
+               } else {
+                 EXPECT_LE(pane.yTop, client.yBottom);
+                 EXPECT_NEAR(pane.yTop - pane.yBottom, client.yTop - client.yBottom, 2 * viewState.lineHeight);
+                 EXPECT_LE(pane.xRight, inspector.xLeft);
+                 EXPECT_LE(inspector.yBottom, pane.yBottom);
+               }
+               EXPECT_GE(inspector.xLeft, client.xRight);
+               EXPECT_EQ(inspector.yTop, client.yTop);
+               // Every row of the inspector, one column of them.
+               EXPECT_GE(inspector.yTop - inspector.yBottom,
+                         static_cast<LONG>(kInspectorRows) * inspectorState.rowHeight + 2 * inspectorState.margin);
+               p.Key(VK_ESC);
+             },
+             [&](driver::Probe& p) {
+               EXPECT_FALSE(Comparing());
+               EXPECT_EQ(p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft, widthBefore);
+               Nudge(p);
+             }});
+    }
   }
 }
 
