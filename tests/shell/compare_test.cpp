@@ -212,6 +212,45 @@ TEST_F(CompareTest, TheSecondDumpBesideOrBelowWithTheDifferencesInTheirColour) {
   }
 }
 
+// With UTF-8 chosen, a character of two bytes split over two lines of the
+// second file: its pane draws the character and the continuation mark from
+// that file's own bytes, as the client draws them when the file is shown
+// first, whatever the first file holds around them.
+TEST_F(CompareTest, TheSecondDumpDecodesItsCharactersWithItsOwnBytesAround) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=hidden order=little charset=utf-8\"\n");
+  const std::string split = MakeFile("split.bin", std::string(15, 'a') + "\xC3\xA9" + std::string(15, 'b'));
+  const std::string plain = MakeFile("plain.bin", std::string(32, 'a'));
+  const int cell15 = kNarrowLayout.CharCell(15), cell0 = kNarrowLayout.CharCell(0);
+  // The pixels of the two cells (cell 15 of line 0, cell 0 of line 1), in
+  // `hwnd` with its rows `shift` pixels above the client's.
+  auto cells = [](driver::Probe& p, HWND hwnd, LONG shift) {
+    std::vector<display::Pixel> pixels;
+    for (RECTL r : {CellRect(cell15, 0), CellRect(cell0, 1)})
+      for (LONG y = r.yBottom; y < r.yTop; ++y)
+        for (LONG x = r.xLeft; x < r.xRight; ++x) pixels.push_back(p.PixelAt(hwnd, x, y + shift));
+    return pixels;
+  };
+  auto wide = [](driver::Probe& p) { p.ResizeHost(shell.hwndFrame, 170 * viewState.charWidth, 40 * viewState.lineHeight); };
+  std::vector<display::Pixel> shown, inPane;
+  std::vector<driver::Step> first = AfterTheScan([&](driver::Probe& p) {
+    shown = cells(p, shell.hwndClient, 0);
+    Nudge(p);
+  });
+  first.insert(first.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", split, plain}, std::move(first));
+  std::vector<driver::Step> second = AfterTheScan([&](driver::Probe& p) {
+    const RECTL client = p.Rect(shell.hwndClient);
+    const RECTL pane = p.Rect(compareState.pane);
+    ASSERT_GE(pane.xLeft, client.xRight);  // beside the client
+    inPane = cells(p, compareState.pane, (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom));
+    Nudge(p);
+  });
+  second.insert(second.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", plain, split}, std::move(second));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(inPane, shown);
+}
+
 std::string ProfileText(const std::filesystem::path& config) {
   std::ifstream in(config / "vexlor" / "profile.ini");
   return std::string(std::istreambuf_iterator<char>(in), {});
