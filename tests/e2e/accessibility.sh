@@ -5,7 +5,8 @@
 # pyatspi as Orca does: the application and its frame, the action bar
 # against the resources, the Open File dialog with its lists, entry field
 # and labels, the dump's caret and description after Right, a message box
-# as an alert with its text, and a check box's state following Space.
+# as an alert with its text, a check box's state following Space, and a
+# comparison's second dump with the differing bytes marked.
 set -euo pipefail
 build=${1:?usage: accessibility.sh BUILD_DIR}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -56,11 +57,19 @@ done
 
 data="$work/data.bin"
 printf 'Hello, screen reader!\n%.0s' $(seq 40) >"$data"
+# The second file differs in one byte, 0x24 ("r" there, "R" here).
+second="$work/second.bin"
+python3 - "$data" "$second" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[0x24] = ord("R")
+open(sys.argv[2], "wb").write(data)
+PY
 start_vexlor "$data"
 title=$(xdotool getwindowname "$wid")
 xdotool windowfocus --sync "$wid" || true
 
-VEXLOR_SOURCE_DIR="$here/../.." timeout 90 /usr/bin/python3 "$here/accessibility.py" "$title" "$wid" ||
+VEXLOR_SOURCE_DIR="$here/../.." timeout 90 /usr/bin/python3 "$here/accessibility.py" "$title" "$wid" "$second" ||
   fail "the screen reader's reading failed: $(cat "$work/app.log")"
 alive
 end_with_f3
