@@ -17,7 +17,7 @@ if [[ -z "${VEXLOR_A11Y_SESSION:-}" ]]; then
 fi
 source "$here/lib/session.sh"
 need_binary "$build"
-need_tools Xvfb openbox xdotool dbus-send
+need_tools Xvfb openbox xdotool xprop dbus-send
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || { echo "missing $launcher (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
@@ -46,14 +46,7 @@ for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
 
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-stop_openbox() { kill "$openbox_pid" 2>/dev/null || true; }
-at_exit stop_openbox
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox
 
 data="$work/data.bin"
 printf 'Hello, screen reader!\n%.0s' $(seq 40) >"$data"
