@@ -10,8 +10,8 @@ namespace {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-// The selection is drawn inverted: the attributes say it is selected and
-// give it the dark background of the inversion.
+// The selection says it is selected, with the background the layer has
+// always given it.
 Attributes SelectionAttributes() { return {{"selected", "true"}, {"bg-color", "0,0,0"}}; }
 
 // A mark's characters are drawn in its colour, and named by an attribute
