@@ -4,12 +4,14 @@
 
 #include "engine/byte_source.h"
 #include "engine/dump_line.h"
+#include "engine/line_run.h"
 #include "engine/viewport_math.h"
 #include "engine/view_state.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "resources/compare_ids.h"
+#include "shell/charset_paint.h"
 #include "shell/compare_state.h"
 #include "shell/comparison.h"
 #include "shell/file_shown.h"
@@ -96,15 +98,16 @@ LONG ShiftFromClient(const RECTL& box) {
 
 void PaintLines(HPS hps, const RECTL& box) {
   const LONG shift = ShiftFromClient(box);
-  BYTE buffer[kLineBytes];
+  LineRun run;
   for (int64_t line = viewState.topLine;; ++line) {
     const int64_t y = -(line + 1) * viewState.lineHeight + viewState.descender;
     if (y - viewState.viewRect.yBottom + shift + viewState.lineHeight < 0) break;
     const uint64_t offset = static_cast<uint64_t>(line) * kLineBytes;
     if (offset >= compareState.size) break;
-    const USHORT count = static_cast<USHORT>(comparedBytes.Read(offset, buffer, kLineBytes).got);
-    if (count == 0) break;  // the second file ends here as it is now
-    DrawDumpLine(hps, buffer, count, offset, viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
+    // The line with the second file's own bytes around it for the set.
+    run.Read(comparedBytes, static_cast<uint64_t>(line), 1, LinesNeedContext());
+    if (run.Lines() == 0) break;  // the second file ends here as it is now
+    DrawDumpLine(hps, run.Line(0), viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
                  DumpSide::kCompared);
   }
 }

@@ -17,6 +17,7 @@
 #include "pm/win.h"
 #include "prefs/compare_prefs.h"
 #include "resources/iddef.h"
+#include "shell/compare_color_dlg.h"
 #include "shell/compare_pane.h"
 #include "shell/compare_runner.h"
 #include "shell/compare_state.h"
@@ -97,6 +98,16 @@ void EndComparison() {
   WinSetWindowText(shell.hwndFrame, TitleBefore().c_str());
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
   UpdateStatusLine();
+}
+
+void ChooseComparisonColor(HWND owner) {
+  ComparePrefs prefs = LoadComparePrefs(shell.hab);
+  if (!ChooseDifferenceColor(owner, prefs)) return;
+  SaveComparePrefs(shell.hab, prefs);
+  if (!Comparing()) return;
+  compareState.differenceColor = DifferenceColorOf(prefs);
+  WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+  WinInvalidateRect(compareState.pane, nullptr, FALSE);
 }
 
 bool ComparisonTakesEsc(USHORT flags, USHORT vk) {

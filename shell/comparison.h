@@ -18,6 +18,10 @@ void AskForComparedFile(HWND owner);
 // Back to the shown file alone, the cursor where it is.
 void EndComparison();
 
+// View > Difference Colour...: the dialog, and on OK the colour kept in
+// the profile and given at once to both dumps.
+void ChooseComparisonColor(HWND owner);
+
 // Esc in the dump while comparing: stops the comparison's scan under way,
 // else ends the comparison.  True when taken.
 bool ComparisonTakesEsc(USHORT flags, USHORT vk);

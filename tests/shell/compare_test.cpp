@@ -3,6 +3,8 @@
 // the status line, the second dump beside the first on a wide screen and
 // below it in a narrow window, the differing bytes in the comparison's
 // colour, and Esc back to the first file alone.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/dump_layout.h"
@@ -203,6 +205,123 @@ TEST_F(CompareTest, TheSecondDumpBesideOrBelowWithTheDifferencesInTheirColour) {
              expectMarks(p);
              Nudge(p);
            }});
+  }
+}
+
+// With UTF-8 chosen, a character of two bytes split over two lines of the
+// second file: its pane draws the character and the continuation mark from
+// that file's own bytes, as the client draws them when the file is shown
+// first, whatever the first file holds around them.
+TEST_F(CompareTest, TheSecondDumpDecodesItsCharactersWithItsOwnBytesAround) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=hidden order=little charset=utf-8\"\n");
+  const std::string split = MakeFile("split.bin", std::string(15, 'a') + "\xC3\xA9" + std::string(15, 'b'));
+  const std::string plain = MakeFile("plain.bin", std::string(32, 'a'));
+  const int cell15 = kNarrowLayout.CharCell(15), cell0 = kNarrowLayout.CharCell(0);
+  // The pixels of the two cells (cell 15 of line 0, cell 0 of line 1), in
+  // `hwnd` with its rows `shift` pixels above the client's.
+  auto cells = [](driver::Probe& p, HWND hwnd, LONG shift) {
+    std::vector<display::Pixel> pixels;
+    for (RECTL r : {CellRect(cell15, 0), CellRect(cell0, 1)})
+      for (LONG y = r.yBottom; y < r.yTop; ++y)
+        for (LONG x = r.xLeft; x < r.xRight; ++x) pixels.push_back(p.PixelAt(hwnd, x, y + shift));
+    return pixels;
+  };
+  auto wide = [](driver::Probe& p) { p.ResizeHost(shell.hwndFrame, 170 * viewState.charWidth, 40 * viewState.lineHeight); };
+  std::vector<display::Pixel> shown, inPane;
+  std::vector<driver::Step> first = AfterTheScan([&](driver::Probe& p) {
+    shown = cells(p, shell.hwndClient, 0);
+    Nudge(p);
+  });
+  first.insert(first.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", split, plain}, std::move(first));
+  std::vector<driver::Step> second = AfterTheScan([&](driver::Probe& p) {
+    const RECTL client = p.Rect(shell.hwndClient);
+    const RECTL pane = p.Rect(compareState.pane);
+    ASSERT_GE(pane.xLeft, client.xRight);  // beside the client
+    inPane = cells(p, compareState.pane, (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom));
+    Nudge(p);
+  });
+  second.insert(second.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", plain, split}, std::move(second));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(inPane, shown);
+}
+
+std::string ProfileText(const std::filesystem::path& config) {
+  std::ifstream in(config / "vexlor" / "profile.ini");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// View > Difference Colour... by the keyboard alone: Alt+V and its letter
+// open the dialog with Pink chosen and named; Tab leaves the list and the
+// label's letter comes back to it; Down twice picks Green, whose name shows
+// at once while the dumps keep Pink until the dialog ends.  Enter gives
+// Green to both dumps at once and keeps it in the profile; Esc leaves Pink
+// and the profile as they were.
+TEST_F(CompareTest, TheDifferenceColourDialogGivesItsColourToBothDumpsOnOk) {
+  const std::string bytes = CountingBytes(256);
+  const std::string a = MakeFile("a.bin", bytes);
+  const std::string b = MakeFile("b.bin", WithBytesChanged(bytes, {0x22}));
+  const struct {
+    USHORT endKey;
+    COLOR drawn;
+    bool stored;
+  } cases[] = {{VK_NEWLINE, CLR_GREEN, true}, {VK_ESC, CLR_PINK, false}};
+  // Ink of colour c in the hex pair of byte 0x22, which differs.
+  auto inkOf = [](driver::Probe& p, HWND hwnd, COLOR c) {
+    RECTL r = CellRect(kNarrowLayout.HexCell(2), 2);
+    if (hwnd == compareState.pane) {
+      const LONG shift = p.Rect(hwnd).yTop - p.Rect(hwnd).yBottom - p.Rect(shell.hwndClient).yTop +
+                         p.Rect(shell.hwndClient).yBottom;
+      r.yBottom += shift;
+      r.yTop += shift;
+    }
+    return CountInk(p, hwnd, r, Rgb(c), Rgb(BackgroundColor()));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endKey);
+    std::filesystem::remove(home_.config() / "vexlor" / "profile.ini");
+    HWND dialog = NULLHANDLE;
+    HWND list = NULLHANDLE;
+    Run({"--compare", a, b},
+        {[](driver::Probe& p) { p.Char('v', KC_ALT); },
+         [](driver::Probe& p) { p.Char('d'); },
+         [&](driver::Probe& p) {
+           dialog = Dialog(p, "Difference Colour");
+           ASSERT_NE(dialog, NULLHANDLE);
+           list = WinWindowFromID(dialog, ID_COMPARECOLOR_LIST);
+           EXPECT_EQ(p.Focus(), list);
+           EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(0xFFFF), nullptr)), 6);
+           EXPECT_EQ(p.Text(WinWindowFromID(dialog, ID_COMPARECOLOR_NAME)), "Pink");
+           p.Key(VK_TAB);
+         },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Focus(), WinWindowFromID(dialog, DID_OK));
+           p.Char('d');
+         },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Focus(), list);
+           p.Key(VK_DOWN);
+         },
+         [](driver::Probe& p) { p.Key(VK_DOWN); },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Text(WinWindowFromID(dialog, ID_COMPARECOLOR_NAME)), "Green");
+           WinUpdateWindow(shell.hwndClient);
+           EXPECT_GT(inkOf(p, shell.hwndClient, CLR_PINK), 0);
+           p.Key(c.endKey);
+         },
+         [&](driver::Probe& p) {
+           EXPECT_FALSE(WinIsWindow(0, dialog));
+           WinUpdateWindow(shell.hwndClient);
+           WinUpdateWindow(compareState.pane);
+           for (const HWND dump : {shell.hwndClient, compareState.pane}) {
+             EXPECT_GT(inkOf(p, dump, c.drawn), 0) << dump;
+             EXPECT_EQ(inkOf(p, dump, c.drawn == CLR_PINK ? CLR_GREEN : CLR_PINK), 0) << dump;
+           }
+           EXPECT_EQ(ProfileText(home_.config()).find("difference=8") != std::string::npos, c.stored)
+               << ProfileText(home_.config());
+           Nudge(p);
+         }});
   }
 }
 
