@@ -23,10 +23,7 @@ namespace win {
 
 // A byte offset of a text as the offset of its character.
 int CharOffset(const std::string& text, size_t byteOffset) {
-  int chars = 0;
-  for (const common::DecodedChar& c : common::DecodeText(text.data(), static_cast<LONG>(text.size())))
-    if (static_cast<size_t>(c.offset) < byteOffset) ++chars;
-  return chars;
+  return CharOffsets(text)[std::min(byteOffset, text.size())];
 }
 
 std::vector<int> CharOffsets(const std::string& text) {
