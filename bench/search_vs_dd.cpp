@@ -5,7 +5,8 @@
 // what it reads (memchr over the file read with pread in the search's own
 // blocks, one after the other), in interleaved rounds of the same
 // run.  Prints each figure's median, its throughput, and the search's rate
-// as a share of dd's.
+// as a share of dd's.  Then both once more from the disk, the file's pages
+// dropped from the page cache before each.
 //
 //   bench_search_vs_dd [GiB (8)] [rounds (3)]
 #include <fcntl.h>
@@ -45,6 +46,14 @@ double MemchrReading(const fs::path& file) {
   return seen > 0 ? s : -1;  // random bytes hold 7F in every block
 }
 
+void DropPages(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +78,14 @@ int main(int argc, char** argv) {
   std::printf("pread %zu KiB blocks + memchr, in turn: %7.3f s %6.2f GiB/s\n", kSearchBlockBytes >> 10, l, g / l);
   std::printf("Find, absent text:                     %7.3f s %6.2f GiB/s | %.0f %% of dd's rate (goal: 90 %%) | %.2f of the in-turn limit's\n",
               f, g / f, 100 * d / f, l / f);
+  // From the disk: the file's pages dropped before each (its rate is the
+  // disk's, which the search's reads should keep up with).
+  DropPages(file);
+  const double ddDisk = bench_files::TimeProcess({"dd", "if=" + file.string(), "of=/dev/null", "bs=4M", "status=none"}, 0);
+  DropPages(file);
+  const double findDisk = bench_files::TimeFind(absent, dir / "config");
+  std::printf("from the disk (pages dropped): dd %7.3f s %6.2f GiB/s | Find %7.3f s %6.2f GiB/s | %.0f %% of dd's rate\n",
+              ddDisk, g / ddDisk, findDisk, g / findDisk, 100 * ddDisk / findDisk);
   fs::remove_all(dir);
   return 0;
 }

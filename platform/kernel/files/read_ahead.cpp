@@ -33,9 +33,26 @@ void ReadAhead::CheckOncePerEpoch(int fd) {
   CheckWith(st, size);
 }
 
+bool ReadAhead::FillFromHole(int fd, uint64_t position) {
+  errno = 0;
+  const off_t data = ::lseek(fd, static_cast<off_t>(position), SEEK_DATA);
+  // Data in the block, or no answer but "no data from here on" (ENXIO).
+  if (data >= 0 ? static_cast<uint64_t>(data) < position + kBlockSize : errno != ENXIO) return false;
+  struct stat st {};
+  uint64_t size = 0;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || SizeOfOpenFile(fd, st, size) != 0 || position >= size)
+    return false;
+  length_ = static_cast<size_t>(std::min<uint64_t>(kBlockSize, size - position));
+  std::memset(block_.data(), 0, length_);
+  start_ = position;
+  checkedEpoch_ = CurrentFileEpoch();
+  return true;
+}
+
 ssize_t ReadAhead::Fill(int fd, uint64_t position, int& error) {
   if (block_.size() != kBlockSize) block_.resize(kBlockSize);
   length_ = 0;
+  if (FillFromHole(fd, position)) return static_cast<ssize_t>(length_);
   ssize_t n;
   do {
     n = ::pread(fd, block_.data(), kBlockSize, static_cast<off_t>(position));

@@ -1,7 +1,10 @@
 // The read-ahead block of one open file.  Reads are served from the block
 // while they fall inside it; a read outside it refills it with one pread at
 // the position asked for, so a sequential pass costs one system call per
-// block.  A seek inside the block keeps it and costs nothing.
+// block.  A seek inside the block keeps it and costs nothing.  A block that
+// lies wholly in a hole of a sparse file (the file system says no data
+// begins in it: lseek's SEEK_DATA) is its zeros, written without a read,
+// so a view of a disk image's holes puts nothing of them in the page cache.
 //
 // The block is checked against the file at most once per file epoch (see
 // file_epoch.h): the first read of an epoch compares the file's size,
@@ -66,6 +69,10 @@ class ReadAhead {
   // The check of the current epoch, once; false when fstat fails.
   void CheckOncePerEpoch(int fd);
   ssize_t Fill(int fd, uint64_t position, int& error);
+  // Fills the block at `position` with zeros when it lies in a hole and
+  // not past the file's end; false, with nothing done, otherwise (data in
+  // it, a file system that does not tell, a device).
+  bool FillFromHole(int fd, uint64_t position);
   ssize_t ReadSlow(int fd, uint64_t position, void* out, size_t count, int& error);
 
   std::vector<unsigned char> block_;
