@@ -13,7 +13,8 @@ make_scratch alive
 start_xvfb
 
 # A sparse file of 16 GiB: printing it takes seconds (2 GiB took under one
-# on a fast machine), reading it costs nothing.
+# on a fast machine), reading it costs nothing (its holes are not even
+# read).
 truncate -s 16G "$work/big.bin"
 mkdir -p "$work/config/vexlor"
 cat >"$work/config/vexlor/profile.ini" <<'INI'
@@ -24,23 +25,24 @@ Null = "/dev/null;;;\0"
 INI
 export CUPS_SERVER="$work/no-server.sock"
 
-# What the program has read so far (bytes), from the kernel's count.
-bytes_read() { sed -n 's/^rchar: //p' "/proc/$app_pid/io"; }
+# What the program has written so far (bytes: the printout's, to
+# /dev/null), from the kernel's count.
+bytes_written() { sed -n 's/^wchar: //p' "/proc/$app_pid/io"; }
 
 start_vexlor "$work/big.bin"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
-before=$(bytes_read)
+before=$(bytes_written)
 print_default
-# The printout is under way once the program has read 64 MiB more of the
-# file than it had before: the ping comes while it prints, whenever the
-# Enter key was taken, however busy the machine.
+# The printout is under way once the program has written 64 MiB more
+# than it had before: the ping comes while it prints, whenever the Enter
+# key was taken, however busy the machine.
 started=""
 for _ in $(seq 300); do
-  (( $(bytes_read) - before >= 64 << 20 )) && { started=1; break; }
+  (( $(bytes_written) - before >= 64 << 20 )) && { started=1; break; }
   xdotool search --name '^Print$' >/dev/null || break
   sleep 0.05
 done
-[[ -n "$started" ]] || fail "the printout did not start, or ended too soon to tell (read $(( $(bytes_read) - before )) bytes)"
+[[ -n "$started" ]] || fail "the printout did not start, or ended too soon to tell (wrote $(( $(bytes_written) - before )) bytes)"
 xdotool search --name '^Print$' >/dev/null || fail "the printout ended too soon to tell"
 "$ping" "$wid" 1000 || fail "no answer to the ping during the printout"
 xdotool search --name '^Print$' >/dev/null || fail "the printout ended before the answer; nothing shown"
