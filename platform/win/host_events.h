@@ -7,6 +7,10 @@
 
 namespace win {
 void HandleHostEvent(const display::Event& event);
+// The desktop's resolution changed: every top-level window takes the size
+// its host gave it, every frame gets WM_SYSVALUECHANGED (its fonts and
+// layout to choose again) and is drawn anew.
+void HandleResolutionChanged();
 // The host's keyboard focus came to one of the program's host windows: its
 // frame becomes the active one (see HostActivated).
 void HandleFocusGained(const display::Event& event);

@@ -1,9 +1,11 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "platform/common/trace.h"
 #include "platform/display/sdl/x11/compose_cache.h"
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
@@ -195,6 +197,10 @@ std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
     if (waker_) waker_->Rearm();
   }
   if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
+  if (window) {
+    lastWindowId_ = std::max(lastWindowId_, window->Id());
+    if (mainWindowId_ == 0 && spec.kind == WindowKind::Frame) mainWindowId_ = window->Id();
+  }
   return window;
 }
 
@@ -393,9 +399,34 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
   }
 }
 
+// SDL reads the outputs a surface enters and leaves, and their scales, and
+// gives a window of another scale a new size in pixels (the same in window
+// coordinates).  The program draws all its windows at one resolution: that
+// of the outputs its main window is on.
+bool SdlDisplay::FollowMainWindowScale(uint32_t windowId) {
+  if (!wayland_ || windowId != mainWindowId_) return false;
+  const SdlWindow* main = SdlWindow::FromId(windowId);
+  if (main == nullptr) return false;
+  const int scale = main->HostScale();
+  if (scale == wayland_->Scale()) return false;
+  if (common::trace::On(common::trace::kDisplay))
+    common::trace::Write(common::trace::kDisplay, "Scale " + std::to_string(wayland_->Scale()) + " to " +
+                                                      std::to_string(scale));
+  wayland_->SetScale(scale);
+  for (uint32_t id = 1; id <= lastWindowId_; ++id)
+    if (SdlWindow* window = SdlWindow::FromId(id)) window->Rescale(scale);
+  return true;
+}
+
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
   if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
+  const bool sized = in.event == SDL_WINDOWEVENT_RESIZED || in.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     in.event == SDL_WINDOWEVENT_DISPLAY_CHANGED;
+  if (sized && FollowMainWindowScale(in.windowID)) {
+    out.type = Event::Type::ResolutionChanged;
+    return true;
+  }
   switch (in.event) {
     case SDL_WINDOWEVENT_CLOSE:
       out.type = Event::Type::Close;

@@ -54,6 +54,10 @@ class SdlDisplay : public Display {
   void TrackCapture(bool buttonDown);
   // A file dropped on a window.
   static bool TranslateDrop(const SDL_DropEvent& in, Event& out);
+  // On Wayland, after SDL changed the size of a window: true when it was
+  // the main window and its scale is now another than the desktop's, which
+  // then becomes it, every window rescaled.
+  bool FollowMainWindowScale(uint32_t windowId);
 
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
@@ -65,6 +69,10 @@ class SdlDisplay : public Display {
   std::optional<int> xftDpi_;
   float screenDpiX_ = 0, screenDpiY_ = 0;
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  // The first frame made, whose outputs give the desktop's scale, and the
+  // highest id SDL gave a window of ours.
+  uint32_t mainWindowId_ = 0;
+  uint32_t lastWindowId_ = 0;
   Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   // On the X11 driver, from the first window on (which gives SDL's
   // connection): the selections.

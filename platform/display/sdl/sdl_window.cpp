@@ -248,6 +248,22 @@ void SdlWindow::ConfigurePending() {
   pendingPosition_.reset();
 }
 
+void SdlWindow::Rescale(int scale) {
+  if (scale == scale_ || scale < 1) return;
+  auto rescaled = [&](int value) { return value * scale / scale_; };
+  int width = rescaled(pixels_.Width()), height = rescaled(pixels_.Height());
+  // A window on the screen is as large as the host has it now.
+  if (shown_ && insetOf_ == 0 && !pendingSize_) {
+    SDL_GetWindowSize(window_, &width, &height);
+    width *= scale;
+    height *= scale;
+  }
+  at_ = {rescaled(at_.x), rescaled(at_.y)};
+  scale_ = scale;
+  pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
+  pending_ = pixels_.Bounds();
+}
+
 bool SdlWindow::HostResized(int& width, int& height) {
   // The host's size of a hidden window is not yet the one asked for.
   if (pendingSize_) return false;

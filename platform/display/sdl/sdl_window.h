@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
 
 namespace display::sdl {
@@ -59,9 +60,15 @@ class SdlWindow : public HostWindow {
   // `height` become its size in pixels.  False when the size was already
   // the surface's.
   bool HostResized(int& width, int& height);
-  // Surface pixels per SDL window coordinate: the output's scale on
+  // Surface pixels per SDL window coordinate: the desktop's scale on
   // Wayland, 1 on X11.
   int Scale() const { return scale_; }
+  // The scale SDL gives the window for the outputs it is on (Wayland).
+  int HostScale() const { return PixelsPerUnit(window_); }
+  // The desktop's scale became `scale`: the window keeps its size on the
+  // desktop, its pixels (kept at the top-left) and its place are counted at
+  // the new scale, and all of it is shown again.
+  void Rescale(int scale);
   SDL_Window* Host() const { return window_; }
   // Dropped files reach the window while `site` lives (X11).
   void TakeDrops(x11::DropSiteHandle site) { dropSite_ = std::move(site); }
@@ -96,7 +103,7 @@ class SdlWindow : public HostWindow {
   const Surface& Composed(const Box& changed);
 
   SDL_Window* window_;
-  int scale_;
+  int scale_;  // Rescale's
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show

@@ -19,6 +19,14 @@ bool WaylandHandles(SDL_Window* window, wl_display*& display, wl_surface*& surfa
   return display != nullptr && surface != nullptr;
 }
 
+int PixelsPerUnit(SDL_Window* window) {
+  int units = 0, pixels = 0, height = 0;
+  SDL_GetWindowSize(window, &units, &height);
+  SDL_GetWindowSizeInPixels(window, &pixels, &height);
+  if (units <= 0) return 1;
+  return std::clamp((pixels + units / 2) / units, 1, 8);
+}
+
 namespace {
 
 struct WindowDeleter {
@@ -38,9 +46,7 @@ Probe ProbeWindow() {
   probe.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSize, kSize,
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!probe.window) return probe;
-  int pixels = 0, height = 0;
-  SDL_GetWindowSizeInPixels(probe.window.get(), &pixels, &height);
-  probe.scale = std::clamp(pixels / kSize, 1, 8);
+  probe.scale = PixelsPerUnit(probe.window.get());
   return probe;
 }
 

@@ -1,9 +1,10 @@
 // What the SDL backend needs of a Wayland desktop beyond what SDL offers:
 // the compositor's shared memory for window buffers (bound on a private
-// event queue, so that SDL's own dispatching never sees it), and the
-// output's scale, read once at start as SDL sees it (the ratio of a
-// high-density window's pixels to its size), and the activation of a
-// window where the compositor offers xdg-activation-v1.  It exists only while SDL's
+// event queue, so that SDL's own dispatching never sees it), the scale the
+// program draws at (at start the largest of the outputs', as SDL gives a
+// new high-density window; afterwards that of the outputs the main window
+// is on, SetScale), and the activation of a window where the compositor
+// offers xdg-activation-v1.  It exists only while SDL's
 // driver is "wayland", and must go before SDL closes the connection.
 #pragma once
 
@@ -34,6 +35,7 @@ class WaylandDesktop {
 
   // Surface pixels per window coordinate: 2 on an output of scale 2.
   int Scale() const { return scale_; }
+  void SetScale(int scale) { scale_ = scale; }
   wl_display* Connection() const { return display_; }
   wl_shm* SharedMemory() const { return shm_; }
   // Handles what the compositor sent about the buffers (their release),
@@ -58,6 +60,11 @@ class WaylandDesktop {
   wl_shm* shm_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
 };
+
+// The pixels per window coordinate SDL gives a high-density window: the
+// largest scale of the outputs its surface is on (as it enters and leaves
+// them), of all outputs before it is on any.
+int PixelsPerUnit(SDL_Window* window);
 
 // The Wayland connection and surface of an SDL window; false when the
 // window is not on Wayland.

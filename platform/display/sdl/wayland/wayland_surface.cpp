@@ -137,6 +137,7 @@ void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int 
     wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
   b->busy = true;
   attached_ = true;
+  shownScale_ = desktop_.Scale();
   Commit();
 }
 
@@ -150,11 +151,13 @@ void WaylandSurface::Recommit() {
 
 // SDL sets the surface's buffer scale to that of the outputs it is on as
 // it enters or leaves one, and that takes effect with the next commit,
-// whoever makes it: so every commit gives the scale of the buffer again.
-// Without it a buffer drawn at scale 2 that a commit of the decorations'
-// takes to scale 1 shows at twice its size, its top-left quarter alone.
+// whoever makes it: so every commit gives the scale of the buffer again,
+// the one it was drawn at (the desktop's may have changed since, the new
+// picture not yet drawn).  Without it a buffer drawn at scale 2 that a
+// commit of the decorations' takes to scale 1 shows at twice its size, its
+// top-left quarter alone.
 void WaylandSurface::Commit() {
-  wl_surface_set_buffer_scale(surface_, desktop_.Scale());
+  wl_surface_set_buffer_scale(surface_, shownScale_);
   wl_surface_commit(surface_);
   wl_display_flush(desktop_.Connection());
 }

@@ -69,6 +69,7 @@ class WaylandSurface {
   WaylandDesktop& desktop_;
   wl_surface* surface_;
   bool attached_ = false;  // the surface has a buffer of ours
+  int shownScale_ = 1;     // the scale the attached buffer was drawn at
   std::vector<std::unique_ptr<Buffer>> buffers_;
 };
 
