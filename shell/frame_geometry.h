@@ -23,7 +23,3 @@ void SizeFrameForDump(HWND frame, HPS hps);
 // After a file is opened: a frame narrower than the file's line widens to
 // show it whole (its height stays); a maximized one stays as it is.
 void WidenFrameForFile(HWND frame, HPS hps);
-// After the display's resolution changed (the font set up again at it): a
-// frame at the size the program gave it is sized for the dump anew; one the
-// user sized keeps that size, widened as a file's opening widens it.
-void RefitFrameForResolution(HWND frame, HPS hps);

@@ -13,7 +13,7 @@ namespace {
 MRESULT RESOLUTION_FRAME_PROC(HWND frame, USHORT msg, MPARAM mp1, MPARAM mp2) {
   const MRESULT result = shell.frameProcBelowResolution(frame, msg, mp1, mp2);
   if (msg != WM_SYSVALUECHANGED) return result;
-  RefitFrameForResolution(frame, shell.hpsClient);
+  WidenFrameForFile(frame, shell.hpsClient);
   PostCurrentSize(shell.hwndClient);
   return result;
 }

@@ -3,10 +3,10 @@
 // WM_SYSVALUECHANGED, which the frame passes on to its controls, panes and
 // client.  The client then chooses the dump's font again at the new
 // resolution and fits its view to it; the panes measure themselves again
-// and take their new room; and the main frame, once they have, is sized for
-// the dump again when it had the program's own size, or keeps the size the
-// user gave it on the desktop, widened when the file's dump line no longer
-// fits it.
+// and take their new room; and the main frame, once they have, keeps its
+// size on the desktop, widened when the file's dump line no longer fits it
+// (as a file's opening widens it).  It never shrinks: a frame that grew
+// from one screen onto the next, and shrank back, would go to and fro.
 #pragma once
 
 #include "pm/win.h"

@@ -24,10 +24,6 @@ struct ShellHandles {
   // The main frame's procedure below the one that follows changes of the
   // display's resolution (FollowResolutionChanges).
   PFNWP frameProcBelowResolution = nullptr;
-  // The size the program last gave the main frame for its dump, and the
-  // font resolution (dots per inch) it was worked out at.
-  SIZEL frameFitted{0, 0};
-  LONG frameFittedDpi = 0;
 };
 
 extern ShellHandles shell;

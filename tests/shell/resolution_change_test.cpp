@@ -3,7 +3,8 @@
 // dump's font is chosen again at the new resolution, the frame's chrome and
 // panes are laid out again for it, and the dump is drawn as a program
 // started at that resolution draws it; the frame keeps its size on the
-// desktop, widened where the dump line no longer fits it.  A dialog open
+// desktop (whether the program or the user gave it), widened where the
+// dump line no longer fits it.  A dialog open
 // meanwhile keeps its controls in place.
 #include "program_fixture.h"
 #include "shell/edit_state.h"
@@ -122,16 +123,14 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
     EXPECT_NE(before.layout, expected.layout);
     EXPECT_EQ(after.layout, expected.layout);
     EXPECT_TRUE(after.top == expected.top) << "the top of the dump differs from a start at " << c.to << " dpi";
-    if (c.userSized) {
-      // The frame keeps its size on the desktop, widened to show a whole
-      // dump line.
-      EXPECT_EQ(Height(after.frame), Height(before.frame) * c.to / c.from);
-      EXPECT_GT(Width(after.frame), Width(before.frame) * c.to / c.from);
+    // The frame keeps its size on the desktop, widened where a whole dump
+    // line no longer fits.
+    EXPECT_EQ(Height(after.frame), Height(before.frame) * c.to / c.from);
+    const LONG kept = Width(before.frame) * c.to / c.from;
+    EXPECT_GE(Width(after.frame), kept);
+    EXPECT_GE(Width(after.client), kLineCells * after.layout.charWidth);
+    if (Width(after.frame) > kept) {
       EXPECT_EQ(Width(after.client), kLineCells * after.layout.charWidth);
-    } else {
-      // The program's own size for the frame, as at a start there.
-      EXPECT_EQ(Width(after.frame), Width(expected.frame));
-      EXPECT_EQ(Height(after.frame), Height(expected.frame));
     }
   }
 }

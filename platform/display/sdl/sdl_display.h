@@ -54,10 +54,9 @@ class SdlDisplay : public Display {
   void TrackCapture(bool buttonDown);
   // A file dropped on a window.
   static bool TranslateDrop(const SDL_DropEvent& in, Event& out);
-  // On Wayland, after SDL changed the size of a window: true when it was
-  // the main window and its scale is now another than the desktop's, which
-  // then becomes it, every window rescaled.
-  bool FollowMainWindowScale(uint32_t windowId);
+  // On Wayland: true when the main window's scale is now another than the
+  // desktop's, which then becomes it, every window rescaled.
+  bool FollowMainWindowScale();
 
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;

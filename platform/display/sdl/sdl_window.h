@@ -20,6 +20,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/window_scale.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
 
 namespace display::sdl {
@@ -62,13 +63,16 @@ class SdlWindow : public HostWindow {
   bool HostResized(int& width, int& height);
   // Surface pixels per SDL window coordinate: the desktop's scale on
   // Wayland, 1 on X11.
-  int Scale() const { return scale_; }
-  // The scale SDL gives the window for the outputs it is on (Wayland).
+  WindowScale Scale() const { return scale_; }
+  // The whole scale SDL gives the window for the outputs it is on (Wayland).
   int HostScale() const { return PixelsPerUnit(window_); }
   // The desktop's scale became `scale`: the window keeps its size on the
   // desktop, its pixels (kept at the top-left) and its place are counted at
   // the new scale, and all of it is shown again.
-  void Rescale(int scale);
+  void Rescale(WindowScale scale);
+  // The window is the program's main one: its outputs give the desktop's
+  // scale.
+  void LeadScale();
   SDL_Window* Host() const { return window_; }
   // Dropped files reach the window while `site` lives (X11).
   void TakeDrops(x11::DropSiteHandle site) { dropSite_ = std::move(site); }
@@ -85,7 +89,7 @@ class SdlWindow : public HostWindow {
   static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
-  SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
+  SdlWindow(SDL_Window* window, WindowScale scale, const WindowSpec& spec);
   void ShowOnHost();
   bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
@@ -103,7 +107,7 @@ class SdlWindow : public HostWindow {
   const Surface& Composed(const Box& changed);
 
   SDL_Window* window_;
-  int scale_;  // Rescale's
+  WindowScale scale_;  // Rescale's
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show

@@ -4,7 +4,11 @@
 // program draws at (at start the largest of the outputs', as SDL gives a
 // new high-density window; afterwards that of the outputs the main window
 // is on, SetScale), and the activation of a window where the compositor
-// offers xdg-activation-v1.  It exists only while SDL's
+// offers xdg-activation-v1.  Where the compositor offers
+// wp_fractional_scale_v1 and wp_viewporter, the scale is the one it prefers
+// for the main window's surface, fractional or whole, and windows draw at
+// it into buffers of their exact size in pixels, shown at their size in
+// window coordinates through a viewport.  It exists only while SDL's
 // driver is "wayland", and must go before SDL closes the connection.
 #pragma once
 
@@ -12,12 +16,18 @@
 
 #include <memory>
 
+#include "platform/display/sdl/window_scale.h"
+
 struct wl_display;
 struct wl_event_queue;
 struct wl_registry;
 struct wl_shm;
 struct wl_surface;
 struct xdg_activation_v1;
+struct wp_fractional_scale_manager_v1;
+struct wp_fractional_scale_v1;
+struct wp_viewport;
+struct wp_viewporter;
 
 namespace display::sdl {
 
@@ -34,8 +44,18 @@ class WaylandDesktop {
   WaylandDesktop& operator=(const WaylandDesktop&) = delete;
 
   // Surface pixels per window coordinate: 2 on an output of scale 2.
-  int Scale() const { return scale_; }
-  void SetScale(int scale) { scale_ = scale; }
+  WindowScale Scale() const { return scale_; }
+  void SetScale(WindowScale scale) { scale_ = scale; }
+  // The compositor offers fractional scales and viewports: windows are
+  // drawn at PreferredScale through a viewport each.
+  bool Fractional() const { return viewporter_ != nullptr && fractionalScales_ != nullptr; }
+  // Where Fractional: the scale the compositor prefers for `surface`, the
+  // main window's, from now on, and that scale (what it has said of it so
+  // far, read without waiting; Scale() until it has said anything).
+  void FollowPreferredScale(wl_surface* surface);
+  WindowScale PreferredScale();
+  // Where Fractional: a viewport of `surface`'s (null otherwise).
+  wp_viewport* NewViewport(wl_surface* surface);
   wl_display* Connection() const { return display_; }
   wl_shm* SharedMemory() const { return shm_; }
   // Handles what the compositor sent about the buffers (their release),
@@ -52,13 +72,18 @@ class WaylandDesktop {
   WaylandDesktop(wl_display* display, int scale);
   bool BindGlobals();
   static void Announced(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version);
+  static void Preferred(void* data, wp_fractional_scale_v1* object, uint32_t scale);
 
   wl_display* display_;
-  int scale_;
+  WindowScale scale_;
   wl_event_queue* queue_ = nullptr;
   wl_registry* registry_ = nullptr;
   wl_shm* shm_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
+  wp_viewporter* viewporter_ = nullptr;
+  wp_fractional_scale_manager_v1* fractionalScales_ = nullptr;
+  wp_fractional_scale_v1* followed_ = nullptr;  // the main window's surface's
+  int preferred120_ = 0;                        // its preferred scale; 0: none said
 };
 
 // The pixels per window coordinate SDL gives a high-density window: the
