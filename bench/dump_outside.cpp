@@ -8,10 +8,12 @@
 // benchmark out of the link-time optimisation), so nothing of the engine is
 // inlined into its loop.  Each round times, over the same cached file of
 // random bytes, the limit formatter (64 KiB reads, each 16 bytes made into
-// its line with SSSE3, bench/limit_format.h) and the engine's line-at-a-time
-// dump (one SeekLine, then ReadLine and FormatDumpLine for every line), both
-// writing their 78-byte lines in 64 KiB blocks to /dev/null.  A first pass
-// checks that both give the same bytes (a hash of every block written).
+// its line with SSSE3, bench/limit_format.h), the engine's line-at-a-time
+// dump (one SeekLine, then ReadLine and FormatDumpLine for every line) and
+// its dump by runs of lines (one SeekLine, then ReadLines and
+// FormatPrinterLines for each block's worth of lines), all writing their
+// 78-byte lines in 64 KiB blocks to /dev/null.  A first pass
+// checks that all give the same bytes (a hash of every block written).
 // Prints the median of each and the median of the ratios, round by round.
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,13 +41,16 @@ using Clock = std::chrono::steady_clock;
 // 78-byte lines in 64 KiB writes to /dev/null, hashed when asked.
 class Sink {
  public:
+  static constexpr size_t kLines = 65536 / limit_format::kLine;
   explicit Sink(bool hash) : fd_(::open("/dev/null", O_WRONLY)), hash_(hash) {}
   ~Sink() { ::close(fd_); }
-  char* Line() {
-    if (used_ + limit_format::kLine > sizeof buffer_) Flush();
-    char* line = buffer_ + used_;
-    used_ += limit_format::kLine;
-    return line;
+  char* Line() { return Lines(1); }
+  // Room for `count` lines (at most kLines) at the end of the block.
+  char* Lines(size_t count) {
+    if (used_ + count * limit_format::kLine > sizeof buffer_) Flush();
+    char* lines = buffer_ + used_;
+    used_ += count * limit_format::kLine;
+    return lines;
   }
   void Flush() {
     if (hash_) {
@@ -61,7 +66,7 @@ class Sink {
   bool hash_;
   size_t used_ = 0;
   uint64_t sum_ = 0xCBF29CE484222325ull;
-  char buffer_[65536 - 65536 % limit_format::kLine];
+  char buffer_[kLines * limit_format::kLine];
 };
 
 uint64_t DumpLimit(const fs::path& file, bool hash) {
@@ -103,6 +108,23 @@ uint64_t DumpEngine(bool hash) {
   return out.Sum();
 }
 
+// A run of lines a call: one SeekLine, then ReadLines for as many lines as
+// the sink's block holds and FormatPrinterLines (each line followed by LF
+// and CR) straight into it.
+uint64_t DumpEngineRuns(bool hash) {
+  Sink out(hash);
+  BYTE bytes[Sink::kLines * 16];
+  uint64_t offset = SeekLine(0);
+  while (const size_t count = ReadLines(bytes, Sink::kLines)) {
+    const size_t lines = (count + 15) / 16;
+    FormatPrinterLines(bytes, count, offset, kNarrowLayout, out.Lines(lines));
+    offset += count;
+    if (count < Sink::kLines * 16) break;
+  }
+  out.Flush();
+  return out.Sum();
+}
+
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 }  // namespace
@@ -125,8 +147,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open %s\n", file.c_str());
     return 1;
   }
-  const bool same = DumpLimit(file, true) == DumpEngine(true);
-  std::vector<double> limit, engine, ratios;
+  const uint64_t limitSum = DumpLimit(file, true);
+  const bool same = limitSum == DumpEngine(true);
+  const bool sameRuns = limitSum == DumpEngineRuns(true);
+  std::vector<double> limit, engine, ratios, runs, runRatios;
   for (int r = 0; r < rounds + 1; ++r) {  // the first round warms up
     auto start = Clock::now();
     DumpLimit(file, false);
@@ -134,18 +158,26 @@ int main(int argc, char** argv) {
     start = Clock::now();
     DumpEngine(false);
     const double e = Seconds(start);
+    start = Clock::now();
+    DumpEngineRuns(false);
+    const double n = Seconds(start);
     if (r == 0) continue;
     limit.push_back(l);
     engine.push_back(e);
     ratios.push_back(e / l);
+    runs.push_back(n);
+    runRatios.push_back(n / l);
   }
   DosClose(viewState.fileHandle);
   fs::remove_all(dir);
   std::printf("dump of %llu MiB of random bytes (cached) from outside the engine's libraries, median of %d rounds\n",
               static_cast<unsigned long long>(mib), rounds);
-  std::printf("  the limit formatter's bytes from the engine's calls: %s\n", same ? "yes" : "NO");
+  std::printf("  the limit formatter's bytes from the engine's calls: %s, runs of lines: %s\n", same ? "yes" : "NO",
+              sameRuns ? "yes" : "NO");
   std::printf("  %-44s %8.3f s\n", "limit formatter (SSSE3, 64 KiB reads)", bench_files::Median(limit));
   std::printf("  %-44s %8.3f s   %5.2f x the limit\n", "SeekLine, then ReadLine + FormatDumpLine",
               bench_files::Median(engine), bench_files::Median(ratios));
-  return same ? 0 : 1;
+  std::printf("  %-44s %8.3f s   %5.2f x the limit\n", "SeekLine, then ReadLines + FormatPrinterLines",
+              bench_files::Median(runs), bench_files::Median(runRatios));
+  return same && sameRuns ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // between calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "pm/types.h"
@@ -21,3 +22,12 @@ uint64_t SeekLine(uint64_t line);
 // how many arrived: 16 inside the file, fewer on the last line, 0 at or past
 // the end and 0 when the read fails.
 USHORT ReadLine(BYTE* buffer);
+
+// Reads up to `lines` lines at the file pointer into buffer (lines * 16
+// bytes), as that many ReadLine calls would, in one kernel read for every
+// kMaxLinesPerRead lines: returns the bytes that arrived, lines * 16 inside
+// the file, fewer where it ends or where a read fails.  A caller that
+// formats a run of lines (FormatPrinterLines) pays one call per run
+// instead of two per line.
+inline constexpr size_t kMaxLinesPerRead = 0xFFFF / 16;
+size_t ReadLines(BYTE* buffer, size_t lines);

@@ -28,7 +28,7 @@ const HelpName HelpNameTable[16] = {
     {0, ""},
 };
 
-const HelpName MoreHelpNameTable[33] = {
+const HelpName MoreHelpNameTable[35] = {
     {IDM_EDIT, "IDM_EDIT"},
     {IDM_COPYHEX, "IDM_COPYHEX"},
     {IDM_COPYTEXT, "IDM_COPYTEXT"},
@@ -50,6 +50,8 @@ const HelpName MoreHelpNameTable[33] = {
     {IDM_NEXTDIFF, "IDM_NEXTDIFF"},
     {IDM_PREVDIFF, "IDM_PREVDIFF"},
     {IDM_ENDCOMPARE, "IDM_ENDCOMPARE"},
+    {IDM_COMPARECOLOR, "IDM_COMPARECOLOR"},
+    {IDD_COMPARECOLOR, "IDD_COMPARECOLOR"},
     {ID_HELP_COMPARE, "ID_HELP_COMPARE"},
     {IDM_BYTECLASSES, "IDM_BYTECLASSES"},
     {IDM_BYTECLASSCOLORS, "IDM_BYTECLASSCOLORS"},

@@ -17,7 +17,7 @@ USHORT LookUpHelpName(const char* name);
 
 // The names of the additions' help texts (the Edit pull-down, its dialogs,
 // selecting), which their own index text lists; closed by (0, "").
-extern const HelpName MoreHelpNameTable[33];
+extern const HelpName MoreHelpNameTable[35];
 
 // The help id of `name` in HelpNameTable or else in MoreHelpNameTable; 0
 // when neither has it.

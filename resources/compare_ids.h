@@ -10,6 +10,7 @@ inline constexpr USHORT IDM_COMPARE = 2050;       // "~Compare With..."
 inline constexpr USHORT IDM_ENDCOMPARE = 2051;    // "~End Comparison"
 inline constexpr USHORT IDM_NEXTDIFF = 2052;      // F6
 inline constexpr USHORT IDM_PREVDIFF = 2053;      // Shift+F6
+inline constexpr USHORT IDM_COMPARECOLOR = 2054;  // "~Difference Colour..."
 
 // ---- The second file's dump, a pane of the main frame
 inline constexpr USHORT ID_COMPARE_PANE = 2060;
@@ -17,3 +18,9 @@ inline constexpr USHORT ID_COMPARE_PANE = 2060;
 inline constexpr USHORT ID_COMPARE_TIMER = 2061;
 // The help text of the comparison and its keys.
 inline constexpr USHORT ID_HELP_COMPARE = 2062;
+
+// The Difference Colour dialog: the colour of the bytes that differ, one
+// of the colour table's 16, as the Preferences dialog offers them.
+inline constexpr USHORT IDD_COMPARECOLOR = 2070;
+inline constexpr USHORT ID_COMPARECOLOR_NAME = 2071;  // the colour's name
+inline constexpr USHORT ID_COMPARECOLOR_LIST = 2072;  // the 16 names

@@ -200,6 +200,8 @@ constexpr std::string_view kMoreIndex =
     "IDM_NEXTDIFF      \"  Next Difference\"\r\n"
     "IDM_PREVDIFF      \"  Previous Difference\"\r\n"
     "IDM_ENDCOMPARE    \"  End Comparison\"\r\n"
+    "IDM_COMPARECOLOR  \"  Difference Colour\"\r\n"
+    "IDD_COMPARECOLOR  \"Difference Colour dialog\"\r\n"
     "ID_HELP_COMPARE   \"Comparing two files\"\r\n"
     "IDM_FINDALL       \"  Find All\"\r\n"
     "ID_FINDALL_WINDOW \"Find All results\"\r\n"
@@ -423,6 +425,19 @@ constexpr std::string_view kText2053 =
     "differ between the two files; before the first one it wraps to the \n"
     "last, and the status line says so.\r\n"sv;
 
+constexpr std::string_view kText2054 =
+    "Difference Colour...\r\n\r\n"
+    "Opens the Difference Colour dialog, which chooses the colour of the \n"
+    "bytes that differ between two files compared.\r\n"sv;
+
+constexpr std::string_view kText2070 =
+    "Difference Colour dialog\r\n\r\n"
+    "Choose the colour of the bytes that differ in the list of colours; \n"
+    "its name shows beside the list. Click OK to draw both dumps in it \n"
+    "at once and keep it for later comparisons, Esc=Cancel to leave the \n"
+    "colour as it was. The four colours of Set Preferences stay as they \n"
+    "are.\r\n"sv;
+
 constexpr std::string_view kText2062 =
     "Comparing two files\r\n\r\n"
     "While two files are compared, the second file's dump lies to the \n"
@@ -559,6 +574,8 @@ const HelpText kTexts[] = {
     {IDM_ENDCOMPARE, kText2051},
     {IDM_NEXTDIFF, kText2052},
     {IDM_PREVDIFF, kText2053},
+    {IDM_COMPARECOLOR, kText2054},
+    {IDD_COMPARECOLOR, kText2070},
     {ID_HELP_COMPARE, kText2062},
     {IDM_CHARSET, kText2100},
     {IDD_CHARSET, kText2110},

@@ -7,6 +7,7 @@
 #include "resources/action_bar.h"
 #include "resources/dialog_templates.h"
 #include "resources/charset_ids.h"
+#include "resources/compare_ids.h"
 #include "resources/dlginclude.h"
 #include "resources/edit_ids.h"
 #include "resources/edit_resources.h"
@@ -48,6 +49,7 @@ std::vector<RESOURCEENTRY> BuildTable() {
       Entry(RT_ACCELTABLE, ID_VIEW_ACCELS, ViewAcceleratorTable()),
       Entry(RT_DIALOG, IDD_CHARSET, CharsetTemplate()),
       Entry(RT_DIALOG, IDD_BYTECLASSES, ByteClassesTemplate()),
+      Entry(RT_DIALOG, IDD_COMPARECOLOR, CompareColorTemplate()),
   };
   for (const HelpText& text : HelpTexts()) {
     table.push_back(Entry(RT_HELPTEXT, text.id,

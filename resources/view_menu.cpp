@@ -2,10 +2,10 @@
 // bar after "~Edit": the value inspector shown or hidden, its byte order
 // (the checked one of the two), the character column's set, and the
 // colouring by byte class with its colours, and the comparison with a
-// second file (its moves and its end only while one is shown).
+// second file (its moves and its end only while one is shown) with the
+// colour of its differing bytes.
 #include "pm/win.h"
 #include "resources/charset_ids.h"
-#include "resources/compare_ids.h"
 #include "resources/compare_ids.h"
 #include "resources/iddef.h"
 #include "resources/menu_writer.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::vector<BYTE> BuildViewMenu() {
   MenuWriter m;
-  const size_t view = m.Begin(13);
+  const size_t view = m.Begin(14);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_INSPECTOR, "~Value Inspector\tF8");
   m.Item(MIS_SEPARATOR, MIA_DISABLED, IDM_SEPARATOR, nullptr);
   m.Item(MIS_TEXT, MIA_CHECKED, IDM_LITTLEENDIAN, "~Little Endian");
@@ -30,6 +30,7 @@ constexpr std::vector<BYTE> BuildViewMenu() {
   m.Item(MIS_TEXT, MIA_DISABLED, IDM_NEXTDIFF, "~Next Difference\tF6");
   m.Item(MIS_TEXT, MIA_DISABLED, IDM_PREVDIFF, "~Previous Difference\tShift+F6");
   m.Item(MIS_TEXT, MIA_DISABLED, IDM_ENDCOMPARE, "~End Comparison");
+  m.Item(MIS_TEXT, 0, IDM_COMPARECOLOR, "~Difference Colour...");
   m.End(view);
   return m.Bytes();
 }

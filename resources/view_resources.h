@@ -12,3 +12,5 @@ std::span<const BYTE> ViewAcceleratorTable();
 std::span<const BYTE> CharsetTemplate();
 // The Byte Class Colours dialog (RT_DIALOG 2120).
 std::span<const BYTE> ByteClassesTemplate();
+// The Difference Colour dialog (RT_DIALOG 2070).
+std::span<const BYTE> CompareColorTemplate();

@@ -2,49 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/byte_source.h"
 #include "engine/charsets.h"
 #include "engine/value_decoding.h"
 #include "engine/view_state.h"
 #include "engine/charset_choice.h"
 #include "shell/charset_commands.h"
 
-namespace {
+bool LinesNeedContext() { return charsetChoice.set != Charset::Dump && !IsSingleByte(charsetChoice.set); }
 
-// The line's bytes with up to three of the file's bytes on either side,
-// which a character of several bytes may need.  The reads move the file
-// pointer, which is put back after the line for the next line's read.
-struct Context {
-  std::array<BYTE, 3 + kLineBytes + 3> bytes{};
-  size_t before = 0;
-  size_t size = 0;
-};
-
-Context ReadContext(const BYTE* buffer, USHORT count, uint64_t offset) {
-  Context c;
-  c.before = static_cast<size_t>(std::min<uint64_t>(offset, 3));
-  if (c.before > 0) c.before = shownBytes.Read(offset - c.before, c.bytes.data(), c.before).got == c.before ? c.before : 0;
-  std::copy(buffer, buffer + count, c.bytes.begin() + static_cast<long>(c.before));
-  size_t after = 0;
-  if (count == kLineBytes) after = shownBytes.Read(offset + count, c.bytes.data() + c.before + count, 3).got;
-  c.size = c.before + count + after;
-  // The dump's line reads go on where this line ended.
-  shownBytes.MoveTo(offset + count);
-  return c;
-}
-
-}  // namespace
-
-void DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset, LONG cellWidth,
-                     DecodedLine& decoded) {
-  const Charset set = charsetChoice.set;
-  std::array<CharCell, 16> cells{};
-  if (IsSingleByte(set)) {
-    cells = DecodeCharColumn(set, {{buffer, count}, 0, count, offset});
-  } else {
-    const Context c = ReadContext(buffer, count, offset);
-    cells = DecodeCharColumn(set, {{c.bytes.data(), c.size}, c.before, count, offset});
-  }
+void DecodeLineCells(HPS hps, ScreenLine& line, const LineBytes& bytes, LONG cellWidth, DecodedLine& decoded) {
+  const auto count = static_cast<int>(bytes.count);
+  // The line with the context it was read with (none for a set of one
+  // byte a character).
+  const std::array<CharCell, 16> cells = DecodeCharColumn(charsetChoice.set, bytes);
   const int charStart = viewState.layout.charStart;
   uint16_t size = 0;
   auto put = [&](char32_t c) {

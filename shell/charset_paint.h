@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/dump_line.h"
+#include "engine/line_run.h"
 #include "pm/types.h"
 
 // A screen line whose characters are UTF-8: cell i's bytes are
@@ -19,8 +20,12 @@ struct DecodedLine {
   std::array<uint16_t, kMaxLineCells + 1> start;
 };
 
-// Rewrites the character cells of `line` (count bytes at offset) for the
-// chosen set: their classes in `line`, every cell's text and advances in
-// `decoded`; the other cells keep their characters.
-void DecodeLineCells(HPS hps, ScreenLine& line, const BYTE* buffer, USHORT count, uint64_t offset, LONG cellWidth,
-                     DecodedLine& decoded);
+// True when the chosen set decodes a line's cells with the file's bytes
+// around it (a set whose characters take several bytes): the lines are
+// then read with their context (LineRun).
+bool LinesNeedContext();
+
+// Rewrites the character cells of `line` (of `bytes`) for the chosen set:
+// their classes in `line`, every cell's text and advances in `decoded`;
+// the other cells keep their characters.
+void DecodeLineCells(HPS hps, ScreenLine& line, const LineBytes& bytes, LONG cellWidth, DecodedLine& decoded);

@@ -4,16 +4,20 @@
 
 #include "engine/byte_source.h"
 #include "engine/dump_line.h"
+#include "engine/line_run.h"
 #include "engine/viewport_math.h"
 #include "engine/view_state.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "resources/compare_ids.h"
+#include "shell/charset_paint.h"
 #include "shell/compare_state.h"
 #include "shell/comparison.h"
 #include "shell/file_shown.h"
 #include "shell/font_setup.h"
+#include "shell/frame_geometry.h"
 #include "shell/frame_panes.h"
 #include "shell/painting.h"
 #include "support/shell_handles.h"
@@ -39,6 +43,9 @@ struct PaneRecord {
   HPS hps = NULLHANDLE;
   bool shown = false;
   PaneFacts facts;
+  // The frame's size when the pane widened it, and its width before.
+  SIZEL widened{0, 0};
+  LONG widthBefore = 0;
 };
 
 PaneRecord& Pane() {
@@ -50,6 +57,16 @@ LONG DumpLineWidth() { return viewState.layout.lineCells * std::max<LONG>(viewSt
 // Beside the dump: the whole dump line and a cell's gap.
 LONG PaneWidth() { return DumpLineWidth() + std::max<LONG>(viewState.charWidth, 1); }
 
+// The pane as the frame laid it out last: below the dump (its top at or
+// under the client's bottom edge), else beside it.
+bool LiesBelow() {
+  SWP pane{};
+  SWP client{};
+  WinQueryWindowPos(compareState.pane, &pane);
+  WinQueryWindowPos(shell.hwndClient, &client);
+  return pane.cy > 0 && pane.y + pane.cy <= client.y;
+}
+
 // Below the dump: half of the height the client and the pane share, so
 // that the pane shows the lines the client shows, the cursor's among them.
 LONG HeightBelow(HWND, LONG) {
@@ -57,7 +74,7 @@ LONG HeightBelow(HWND, LONG) {
   WinQueryWindowRect(shell.hwndClient, &client);
   RECTL pane{};
   WinQueryWindowRect(compareState.pane, &pane);
-  const bool below = Pane().shown && pane.xRight - pane.xLeft != PaneWidth();
+  const bool below = Pane().shown && LiesBelow();
   return (client.yTop - client.yBottom + (below ? pane.yTop - pane.yBottom : 0)) / 2;
 }
 
@@ -72,7 +89,7 @@ void EvenOutBelow() {
   WinQueryWindowRect(shell.hwndClient, &client);
   RECTL pane{};
   WinQueryWindowRect(compareState.pane, &pane);
-  if (pane.xRight - pane.xLeft == PaneWidth()) return;  // beside the dump
+  if (!LiesBelow()) return;
   const LONG difference = (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom);
   if (difference > -2 * viewState.lineHeight && difference < 2 * viewState.lineHeight) return;
   ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
@@ -96,15 +113,16 @@ LONG ShiftFromClient(const RECTL& box) {
 
 void PaintLines(HPS hps, const RECTL& box) {
   const LONG shift = ShiftFromClient(box);
-  BYTE buffer[kLineBytes];
+  LineRun run;
   for (int64_t line = viewState.topLine;; ++line) {
     const int64_t y = -(line + 1) * viewState.lineHeight + viewState.descender;
     if (y - viewState.viewRect.yBottom + shift + viewState.lineHeight < 0) break;
     const uint64_t offset = static_cast<uint64_t>(line) * kLineBytes;
     if (offset >= compareState.size) break;
-    const USHORT count = static_cast<USHORT>(comparedBytes.Read(offset, buffer, kLineBytes).got);
-    if (count == 0) break;  // the second file ends here as it is now
-    DrawDumpLine(hps, buffer, count, offset, viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
+    // The line with the second file's own bytes around it for the set.
+    run.Read(comparedBytes, static_cast<uint64_t>(line), 1, LinesNeedContext());
+    if (run.Lines() == 0) break;  // the second file ends here as it is now
+    DrawDumpLine(hps, run.Line(0), viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
                  DumpSide::kCompared);
   }
 }
@@ -126,7 +144,7 @@ void PaintHeader(HPS hps, const RECTL& box) {
   strip.xLeft += viewState.charWidth / 2;
   WinDrawText(hps, -1, compareState.name.c_str(), &strip, AddressColor(), BackgroundColor(), DT_LEFT | DT_VCENTER);
   RECTL edge{box.xLeft, box.yBottom, box.xLeft + 1, box.yTop};
-  if (box.xRight - box.xLeft != PaneWidth()) edge = RECTL{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
+  if (LiesBelow()) edge = RECTL{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
   WinFillRect(hps, &edge, CLR_DARKGRAY);
 }
 
@@ -174,6 +192,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, FALSE);
       if (Pane().shown) WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
       return nullptr;
+    case WM_FILECHANGED:
+      FollowComparedFiles(true);
+      return nullptr;
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
       EvenOutBelow();
@@ -192,12 +213,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void RegisterComparePaneClass(HAB hab) { WinRegisterClass(hab, kPaneClass, PANE_WND_PROC, 0, 0); }
-
 HWND CreateComparePane(HWND frame) {
   Pane() = PaneRecord{};
-  compareState.pane =
-      WinCreateWindow(frame, kPaneClass, "", 0, 0, 0, 0, 0, frame, HWND_TOP, ID_COMPARE_PANE, nullptr, nullptr);
+  compareState.pane = CreatePaneWindow(frame, kPaneClass, PANE_WND_PROC, 0, ID_COMPARE_PANE);
   CreatePaneSpace(compareState.pane);
   AddFramePane(frame, Record());
   return compareState.pane;
@@ -205,10 +223,22 @@ HWND CreateComparePane(HWND frame) {
 
 void ShowComparePane(bool shown) {
   if (compareState.pane == NULLHANDLE || Pane().shown == shown) return;
+  const HWND frame = WinQueryWindow(compareState.pane, QW_PARENT, FALSE);
+  // Both dumps side by side where the desktop is wide enough; the frame
+  // gets its width back at the end unless it was sized meanwhile.
+  if (shown) {
+    SWP before{};
+    WinQueryWindowPos(frame, &before);
+    Pane().widthBefore = before.cx;
+    Pane().widened = WidenFrameForPane(frame, DumpLineWidth(), PaneWidth());
+  } else if (Pane().widened.cx > 0) {
+    NarrowFrameAfterPane(frame, Pane().widened, Pane().widthBefore);
+    Pane().widened = SIZEL{0, 0};
+  }
   Pane().shown = shown;
   Pane().facts = PaneFacts{};
   WinShowWindow(compareState.pane, shown);
-  ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
+  ChangeFramePane(frame, Record());
   WinInvalidateRect(compareState.pane, nullptr, FALSE);
   // The client fits its view to the size the layout gave it once the queue
   // runs (the comparison may start before the frame first shows).

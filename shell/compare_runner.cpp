@@ -110,9 +110,10 @@ uint64_t MovesFrom() {
   return parked ? c.run.offset : cursor;
 }
 
-void Start(HWND hwnd, PairScan::Goal goal) {
+// The first slice at once, unless the scan is to run on the timer alone.
+void Start(HWND hwnd, PairScan::Goal goal, bool sliceNow = true) {
   compareState.scan = std::make_unique<PairScan>(Sizes(), goal, MovesFrom());
-  const PairScan::State state = RunSlice(kFirstSlice);
+  const PairScan::State state = sliceNow ? RunSlice(kFirstSlice) : PairScan::State::kRunning;
   if (state != PairScan::State::kRunning) {
     Finish(hwnd, state);
     return;
@@ -139,6 +140,18 @@ void StartDifferenceCount(HWND hwnd) {
   if (!Comparing() || CompareScanRunning()) return;
   compareState.counted = false;
   Start(hwnd, PairScan::Goal::kCount);
+}
+
+void RecountDifferences(HWND hwnd) {
+  if (!Comparing()) return;
+  compareState.counted = false;
+  if (CompareScanRunning() && compareState.scan->Aim() != PairScan::Goal::kCount) {
+    compareState.countPending = true;
+    UpdateStatusLine();
+    return;
+  }
+  compareState.scan.reset();
+  Start(hwnd, PairScan::Goal::kCount, false);
 }
 
 void ContinueCompareScan(HWND hwnd) {

@@ -9,6 +9,7 @@
 #include "engine/dump_line.h"
 #include "engine/paint_math.h"
 #include "engine/file_window.h"
+#include "engine/line_run.h"
 #include "pm/gpi.h"
 #include "pm/win.h"
 #include "prefs/byte_class_prefs.h"
@@ -63,6 +64,12 @@ void ColorByByteClass(const BYTE* buffer, USHORT count, COLOR* colors) {
   }
 }
 
+// The lines from the one on baseline y down to the last whose baseline is
+// at or above `lowest` (document y), one line height apart.
+size_t LinesReaching(int64_t y, int64_t lowest) {
+  return y >= lowest ? static_cast<size_t>((y - lowest) / viewState.lineHeight + 1) : 0;
+}
+
 void FillPart(HPS hps, LONG xLeft, LONG yBottom, LONG xRight, LONG yTop) {
   if (xLeft >= xRight || yBottom >= yTop) return;
   RECTL part{xLeft, yBottom, xRight, yTop};
@@ -108,21 +115,21 @@ void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
   const DocRect d = DumpPartToPaint(viewState, r);
   if (d.xLeft < d.xRight && d.yTop > d.yBottom) {
     const int64_t first = FirstLineToPaint(viewState, d);
-    uint64_t offset = SeekLine(static_cast<uint64_t>(first));
     int64_t y = -(first + 1) * viewState.lineHeight + viewState.descender;
     const LONG firstTop = static_cast<LONG>(y - viewState.descender + viewState.lineHeight - viewState.viewRect.yBottom);
     fillPart(r.xLeft, std::min(firstTop, r.yTop), r.xRight, r.yTop);
     filledDownTo = std::min(firstTop, r.yTop);
-    BYTE buffer[kLineBytes];
-    while (y >= d.yBottom - viewState.lineHeight) {
-      const USHORT count = ReadLine(buffer);
-      if (count == 0) break;  // the end of the file as it is now: the rest stays background
-      const LineCells cells = DrawDumpLine(hps, buffer, count, offset, d.xLeft, y, ink);
+    // Every line the region meets, read at once; where the file ends as it
+    // is now, the rest stays background.
+    LineRun run;
+    run.Read(shownBytes, static_cast<uint64_t>(first), LinesReaching(y, d.yBottom - viewState.lineHeight),
+             LinesNeedContext());
+    for (size_t i = 0; i < run.Lines(); ++i) {
+      const LineCells cells = DrawDumpLine(hps, run.Line(i), d.xLeft, y, ink);
       const LONG bottom = static_cast<LONG>(y - viewState.descender - viewState.viewRect.yBottom);
       fillPart(r.xLeft, bottom, std::min(cells.xLeft, r.xRight), filledDownTo);
       fillPart(std::max(cells.xRight, r.xLeft), bottom, r.xRight, filledDownTo);
       filledDownTo = bottom;
-      offset += kLineBytes;
       y -= viewState.lineHeight;
     }
   }
@@ -130,15 +137,17 @@ void PaintDump(HPS hps, const RECTL& r, LineInk ink) {
   if (r.yTop > viewState.areaHeight) DrawColumnHeader(hps, r);
 }
 
-LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
-                       LineInk ink, DumpSide side) {
+LineCells DrawDumpLine(HPS hps, const LineBytes& bytes, int64_t px, int64_t py, LineInk ink, DumpSide side) {
+  const BYTE* buffer = bytes.bytes.data() + bytes.before;
+  const auto count = static_cast<USHORT>(bytes.count);
+  const uint64_t offset = bytes.lineStart;
   ScreenLine line;
   if (!BuildScreenLine(buffer, count, offset, viewState.layout, &line)) return {};
   // Another character set than the dump's own: the character cells as it
   // reads them, in UTF-8.
   const bool decoded = charsetChoice.set != Charset::Dump;
   DecodedLine text;
-  if (decoded) DecodeLineCells(hps, line, buffer, count, offset, viewState.charWidth, text);
+  if (decoded) DecodeLineCells(hps, line, bytes, viewState.charWidth, text);
   COLOR colors[kMaxLineCells];
   ColorCells(line, ClassColors{AddressColor(), PrintableColor(), NonPrintableColor()}, colors);
   if (byteClassPrefs.on) ColorByByteClass(buffer, count, colors);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/view_state.h"
-#include "shell/comparison.h"
+#include "engine/line_run.h"
 #include "shell/comparison.h"
 #include "pm/types.h"
 
@@ -28,14 +28,15 @@ struct LineCells {
   LONG xRight = 0;
 };
 
-// One dump line of count bytes at offset, from the first cell that doc
+// One dump line (its bytes, with their context in the file when the
+// character set needs it), from the first cell that doc
 // point p.x touches to the right edge of the view, on the baseline p.y
 // (document coordinates); with the background, each cell is drawn whole
 // over the line's height.  `side` names the file the bytes are of: while
 // two files are compared, the bytes that differ from the other file's are
 // drawn in the comparison's colour.
-LineCells DrawDumpLine(HPS hps, const BYTE* buffer, USHORT count, uint64_t offset, int64_t px, int64_t py,
-                       LineInk ink, DumpSide side = DumpSide::kShown);
+LineCells DrawDumpLine(HPS hps, const LineBytes& bytes, int64_t px, int64_t py, LineInk ink,
+                       DumpSide side = DumpSide::kShown);
 
 // The column-number line, half a cell to the right of the dump's cells.
 void DrawColumnHeader(HPS hps, const RECTL& r);

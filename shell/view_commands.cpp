@@ -42,7 +42,7 @@ void AddViewFeatures(HAB hab, HWND frame) {
 
 bool IsViewCommand(USHORT command) {
   return (command >= IDM_INSPECTOR && command <= IDM_BIGENDIAN) ||
-         (command >= IDM_CHARSET && command <= IDM_BYTECLASSCOLORS) || (command >= IDM_COMPARE && command <= IDM_PREVDIFF);
+         (command >= IDM_CHARSET && command <= IDM_BYTECLASSCOLORS) || (command >= IDM_COMPARE && command <= IDM_COMPARECOLOR);
 }
 
 void RunViewCommand(USHORT command) {
@@ -57,6 +57,7 @@ void RunViewCommand(USHORT command) {
     case IDM_ENDCOMPARE: EndComparison(); break;
     case IDM_NEXTDIFF: StartDifferenceMove(shell.hwndClient, false); break;
     case IDM_PREVDIFF: StartDifferenceMove(shell.hwndClient, true); break;
+    case IDM_COMPARECOLOR: ChooseComparisonColor(shell.hwndClient); break;
     default: break;
   }
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/view_state.h"
 #include "platform/kernel/drives/drive_state.h"
@@ -73,11 +74,36 @@ TEST_F(FileWindow, GrownFileShowsItsNewLines) {
   EXPECT_EQ(line[5], 69);
 }
 
+// A run of lines is what as many line reads give, and the reads go on
+// after it; a run longer than one kernel read is read in several.
+TEST_F(FileWindow, ARunOfLinesReadsAsTheLinesOneByOne) {
+  BYTE lines[5 * 16];
+  SeekLine(0);
+  ASSERT_EQ(ReadLines(lines, 5), 40u);
+  for (size_t i = 0; i < 40; ++i) EXPECT_EQ(lines[i], static_cast<BYTE>(i)) << i;
+  SeekLine(0);
+  ASSERT_EQ(ReadLines(lines, 1), 16u);
+  ASSERT_EQ(ReadLine(lines), 16);
+  EXPECT_EQ(lines[0], 16);
+  EXPECT_EQ(ReadLines(lines, 3), 8u);
+  EXPECT_EQ(lines[7], 39);
+  EXPECT_EQ(ReadLines(lines, 3), 0u);
+
+  const uint64_t size = 2 * kMaxLinesPerRead * 16 + 100;
+  byteAt_ = [](uint64_t i) { return static_cast<BYTE>(i * 7 + i / 256); };
+  Write(size);
+  std::vector<BYTE> all(size + 16);
+  SeekLine(0);
+  ASSERT_EQ(ReadLines(all.data(), all.size() / 16), size);
+  for (uint64_t i = 0; i < size; ++i) ASSERT_EQ(all[i], byteAt_(i)) << i;
+}
+
 TEST(FileWindowWithoutFile, RefusedSeekReturnsTheLinesOffsetAndReadGivesZero) {
   viewState.fileHandle = 0x7777;  // not an open handle
   EXPECT_EQ(SeekLine(0x123456789ull), 0x1234567890ull);
   BYTE line[16];
   EXPECT_EQ(ReadLine(line), 0);
+  EXPECT_EQ(ReadLines(line, 1), 0u);
   viewState.fileHandle = kNoFile;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "help/help_window_state.h"
+#include "resources/compare_ids.h"
 #include "resources/iddef.h"
 #include "shell/program_fixture.h"
 
@@ -25,11 +26,16 @@ TEST_F(DialogHelpTest, F1InEachDialogShowsItsHelpBesideIt) {
     WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_ABOUT), nullptr);
     Nudge(p);
   };
+  const auto differenceColour = [](driver::Probe& p) {
+    WinPostMsg(shell.hwndClient, WM_COMMAND, MPFROMSHORT(IDM_COMPARECOLOR), nullptr);
+    Nudge(p);
+  };
   const DialogHelpCase cases[] = {
       {"Open File", ctrl('o'), IDD_OPEN},
       {"Preferred Colors", ctrl('c'), IDD_PREFERENCES},
       {"Vexlor", about, IDD_ABOUT},
       {"Print", ctrl('p'), IDD_PRINTDLG, ID_PRINT_CANCEL},
+      {"Difference Colour", differenceColour, IDD_COMPARECOLOR},
   };
   for (const DialogHelpCase& c : cases) {
     SCOPED_TRACE(c.title);

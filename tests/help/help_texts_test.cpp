@@ -174,7 +174,7 @@ TEST_F(HelpResources, SeventeenTextsOfTypeFourHundredAndTheLinuxKeys) {
   // inspector's from 2000 on, the comparison's from 2050 on, Find All's from 2150 on.
   EXPECT_EQ(ids, (std::set<USHORT>{5, 6, 8, 10, 11, 12, 17, 18, 20, 31, 41, 42, 43, 50, 52, 53, 90, ID_HELP_LINUX_KEYS,
                                    1800, 1801, 1802, 1803, 1804, 1805, 1806, 1807, 1810, 1820, 1899, 2000, 2001, 2002,
-                                   2003, 2011, 2050, 2051, 2052, 2053, 2062, 2100, 2101, 2102, 2110, 2120, 2160, 2161, 2162, 2163, 2164, 2170, 2180}));
+                                   2003, 2011, 2050, 2051, 2052, 2053, 2054, 2062, 2070, 2100, 2101, 2102, 2110, 2120, 2160, 2161, 2162, 2163, 2164, 2170, 2180}));
 }
 
 TEST_F(HelpResources, ReadWithTheirExactSizeAndBytes) {

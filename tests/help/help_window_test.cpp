@@ -807,7 +807,7 @@ TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesThenTheLinuxKeys) {
         ASSERT_EQ(helpState.currentHelpId, ID_HELP_INDEX);
         EXPECT_EQ(p.Focus(), list);
         // Text 5's fifteen entries, the additions' index, the keys on Linux.
-        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 48);
+        ASSERT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 50);
         const std::vector<std::pair<std::string, USHORT>> expected = {
             {"File menu", 10},      {"  Open", 11},         {"  Print File", 31},  {"  Set Preferences", 41},
             {"  About Vexlor", 12}, {"Exit menu", 17},      {"  Exit Vexlor", 18}, {"  Resume", 20},
@@ -820,13 +820,14 @@ TEST_F(HelpWindowTest, TheIndexListsFifteenEntriesThenTheLinuxKeys) {
             {"The value inspector and its keys", 2011}, {"  Character Set", 2100}, {"Character Set dialog", 2110},
             {"  Colour by Byte Class", 2101}, {"  Byte Class Colours", 2102}, {"Byte Class Colours dialog", 2120},
             {"  Compare With", 2050}, {"  Next Difference", 2052}, {"  Previous Difference", 2053},
-            {"  End Comparison", 2051}, {"Comparing two files", 2062},
+            {"  End Comparison", 2051}, {"  Difference Colour", 2054}, {"Difference Colour dialog", 2070},
+            {"Comparing two files", 2062},
             {"  Find All", 2160}, {"Find All results", 2170},
             {"  Bookmark", 2161}, {"  Next Bookmark", 2162}, {"  Previous Bookmark", 2163},
             {"  Bookmarks", 2164}, {"Bookmarks dialog", 2180},
             {"Keys on Linux", ID_HELP_LINUX_KEYS},
         };
-        for (SHORT i = 0; i < 48; ++i) {
+        for (SHORT i = 0; i < 50; ++i) {
           EXPECT_EQ(ItemText(list, i), expected[static_cast<size_t>(i)].first) << i;
           EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMHANDLE, MPFROMSHORT(static_cast<USHORT>(i)), nullptr)),
                     expected[static_cast<size_t>(i)].second)

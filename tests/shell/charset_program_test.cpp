@@ -2,6 +2,7 @@
 // column stays as the dump's own column draws it while the character
 // cells change, the choice is kept in the profile, and Find, Copy as Text
 // and the printout follow the set.
+#include "engine/byte_source.h"
 #include "engine/charset_choice.h"
 #include "engine/dump_line.h"
 #include "program_fixture.h"
@@ -88,6 +89,56 @@ TEST_F(CharsetTest, ACharacterSplitOntoTheNextLineDrawsAsItsGlyphAndTheMark) {
                                        EXPECT_EQ(Cells(p, cell0, 1, 2), mark);
                                        Nudge(p);
                                      }});
+}
+
+// The kernel reads of the shown file, counted while a CountedReads lives.
+class CountedReads {
+ public:
+  CountedReads() : previous_(shownBytes.UseReads(&kReads)) { Count() = 0; }
+  ~CountedReads() { shownBytes.UseReads(previous_); }
+  CountedReads(const CountedReads&) = delete;
+  CountedReads& operator=(const CountedReads&) = delete;
+  static int& Count() {
+    static int count = 0;
+    return count;
+  }
+
+ private:
+  static USHORT Read(HFILE file, PVOID out, USHORT count, PUSHORT got) {
+    ++Count();
+    return DosRead(file, out, count, got);
+  }
+  static USHORT ReadAt(HFILE file, LONGLONG at, PVOID out, ULONG count, PULONG got) {
+    ++Count();
+    return DosReadAt(file, at, out, count, got);
+  }
+  static constexpr FileReads kReads{&DosChgFilePtrL, &Read, &ReadAt, &DosQFileInfo, &DosQueryFileData};
+  const FileReads* previous_;
+};
+
+// A repaint of the whole view reads its lines, with the bytes around them
+// that a set of several bytes a character needs, in one read however many
+// lines it shows.
+TEST_F(CharsetTest, ARepaintReadsTheViewsLinesWithTheirContextAtOnce) {
+  std::string text;
+  while (text.size() < 4096) text += Utf8Text();
+  const std::string file = MakeFile("utf8.bin", text);
+  for (const char* set : {"utf-8", "utf-16le", "latin1"}) {
+    SCOPED_TRACE(set);
+    UseCharset(set);
+    Run({file}, {[&](driver::Probe& p) {
+          ASSERT_GT(viewState.areaHeight / viewState.lineHeight, 10);
+          int reads = 0;
+          {
+            const CountedReads counted;
+            WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+            WinUpdateWindow(shell.hwndClient);
+            reads = CountedReads::Count();
+          }
+          EXPECT_EQ(reads, 1);
+          Nudge(p);
+        }});
+  }
 }
 
 TEST_F(CharsetTest, TheDialogChoosesAndTheProfileKeepsIt) {

@@ -3,15 +3,21 @@
 // the status line, the second dump beside the first on a wide screen and
 // below it in a narrow window, the differing bytes in the comparison's
 // colour, and Esc back to the first file alone.
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/dump_layout.h"
 #include "engine/selection.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
 #include "resources/compare_ids.h"
 #include "shell/compare_state.h"
+#include "shell/comparison.h"
+#include "shell/inspector_state.h"
 #include "shell/status_line.h"
 #include "tests/kernel/loop_device.h"
 
@@ -203,6 +209,244 @@ TEST_F(CompareTest, TheSecondDumpBesideOrBelowWithTheDifferencesInTheirColour) {
              expectMarks(p);
              Nudge(p);
            }});
+  }
+}
+
+// With UTF-8 chosen, a character of two bytes split over two lines of the
+// second file: its pane draws the character and the continuation mark from
+// that file's own bytes, as the client draws them when the file is shown
+// first, whatever the first file holds around them.
+TEST_F(CompareTest, TheSecondDumpDecodesItsCharactersWithItsOwnBytesAround) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=hidden order=little charset=utf-8\"\n");
+  const std::string split = MakeFile("split.bin", std::string(15, 'a') + "\xC3\xA9" + std::string(15, 'b'));
+  const std::string plain = MakeFile("plain.bin", std::string(32, 'a'));
+  const int cell15 = kNarrowLayout.CharCell(15), cell0 = kNarrowLayout.CharCell(0);
+  // The pixels of the two cells (cell 15 of line 0, cell 0 of line 1), in
+  // `hwnd` with its rows `shift` pixels above the client's.
+  auto cells = [](driver::Probe& p, HWND hwnd, LONG shift) {
+    std::vector<display::Pixel> pixels;
+    for (RECTL r : {CellRect(cell15, 0), CellRect(cell0, 1)})
+      for (LONG y = r.yBottom; y < r.yTop; ++y)
+        for (LONG x = r.xLeft; x < r.xRight; ++x) pixels.push_back(p.PixelAt(hwnd, x, y + shift));
+    return pixels;
+  };
+  auto wide = [](driver::Probe& p) { p.ResizeHost(shell.hwndFrame, 170 * viewState.charWidth, 40 * viewState.lineHeight); };
+  std::vector<display::Pixel> shown, inPane;
+  std::vector<driver::Step> first = AfterTheScan([&](driver::Probe& p) {
+    shown = cells(p, shell.hwndClient, 0);
+    Nudge(p);
+  });
+  first.insert(first.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", split, plain}, std::move(first));
+  std::vector<driver::Step> second = AfterTheScan([&](driver::Probe& p) {
+    const RECTL client = p.Rect(shell.hwndClient);
+    const RECTL pane = p.Rect(compareState.pane);
+    ASSERT_GE(pane.xLeft, client.xRight);  // beside the client
+    inPane = cells(p, compareState.pane, (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom));
+    Nudge(p);
+  });
+  second.insert(second.begin(), wide);
+  RunOn(1600, 1000, 96, {"--compare", plain, split}, std::move(second));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(inPane, shown);
+}
+
+std::string ProfileText(const std::filesystem::path& config) {
+  std::ifstream in(config / "vexlor" / "profile.ini");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// View > Difference Colour... by the keyboard alone: Alt+V and its letter
+// open the dialog with Pink chosen and named; Tab leaves the list and the
+// label's letter comes back to it; Down twice picks Green, whose name shows
+// at once while the dumps keep Pink until the dialog ends.  Enter gives
+// Green to both dumps at once and keeps it in the profile; Esc leaves Pink
+// and the profile as they were.
+TEST_F(CompareTest, TheDifferenceColourDialogGivesItsColourToBothDumpsOnOk) {
+  const std::string bytes = CountingBytes(256);
+  const std::string a = MakeFile("a.bin", bytes);
+  const std::string b = MakeFile("b.bin", WithBytesChanged(bytes, {0x22}));
+  const struct {
+    USHORT endKey;
+    COLOR drawn;
+    bool stored;
+  } cases[] = {{VK_NEWLINE, CLR_GREEN, true}, {VK_ESC, CLR_PINK, false}};
+  // Ink of colour c in the hex pair of byte 0x22, which differs.
+  auto inkOf = [](driver::Probe& p, HWND hwnd, COLOR c) {
+    RECTL r = CellRect(kNarrowLayout.HexCell(2), 2);
+    if (hwnd == compareState.pane) {
+      const LONG shift = p.Rect(hwnd).yTop - p.Rect(hwnd).yBottom - p.Rect(shell.hwndClient).yTop +
+                         p.Rect(shell.hwndClient).yBottom;
+      r.yBottom += shift;
+      r.yTop += shift;
+    }
+    return CountInk(p, hwnd, r, Rgb(c), Rgb(BackgroundColor()));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endKey);
+    std::filesystem::remove(home_.config() / "vexlor" / "profile.ini");
+    HWND dialog = NULLHANDLE;
+    HWND list = NULLHANDLE;
+    Run({"--compare", a, b},
+        {[](driver::Probe& p) { p.Char('v', KC_ALT); },
+         [](driver::Probe& p) { p.Char('d'); },
+         [&](driver::Probe& p) {
+           dialog = Dialog(p, "Difference Colour");
+           ASSERT_NE(dialog, NULLHANDLE);
+           list = WinWindowFromID(dialog, ID_COMPARECOLOR_LIST);
+           EXPECT_EQ(p.Focus(), list);
+           EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(0xFFFF), nullptr)), 6);
+           EXPECT_EQ(p.Text(WinWindowFromID(dialog, ID_COMPARECOLOR_NAME)), "Pink");
+           p.Key(VK_TAB);
+         },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Focus(), WinWindowFromID(dialog, DID_OK));
+           p.Char('d');
+         },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Focus(), list);
+           p.Key(VK_DOWN);
+         },
+         [](driver::Probe& p) { p.Key(VK_DOWN); },
+         [&](driver::Probe& p) {
+           EXPECT_EQ(p.Text(WinWindowFromID(dialog, ID_COMPARECOLOR_NAME)), "Green");
+           WinUpdateWindow(shell.hwndClient);
+           EXPECT_GT(inkOf(p, shell.hwndClient, CLR_PINK), 0);
+           p.Key(c.endKey);
+         },
+         [&](driver::Probe& p) {
+           EXPECT_FALSE(WinIsWindow(0, dialog));
+           WinUpdateWindow(shell.hwndClient);
+           WinUpdateWindow(compareState.pane);
+           for (const HWND dump : {shell.hwndClient, compareState.pane}) {
+             EXPECT_GT(inkOf(p, dump, c.drawn), 0) << dump;
+             EXPECT_EQ(inkOf(p, dump, c.drawn == CLR_PINK ? CLR_GREEN : CLR_PINK), 0) << dump;
+           }
+           EXPECT_EQ(ProfileText(home_.config()).find("difference=8") != std::string::npos, c.stored)
+               << ProfileText(home_.config());
+           Nudge(p);
+         }});
+  }
+}
+
+// The second file followed as the first is: appended to, rewritten in
+// place and cut short while compared, with no key pressed, its dump and
+// the first's show the differences as they are now and the whole pair is
+// counted anew.
+TEST_F(CompareTest, ChangesOfTheSecondFileShowAndAreCountedAnew) {
+  const std::string bytes = CountingBytes(64);
+  const auto rewrite = [](const std::string& to) {
+    return [to](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << to; };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& file)> change;
+    const char* counts;
+    bool byte22Differs;  // the hex pair of byte 0x22 in the comparison's colour
+  } cases[] = {
+      {"rewritten in place", rewrite(WithBytesChanged(bytes, {0x22})),
+       "1 run, 1 byte differ; both files are 64 bytes long", true},
+      {"appended to",
+       [](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "tail"; },
+       "1 run, 4 bytes differ; the files are 64 and 68 bytes long", false},
+      {"cut short", rewrite(bytes.substr(0, 32)), "1 run, 32 bytes differ; the files are 64 and 32 bytes long", true},
+  };
+  auto pinkIn = [](driver::Probe& p, HWND hwnd, int cell, int row) {
+    RECTL r = CellRect(cell, row);
+    if (hwnd == compareState.pane) {
+      const LONG shift = p.Rect(hwnd).yTop - p.Rect(hwnd).yBottom - p.Rect(shell.hwndClient).yTop +
+                         p.Rect(shell.hwndClient).yBottom;
+      r.yBottom += shift;
+      r.yTop += shift;
+    }
+    return CountInk(p, hwnd, r, Rgb(CLR_PINK), Rgb(BackgroundColor())) > 0;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string a = MakeFile("a.bin", bytes);
+    const std::string b = MakeFile("b.bin", bytes);
+    std::vector<driver::Step> steps = {[&](driver::Probe& p) {
+      EXPECT_TRUE(StatusSays("the files are equal (64 bytes)")) << StatusLineText();
+      EXPECT_NE(WinQueryFileWatch(compareState.pane), 0);
+      c.change(b);
+      Nudge(p);  // no key, no repaint asked for
+    }};
+    for (driver::Step& step : AfterTheScan([&](driver::Probe& p) {
+           EXPECT_TRUE(StatusSays(c.counts)) << StatusLineText();
+           // Byte 0x22 (line 2, byte 2) in both dumps; the second file's
+           // last line as it is now.
+           EXPECT_EQ(pinkIn(p, shell.hwndClient, kNarrowLayout.HexCell(2), 2), c.byte22Differs);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(2), 2),
+                     c.byte22Differs && compareState.size > 0x22);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(0), 4), compareState.size > 64);
+           std::string where;
+           EXPECT_EQ(DiffersFromFullRepaint(p, &where), 0) << where;
+           Nudge(p);
+         }))
+      steps.push_back(std::move(step));
+    Run({"--compare", a, b}, std::move(steps));
+  }
+}
+
+// Every pane its whole content, with the value inspector shown, on a
+// screen of 1920 x 1080 pixels a unit of 96 dpi: where the screen has room
+// for both dumps beside each other the comparison widens the window for
+// them and gives the width back at its end; where it has not, the second
+// dump lies below the first, as high as it, and the inspector right of
+// both keeps its whole height, every row in it.
+TEST_F(CompareTest, EveryPaneKeepsItsWholeContentWithTheInspectorShown) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=shown order=little\"\n");
+  const std::string a = MakeFile("a.bin", CountingBytes(4096));
+  const std::string b = MakeFile("b.bin", WithBytesChanged(CountingBytes(4096), {0x22}));
+  const struct {
+    int width;  // of the screen, in pixels of 96 dpi
+    bool beside;
+  } cases[] = {{1920, true}, {1200, false}};
+  for (const int dpi : {96, 192}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(c.width));
+      const int scale = dpi / 96;
+      LONG widthBefore = 0;
+      RunOn(c.width * scale, 1080 * scale, dpi, {a},
+            {[&](driver::Probe& p) {
+               widthBefore = p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft;
+               ASSERT_TRUE(StartComparison(shell.hwndClient, b.c_str()));
+               Nudge(p);
+             },
+             [&](driver::Probe& p) {
+               const RECTL client = p.Rect(shell.hwndClient);
+               const RECTL pane = p.Rect(compareState.pane);
+               const RECTL inspector = p.Rect(inspectorState.hwnd);
+               const RECTL frame = p.Rect(shell.hwndFrame);
+               const RECTL screen{0, 0, c.width * scale, 1080 * scale};
+               const LONG line = 76 * viewState.charWidth;
+               EXPECT_GE(frame.xLeft, screen.xLeft);
+               EXPECT_LE(frame.xRight, screen.xRight);
+               EXPECT_GE(viewState.clientWidth, line);  // the whole first line
+               EXPECT_GE(pane.xRight - pane.xLeft, line);  // and the second
+               if (c.beside) {
+                 EXPECT_GT(frame.xRight - frame.xLeft, widthBefore);
+                 EXPECT_GE(pane.xLeft, inspector.xRight);
+                 EXPECT_EQ(pane.yTop, client.yTop);
+               } else {
+                 EXPECT_LE(pane.yTop, client.yBottom);
+                 EXPECT_NEAR(pane.yTop - pane.yBottom, client.yTop - client.yBottom, 2 * viewState.lineHeight);
+                 EXPECT_LE(pane.xRight, inspector.xLeft);
+                 EXPECT_LE(inspector.yBottom, pane.yBottom);
+               }
+               EXPECT_GE(inspector.xLeft, client.xRight);
+               EXPECT_EQ(inspector.yTop, client.yTop);
+               // Every row of the inspector, one column of them.
+               EXPECT_GE(inspector.yTop - inspector.yBottom,
+                         static_cast<LONG>(kInspectorRows) * inspectorState.rowHeight + 2 * inspectorState.margin);
+               p.Key(VK_ESC);
+             },
+             [&](driver::Probe& p) {
+               EXPECT_FALSE(Comparing());
+               EXPECT_EQ(p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft, widthBefore);
+               Nudge(p);
+             }});
+    }
   }
 }
 
