@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/display/sdl/window_scale.h"
+#include "platform/display/sdl/wayland/window_scale.h"
 
 namespace {
 

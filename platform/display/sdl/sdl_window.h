@@ -20,7 +20,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
-#include "platform/display/sdl/window_scale.h"
+#include "platform/display/sdl/wayland/window_scale.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
 
 namespace display::sdl {

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "platform/display/sdl/window_scale.h"
+#include "platform/display/sdl/wayland/window_scale.h"
 
 struct wl_display;
 struct wl_event_queue;
