@@ -61,19 +61,6 @@ second="$files/second.bin"
 printf 'forty bytes of text for the second file.' >"$second"
 main_title="^Vexlor:  "
 
-# Runs "COMMAND... FILE" until two pictures in a row are the same, the
-# last in FILE.
-settled() {
-  local file=$1
-  shift
-  "$@" "$file"
-  for _ in $(seq 20); do
-    sleep 0.2
-    "$@" "$work/again.png"
-    [[ $(compare -metric AE "$file" "$work/again.png" null: 2>&1) == 0 ]] && return 0
-    mv "$work/again.png" "$file"
-  done
-}
 # A screenshot of the screen once it has settled.
 shot() { settled "$1" import -window root; }
 # The same with weston's pointer over its panel, which no window covers.

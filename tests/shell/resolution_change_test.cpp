@@ -1,5 +1,7 @@
 // The display's resolution changes under the running program, as when a
-// Wayland desktop moves the main window to an output of another scale: the
+// Wayland desktop moves the main window to an output of another scale (the
+// host sizes the windows with it) or an X11 desktop sets Xft.dpi anew (the
+// window system sizes them in the same proportion itself): the
 // dump's font is chosen again at the new resolution, the frame's chrome and
 // panes are laid out again for it, and the dump is drawn as a program
 // started at that resolution draws it; the frame keeps its size on the
@@ -92,11 +94,15 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
     int to;
     int scrolled;     // lines down from the top, before the change
     bool userSized;   // the user gave the frame another size before
-  } cases[] = {{96, 192, 0, false}, {192, 96, 0, false}, {96, 144, 0, false}, {96, 192, 5, false},
-               {192, 96, 7, false},  {96, 192, 0, true},  {192, 96, 3, true}};
+    bool hostScales;  // the host sizes the windows with it (Wayland), else not (X11's Xft.dpi)
+  } cases[] = {{96, 192, 0, false, true}, {192, 96, 0, false, true}, {96, 144, 0, false, true},
+               {96, 192, 5, false, true}, {192, 96, 7, false, true}, {96, 192, 0, true, true},
+               {192, 96, 3, true, true},  {96, 192, 0, false, false}, {192, 96, 4, false, false},
+               {96, 192, 0, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " dpi to " + std::to_string(c.to) + ", " + std::to_string(c.scrolled) +
-                 " lines down" + (c.userSized ? ", sized by the user" : ""));
+                 " lines down" + (c.userSized ? ", sized by the user" : "") +
+                 (c.hostScales ? ", windows sized by the host" : ", windows left as they were by the host"));
     const Seen expected = StartedAt(c.to, c.scrolled, file);
     Seen before, after;
     std::vector<driver::Step> steps = {
@@ -109,7 +115,7 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
         [&](driver::Probe& p) {
           ScrollDown(c.scrolled);
           before = Look(p);
-          p.Display().ChangeResolution(c.to);
+          p.Display().ChangeResolution(c.to, c.hostScales);
           Nudge(p);
         },
         [&](driver::Probe& p) {
@@ -118,7 +124,10 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
         },
     };
     const size_t count = steps.size();
-    const driver::RunResult result = driver::RunMain(VexlorMain, {file}, std::move(steps), ScreenAt(c.from));
+    // An X11 screen keeps its pixels: large enough for the window at both.
+    driver::ScreenOptions screen = ScreenAt(c.from);
+    if (!c.hostScales) screen = {.width = 2048, .height = 1536, .dpiX = c.from, .dpiY = c.from};
+    const driver::RunResult result = driver::RunMain(VexlorMain, {file}, std::move(steps), screen);
     ASSERT_EQ(result.stepsRun, count) << result.failure;
     EXPECT_NE(before.layout, expected.layout);
     EXPECT_EQ(after.layout, expected.layout);

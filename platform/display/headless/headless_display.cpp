@@ -234,14 +234,16 @@ int Rescaled(int value, int to, int from) { return static_cast<int>(static_cast<
 
 }  // namespace
 
-void HeadlessDisplay::ChangeResolution(int dpi) {
+void HeadlessDisplay::ChangeResolution(int dpi, bool scaleWindows) {
   const int from = screen_.dpiY > 0 ? screen_.dpiY : 96;
   if (dpi <= 0 || dpi == from) return;
-  for (int* v : {&screen_.x, &screen_.y, &screen_.width, &screen_.height}) *v = Rescaled(*v, dpi, from);
   screen_.dpiX = screen_.dpiY = dpi;
-  for (HeadlessWindow* w : windows_) {
-    w->SetPosition(Rescaled(w->spec_.x, dpi, from), Rescaled(w->spec_.y, dpi, from));
-    w->SetSize(Rescaled(w->spec_.width, dpi, from), Rescaled(w->spec_.height, dpi, from));
+  if (scaleWindows) {
+    for (int* v : {&screen_.x, &screen_.y, &screen_.width, &screen_.height}) *v = Rescaled(*v, dpi, from);
+    for (HeadlessWindow* w : windows_) {
+      w->SetPosition(Rescaled(w->spec_.x, dpi, from), Rescaled(w->spec_.y, dpi, from));
+      w->SetSize(Rescaled(w->spec_.width, dpi, from), Rescaled(w->spec_.height, dpi, from));
+    }
   }
   Event e;
   e.type = Event::Type::ResolutionChanged;

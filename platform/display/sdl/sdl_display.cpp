@@ -301,7 +301,7 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
   wakeTaken_ = false;
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {
-    if (FollowMainWindowScale()) {
+    if (FollowMainWindowScale() || FollowXftDpi()) {
       event = Event{};
       event.type = Event::Type::ResolutionChanged;
       return true;
@@ -422,6 +422,17 @@ bool SdlDisplay::FollowMainWindowScale() {
   wayland_->SetScale(scale);
   for (uint32_t id = 1; id <= lastWindowId_; ++id)
     if (SdlWindow* window = SdlWindow::FromId(id)) window->Rescale(scale);
+  return true;
+}
+
+// A desktop that changes its scale on X11 sets Xft.dpi anew (xrdb, the
+// desktop's settings daemon): the windows keep their pixels, the program
+// its fonts and chrome for the new resolution.
+bool SdlDisplay::FollowXftDpi() {
+  if (!x11_ || !x11_->TakeResourcesChanged()) return false;
+  const std::optional<int> dpi = QueryResolution().xftDpi;
+  if (dpi == xftDpi_) return false;
+  xftDpi_ = dpi;
   return true;
 }
 

@@ -57,6 +57,8 @@ class SdlDisplay : public Display {
   // On Wayland: true when the main window's scale is now another than the
   // desktop's, which then becomes it, every window rescaled.
   bool FollowMainWindowScale();
+  // On X11: true when the desktop's Xft.dpi changed, read again.
+  bool FollowXftDpi();
 
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
@@ -64,7 +66,8 @@ class SdlDisplay : public Display {
   int refreshRate_ = 0;  // asked once
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
-  // The desktop's Xft.dpi and the X screen's own figure, read once at open.
+  // The desktop's Xft.dpi and the X screen's own figure, read at open and
+  // Xft.dpi again as the desktop's resources change.
   std::optional<int> xftDpi_;
   float screenDpiX_ = 0, screenDpiY_ = 0;
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
