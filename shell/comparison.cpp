@@ -132,13 +132,15 @@ bool ComparisonTakesEsc(USHORT flags, USHORT vk) {
 
 void MarkDifferingCells(DumpSide side, const BYTE* buffer, USHORT count, uint64_t offset, const DumpLayout& layout,
                         COLOR* colors, int cells) {
-  // A dump line holds 16 bytes at most: the other file's are read into a
-  // line's room, never more.
-  const size_t bytes = std::min<size_t>(count, kLineBytes);
+  // A dump line holds 16 bytes at most: the other file's line is read as
+  // a dump line is read, into a line's room, never more (a read that fails
+  // or ends early leaves the rest differing).
+  const USHORT bytes = std::min<USHORT>(count, kLineBytes);
   if (!Comparing() || bytes == 0) return;
   BYTE other[kLineBytes];
   const ByteSource& source = side == DumpSide::kShown ? comparedBytes : shownBytes;
-  const size_t got = source.Read(offset, other, bytes).got;
+  source.MoveTo(offset);
+  const size_t got = source.ReadOn(other, bytes);
   const COLOR mark = compareState.differenceColor;
   for (size_t i = 0; i < bytes; ++i) {
     if (i < got && other[i] == buffer[i]) continue;

@@ -15,11 +15,13 @@
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
 #include "resources/compare_ids.h"
+#include "resources/iddef.h"
 #include "shell/compare_state.h"
 #include "shell/comparison.h"
 #include "shell/inspector_state.h"
 #include "shell/status_line.h"
 #include "tests/kernel/loop_device.h"
+#include "tests/fixtures/hidden_holes.h"
 
 namespace {
 
@@ -329,6 +331,75 @@ TEST_F(CompareTest, TheDifferenceColourDialogGivesItsColourToBothDumpsOnOk) {
   }
 }
 
+// View > Compare With... by the keyboard: the Open File dialog titled
+// "Compare With" takes the second file's name, and Enter compares it.
+TEST_F(CompareTest, CompareWithPicksTheSecondFileInTheOpenFileDialog) {
+  const std::string a = MakeFile("a.bin", CountingBytes(100));
+  const std::string b = MakeFile("b.bin", WithBytesChanged(CountingBytes(100), {7}));
+  Run({a}, {[](driver::Probe& p) { p.Char('v', KC_ALT); },
+            [](driver::Probe& p) { p.Char('c'); },
+            [&](driver::Probe& p) {
+              const HWND dialog = Dialog(p, "Compare With");
+              ASSERT_NE(dialog, NULLHANDLE);
+              EXPECT_FALSE(Comparing());
+              WinSetDlgItemText(dialog, ID_OPEN_NAME, b.c_str());
+              WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_OPEN_NAME));
+              p.Key(VK_NEWLINE);
+            },
+            [&](driver::Probe& p) {
+              EXPECT_TRUE(Comparing());
+              EXPECT_EQ(Dialog(p, "Compare With"), NULLHANDLE);
+              EXPECT_NE(FrameTitle().find(" <> " + b), std::string::npos) << FrameTitle();
+              EXPECT_TRUE(StatusSays("1 run, 1 byte differ; both files are 100 bytes long")) << StatusLineText();
+              Nudge(p);
+            }});
+}
+
+// The second dump shows the lines the first shows, with the cursor, after
+// every way of moving the view: two equal files give the same pixels in
+// both dumps below their top strips (the column numbers, the name).
+TEST_F(CompareTest, TheSecondDumpScrollsWithTheFirst) {
+  const std::string a = MakeFile("a.bin", CountingBytes(16 * 300));
+  const std::string b = MakeFile("b.bin", CountingBytes(16 * 300));
+  const struct {
+    const char* what;
+    std::function<void(driver::Probe&)> move;
+  } moves[] = {
+      {"Page Down", [](driver::Probe& p) { p.Key(VK_PAGEDOWN); }},
+      {"Down and Right", [](driver::Probe& p) { p.Key(VK_DOWN); p.Key(VK_RIGHT); }},
+      {"the wheel", [](driver::Probe& p) { p.Wheel(shell.hwndClient, 20, 20, -2); }},
+      {"the scroll bar", [](driver::Probe& p) {
+         const RECTL bar = p.Rect(shell.hwndVertScroll);
+         p.Click(shell.hwndVertScroll, (bar.xRight - bar.xLeft) / 2, (bar.yTop - bar.yBottom) / 3);
+       }},
+      {"Ctrl+End", [](driver::Probe& p) { p.Key(VK_END, KC_CTRL); }},
+      {"Ctrl+Home", [](driver::Probe& p) { p.Key(VK_HOME, KC_CTRL); }},
+  };
+  std::vector<driver::Step> steps;
+  for (size_t i = 0; i <= std::size(moves); ++i) {
+    steps.push_back([&, i](driver::Probe& p) {
+      if (i > 0) {
+        SCOPED_TRACE(moves[i - 1].what);
+        const display::Surface client = p.Pixels(shell.hwndClient);
+        const display::Surface pane = p.Pixels(compareState.pane);
+        const int header = client.Height() - viewState.areaHeight;
+        const int rows = std::min(client.Height(), pane.Height());
+        ASSERT_GT(rows, header + viewState.lineHeight);
+        int differ = 0;
+        for (int y = header; y < rows; ++y)
+          for (int x = 0; x < viewState.clientWidth; ++x) differ += client.At(x, y) != pane.At(x, y);
+        EXPECT_EQ(differ, 0) << "top line " << viewState.topLine;
+      }
+      if (i < std::size(moves)) {
+        moves[i].move(p);
+      } else {
+        Nudge(p);
+      }
+    });
+  }
+  Run({"--compare", a, b}, std::move(steps));
+}
+
 // The second file followed as the first is: appended to, rewritten in
 // place and cut short while compared, with no key pressed, its dump and
 // the first's show the differences as they are now and the whole pair is
@@ -487,6 +558,9 @@ TEST_F(CompareTest, EscStopsTheScanAndKeepsTheComparison) {
   constexpr uint64_t kSize = uint64_t{16} << 30;
   const std::string a = MakeSparseFile("a.bin", kSize, "end");
   const std::string b = MakeSparseFile("b.bin", kSize, "END");
+  // A long scan: the first file on a disk that does not tell where its
+  // holes are, so its zeros are read and compared.
+  const vexlor::testing::HiddenHoles disk;
   Run({"--compare", a, b}, {[](driver::Probe& p) {
                               EXPECT_TRUE(CompareScanRunning());
                               EXPECT_TRUE(StatusSays("Comparing: ")) << StatusLineText();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/common/trace.h"
+#include "platform/display/sdl/framebuffer_fill.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
 #include "platform/display/sdl/wayland/wayland_surface.h"
 #include "platform/display/sdl/x11/x11_window_manager.h"
@@ -76,7 +77,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
     // What the window manager may offer decides its decorations, so it is
     // told first and asked afterwards; the pixels then go where asked.
     created->SetDecorations(spec.decorations);
-    if (auto sides = x11::RequestFrameExtents(window)) created->extents_ = ExtentsOf(*sides);
+    // The window manager's answer is awaited when the extents are first
+    // needed: the frame's controls are made meanwhile.
+    if (x11::AskFrameExtents(window)) created->extentsAskedAt_ = SDL_GetTicks();
     if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
   }
   return created;
@@ -210,6 +213,10 @@ bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WI
 // it changes them only for a window it has taken.
 FrameExtents SdlWindow::Extents() const {
   if (kind_ == WindowKind::Popup) return {};
+  if (extentsAskedAt_) {
+    if (auto sides = x11::AwaitFrameExtents(window_, *extentsAskedAt_)) extents_ = ExtentsOf(*sides);
+    extentsAskedAt_.reset();
+  }
   if (!shown_) return extents_;
   if (auto reported = x11::ReadFrameExtents(window_)) extents_ = ExtentsOf(*reported);
   return extents_;
@@ -302,7 +309,13 @@ void SdlWindow::ShowOnHost() {
   shown_ = true;
   if (Minimized()) SDL_RestoreWindow(window_);
   TraceRequest("Map", pixels_.Width(), pixels_.Height());
-  SDL_ShowWindow(window_);
+  {
+    // SDL waits for the window manager to map an X11 window; meanwhile
+    // the framebuffer its first picture goes to is readied.
+    const FramebufferFill fill(wayland_ || framebufferReadied_ ? nullptr : SDL_GetWindowSurface(window_));
+    framebufferReadied_ = true;
+    SDL_ShowWindow(window_);
+  }
   // SDL gives a Wayland toplevel its parent only while both are shown.
   if (wayland_ && ownerId_ != 0)
     if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);

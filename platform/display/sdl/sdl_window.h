@@ -116,12 +116,15 @@ class SdlWindow : public HostWindow {
   // The host's decorations as last reported (cached: the window manager
   // says them once, and again when they change).
   mutable FrameExtents extents_;
+  // When the window manager was asked for them, until its answer is taken.
+  mutable std::optional<Uint32> extentsAskedAt_;
   uint32_t id_;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown
   Uint32 lastShown_ = 0;
   bool showPending_ = false;   // shown, to appear at the next Flush
   bool shown_ = false;         // shown on the host, and not hidden since
+  bool framebufferReadied_ = false;  // at the first show (FramebufferFill)
   // Asked for while hidden, given to the host as it is shown.
   std::optional<SDL_Point> pendingPosition_;
   bool pendingSize_ = false;  // the surface's size

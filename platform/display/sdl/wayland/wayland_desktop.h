@@ -84,6 +84,11 @@ class WaylandDesktop {
   wp_fractional_scale_manager_v1* fractionalScales_ = nullptr;
   wp_fractional_scale_v1* followed_ = nullptr;  // the main window's surface's
   int preferred120_ = 0;                        // its preferred scale; 0: none said
+  // The hidden window the scale was read from, kept (never mapped) while
+  // the desktop lives: SDL loads the GL library for each Wayland window and
+  // unloads it with the last one, so with the probe gone the first real
+  // window would load it all over again (as long as the probe took).
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> probe_{nullptr, SDL_DestroyWindow};
 };
 
 // The pixels per window coordinate SDL gives a high-density window: the
