@@ -438,6 +438,8 @@ bool SdlDisplay::FollowXftDpi() {
 
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
+  // A pop-up's host window is made as it is first shown, after CreateWindow.
+  lastWindowId_ = std::max(lastWindowId_, in.windowID);
   if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
   const bool sized = in.event == SDL_WINDOWEVENT_RESIZED || in.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                      in.event == SDL_WINDOWEVENT_DISPLAY_CHANGED;

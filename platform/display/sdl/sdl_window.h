@@ -89,7 +89,11 @@ class SdlWindow : public HostWindow {
   static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
-  SdlWindow(SDL_Window* window, WindowScale scale, const WindowSpec& spec);
+  SdlWindow(WindowScale scale, const WindowSpec& spec, WaylandDesktop* wayland);
+  // Makes the host window, hidden, where and as large as the window is
+  // now, at the desktop's scale, if it is not made yet; false when SDL
+  // cannot.
+  bool Realize();
   void ShowOnHost();
   bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
@@ -106,8 +110,10 @@ class SdlWindow : public HostWindow {
   void PresentInOwner(const Box& changed);
   const Surface& Composed(const Box& changed);
 
-  SDL_Window* window_;
-  WindowScale scale_;  // Rescale's
+  SDL_Window* window_;  // null for a pop-up until it is first shown
+  WindowSpec spec_;     // what it is made from (the title as last set)
+  WaylandDesktop* waylandDesktop_;
+  WindowScale scale_;  // Rescale's, and the desktop's as it is realized
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show
@@ -118,7 +124,9 @@ class SdlWindow : public HostWindow {
   mutable FrameExtents extents_;
   // When the window manager was asked for them, until its answer is taken.
   mutable std::optional<Uint32> extentsAskedAt_;
-  uint32_t id_;
+  // SDL's id of the host window; none (never an event's) until it is made.
+  uint32_t id_ = kNoHostWindow;
+  static constexpr uint32_t kNoHostWindow = 0xFFFFFFFFu;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown
   Uint32 lastShown_ = 0;
