@@ -10,6 +10,7 @@
 // meanwhile keeps its controls in place.
 #include "program_fixture.h"
 #include "shell/edit_state.h"
+#include "shell/inspector_state.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ struct Seen {
   std::vector<display::Pixel> top;
   RECTL frame{};
   RECTL client{};
+  RECTL inspector{};
 };
 
 // The view scrolled down by whole lines, as the scroll bar's arrow does.
@@ -67,7 +69,8 @@ void ScrollDown(int lines) {
 }
 
 Seen Look(driver::Probe& p) {
-  return {LayoutNow(p), TopOfDump(p), p.Rect(shell.hwndFrame), p.Rect(shell.hwndClient)};
+  return {LayoutNow(p), TopOfDump(p), p.Rect(shell.hwndFrame), p.Rect(shell.hwndClient),
+          p.Rect(inspectorState.hwnd)};
 }
 
 class ResolutionChange : public ProgramTest {
@@ -95,14 +98,19 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
     int scrolled;     // lines down from the top, before the change
     bool userSized;   // the user gave the frame another size before
     bool hostScales;  // the host sizes the windows with it (Wayland), else not (X11's Xft.dpi)
-  } cases[] = {{96, 192, 0, false, true}, {192, 96, 0, false, true}, {96, 144, 0, false, true},
-               {96, 192, 5, false, true}, {192, 96, 7, false, true}, {96, 192, 0, true, true},
-               {192, 96, 3, true, true},  {96, 192, 0, false, false}, {192, 96, 4, false, false},
-               {96, 192, 0, true, false}};
+    bool inspector;   // the value inspector shown beside the dump
+  } cases[] = {{96, 192, 0, false, true, false},  {192, 96, 0, false, true, false}, {96, 144, 0, false, true, false},
+               {96, 192, 5, false, true, false},  {192, 96, 7, false, true, false}, {96, 192, 0, true, true, false},
+               {192, 96, 3, true, true, false},   {96, 192, 0, false, false, false}, {192, 96, 4, false, false, false},
+               {96, 192, 0, true, false, false},  {192, 96, 0, false, true, true},  {96, 192, 0, false, true, true},
+               {192, 96, 0, false, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " dpi to " + std::to_string(c.to) + ", " + std::to_string(c.scrolled) +
                  " lines down" + (c.userSized ? ", sized by the user" : "") +
-                 (c.hostScales ? ", windows sized by the host" : ", windows left as they were by the host"));
+                 (c.hostScales ? ", windows sized by the host" : ", windows left as they were by the host") +
+                 (c.inspector ? ", the inspector shown" : ""));
+    home_.Write("config/vexlor/profile.ini", std::string("[Vexlor]\nView = \"inspector=") +
+                                                 (c.inspector ? "shown" : "hidden") + " order=little\"\n");
     const Seen expected = StartedAt(c.to, c.scrolled, file);
     Seen before, after;
     std::vector<driver::Step> steps = {
@@ -140,6 +148,11 @@ TEST_F(ResolutionChange, TheMainWindowIsDrawnAsAtTheNewResolution) {
     EXPECT_GE(Width(after.client), kLineCells * after.layout.charWidth);
     if (Width(after.frame) > kept) {
       EXPECT_EQ(Width(after.client), kLineCells * after.layout.charWidth);
+    }
+    // The inspector lies where a start at the new resolution puts it.
+    if (c.inspector) {
+      EXPECT_EQ(Width(after.inspector), Width(expected.inspector));
+      EXPECT_EQ(Height(after.inspector) > Height(after.client) / 2, Height(expected.inspector) > Height(expected.client) / 2);
     }
   }
 }

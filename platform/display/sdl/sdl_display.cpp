@@ -194,12 +194,9 @@ std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
     if (waker_) waker_->Rearm();
   }
   if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
-  if (window) {
-    lastWindowId_ = std::max(lastWindowId_, window->Id());
-    if (mainWindowId_ == 0 && spec.kind == WindowKind::Frame) {
-      mainWindowId_ = window->Id();
-      window->LeadScale();
-    }
+  if (window && mainWindowId_ == 0 && spec.kind == WindowKind::Frame) {
+    mainWindowId_ = window->Id();
+    window->LeadScale();
   }
   return window;
 }
@@ -419,9 +416,7 @@ bool SdlDisplay::FollowMainWindowScale() {
   if (common::trace::On(common::trace::kDisplay))
     common::trace::Write(common::trace::kDisplay, "Scale " + std::to_string(wayland_->Scale().per120) +
                                                       "/120 to " + std::to_string(scale.per120) + "/120");
-  wayland_->SetScale(scale);
-  for (uint32_t id = 1; id <= lastWindowId_; ++id)
-    if (SdlWindow* window = SdlWindow::FromId(id)) window->Rescale(scale);
+  wayland_->SetScale(scale);  // every window rescaled
   return true;
 }
 
@@ -438,8 +433,6 @@ bool SdlDisplay::FollowXftDpi() {
 
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
-  // A pop-up's host window is made as it is first shown, after CreateWindow.
-  lastWindowId_ = std::max(lastWindowId_, in.windowID);
   if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
   const bool sized = in.event == SDL_WINDOWEVENT_RESIZED || in.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                      in.event == SDL_WINDOWEVENT_DISPLAY_CHANGED;

@@ -71,10 +71,8 @@ class SdlDisplay : public Display {
   std::optional<int> xftDpi_;
   float screenDpiX_ = 0, screenDpiY_ = 0;
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
-  // The first frame made, whose outputs give the desktop's scale, and the
-  // highest id SDL gave a window of ours.
+  // The first frame made, whose outputs give the desktop's scale.
   uint32_t mainWindowId_ = 0;
-  uint32_t lastWindowId_ = 0;
   Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   // On the X11 driver, from the first window on (which gives SDL's
   // connection): the selections.

@@ -70,6 +70,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
                                              std::string& error) {
   const WindowScale scale = wayland != nullptr ? wayland->Scale() : WindowScale{};
   std::unique_ptr<SdlWindow> created(new SdlWindow(scale, spec, wayland));
+  if (wayland != nullptr) wayland->Follow(created.get());
   created->at_ = {spec.x, spec.y};
   created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
                           Rgb(255, 255, 255));
@@ -104,9 +105,6 @@ bool SdlWindow::Realize() {
   now.y = at_.y;
   now.width = pixels_.Width();
   now.height = pixels_.Height();
-  // A pop-up made after a change of scale: the window system sized it
-  // for the new one.
-  if (waylandDesktop_ != nullptr) scale_ = waylandDesktop_->Scale();
   window_ = NewHostWindow(now, scale_, waylandDesktop_);
   if (window_ == nullptr) return false;
   id_ = SDL_GetWindowID(window_);
@@ -138,6 +136,7 @@ void SdlWindow::TraceRequest(const char* what, int a, int b) const {
 }
 
 SdlWindow::~SdlWindow() {
+  if (waylandDesktop_ != nullptr) waylandDesktop_->Unfollow(this);
   HideInset();
   wayland_.reset();  // its buffers before the surface they are attached to
   dropSite_.reset();  // its filter before the X window goes

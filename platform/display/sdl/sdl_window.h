@@ -28,7 +28,7 @@ namespace display::sdl {
 class WaylandDesktop;
 class WaylandSurface;
 
-class SdlWindow : public HostWindow {
+class SdlWindow : public HostWindow, public ScaledWindow {
  public:
   // Null (with SDL's error text) when SDL cannot create the window.  On
   // Wayland (`wayland` not null) the window is of high pixel density and
@@ -69,7 +69,7 @@ class SdlWindow : public HostWindow {
   // The desktop's scale became `scale`: the window keeps its size on the
   // desktop, its pixels (kept at the top-left) and its place are counted at
   // the new scale, and all of it is shown again.
-  void Rescale(WindowScale scale);
+  void Rescale(WindowScale scale) override;
   // The window is the program's main one: its outputs give the desktop's
   // scale.
   void LeadScale();
@@ -91,8 +91,7 @@ class SdlWindow : public HostWindow {
  private:
   SdlWindow(WindowScale scale, const WindowSpec& spec, WaylandDesktop* wayland);
   // Makes the host window, hidden, where and as large as the window is
-  // now, at the desktop's scale, if it is not made yet; false when SDL
-  // cannot.
+  // now, if it is not made yet; false when SDL cannot.
   bool Realize();
   void ShowOnHost();
   bool ActivateOnWayland();
@@ -113,7 +112,7 @@ class SdlWindow : public HostWindow {
   SDL_Window* window_;  // null for a pop-up until it is first shown
   WindowSpec spec_;     // what it is made from (the title as last set)
   WaylandDesktop* waylandDesktop_;
-  WindowScale scale_;  // Rescale's, and the desktop's as it is realized
+  WindowScale scale_;  // the desktop's, as Rescale says
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show

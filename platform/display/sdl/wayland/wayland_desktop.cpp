@@ -100,6 +100,13 @@ void WaylandDesktop::Announced(void* data, wl_registry* registry, uint32_t name,
   BindOnce(desktop->fractionalScales_, registry, name, interface, wp_fractional_scale_manager_v1_interface);
 }
 
+void WaylandDesktop::SetScale(WindowScale scale) {
+  scale_ = scale;
+  for (ScaledWindow* window : followers_) window->Rescale(scale);
+}
+
+void WaylandDesktop::Unfollow(ScaledWindow* window) { std::erase(followers_, window); }
+
 void WaylandDesktop::Preferred(void* data, wp_fractional_scale_v1*, uint32_t scale) {
   static_cast<WaylandDesktop*>(data)->preferred120_ = static_cast<int>(scale);
 }

@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/sdl/wayland/window_scale.h"
 
@@ -31,6 +32,15 @@ struct wp_viewporter;
 
 namespace display::sdl {
 
+// A window drawn at the desktop's scale: SetScale tells it of a new one.
+class ScaledWindow {
+ public:
+  virtual void Rescale(WindowScale scale) = 0;
+
+ protected:
+  ~ScaledWindow() = default;
+};
+
 class WaylandDesktop {
  public:
   // Null when SDL's current video driver is not Wayland's, or the
@@ -45,7 +55,11 @@ class WaylandDesktop {
 
   // Surface pixels per window coordinate: 2 on an output of scale 2.
   WindowScale Scale() const { return scale_; }
-  void SetScale(WindowScale scale) { scale_ = scale; }
+  // The scale becomes `scale`, for every window that follows it.
+  void SetScale(WindowScale scale);
+  // `window` follows the scale from now on, until Unfollow (before it goes).
+  void Follow(ScaledWindow* window) { followers_.push_back(window); }
+  void Unfollow(ScaledWindow* window);
   // The compositor offers fractional scales and viewports: windows are
   // drawn at PreferredScale through a viewport each.
   bool Fractional() const { return viewporter_ != nullptr && fractionalScales_ != nullptr; }
@@ -84,6 +98,7 @@ class WaylandDesktop {
   wp_fractional_scale_manager_v1* fractionalScales_ = nullptr;
   wp_fractional_scale_v1* followed_ = nullptr;  // the main window's surface's
   int preferred120_ = 0;                        // its preferred scale; 0: none said
+  std::vector<ScaledWindow*> followers_;
   // The hidden window the scale was read from, kept (never mapped) while
   // the desktop lives: SDL loads the GL library for each Wayland window and
   // unloads it with the last one, so with the probe gone the first real
