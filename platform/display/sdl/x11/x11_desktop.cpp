@@ -36,10 +36,13 @@ struct X11Desktop::State {
         clipboard(d, w, atoms.clipboard, atoms),
         primary(d, w, atoms.primary, atoms),
         drops(d, w, atoms) {
+    std::string names[kPasteProperties];
+    char* list[kPasteProperties];
     for (int i = 0; i < kPasteProperties; ++i) {
-      const std::string name = "VEXLOR_PASTE" + std::to_string(i);
-      pasteProperties[i] = XInternAtom(d, name.c_str(), False);
+      names[i] = "VEXLOR_PASTE" + std::to_string(i);
+      list[i] = names[i].data();
     }
+    XInternAtoms(d, list, kPasteProperties, False, pasteProperties);  // one round trip for all
   }
 
   std::string Read(SelectionOwner& own, Atom selection, size_t atMost) {
