@@ -274,7 +274,9 @@ pid_t StartWindowManager(Display* dpy, const std::string& display) {
 // bus, configuration) for both.
 void WaylandAgainstX11(const std::string& binary, const fs::path& file, const fs::path& dir, const RoundUser& user,
                        const std::vector<std::string>& desktop, int rounds) {
-  vexlor::testing::PrivateXvfb xvfb("1600x1200x24");
+  // Room for weston's 1024 x 768 window and openbox's frame around it, and
+  // no more: the observer copies the whole screen each millisecond.
+  vexlor::testing::PrivateXvfb xvfb("1100x850x24");
   if (xvfb.name().empty()) return;
   Display* dpy = XOpenDisplay(xvfb.name().c_str());
   if (!dpy) return;

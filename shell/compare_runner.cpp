@@ -40,6 +40,9 @@ bool ReadCompared(uint64_t offset, uint8_t* out, size_t count, size_t& got) {
   return ReadFrom(comparedBytes, offset, out, count, got);
 }
 
+SourceExtent ShownExtentAt(uint64_t offset) { return shownBytes.ExtentAt(offset); }
+SourceExtent ComparedExtentAt(uint64_t offset) { return comparedBytes.ExtentAt(offset); }
+
 void SetPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
 
 PairSizes Sizes() { return PairSizes{viewState.fileSize, compareState.size}; }
@@ -48,9 +51,11 @@ PairScan::State RunSlice(Clock::duration budget) {
   PairScan& scan = *compareState.scan;
   const BlockReader shown = ReadShown;
   const BlockReader compared = ReadCompared;
+  const ExtentFinder shownExtents = ShownExtentAt;
+  const ExtentFinder comparedExtents = ComparedExtentAt;
   const auto until = Clock::now() + budget;
   PairScan::State state;
-  do state = scan.Step(shown, compared);
+  do state = scan.Step(shown, compared, shownExtents, comparedExtents);
   while (state == PairScan::State::kRunning && Clock::now() < until);
   return state;
 }

@@ -21,6 +21,7 @@
 #include "shell/inspector_state.h"
 #include "shell/status_line.h"
 #include "tests/kernel/loop_device.h"
+#include "tests/fixtures/hidden_holes.h"
 
 namespace {
 
@@ -557,6 +558,9 @@ TEST_F(CompareTest, EscStopsTheScanAndKeepsTheComparison) {
   constexpr uint64_t kSize = uint64_t{16} << 30;
   const std::string a = MakeSparseFile("a.bin", kSize, "end");
   const std::string b = MakeSparseFile("b.bin", kSize, "END");
+  // A long scan: the first file on a disk that does not tell where its
+  // holes are, so its zeros are read and compared.
+  const vexlor::testing::HiddenHoles disk;
   Run({"--compare", a, b}, {[](driver::Probe& p) {
                               EXPECT_TRUE(CompareScanRunning());
                               EXPECT_TRUE(StatusSays("Comparing: ")) << StatusLineText();

@@ -78,7 +78,10 @@ class SdlWindow : public HostWindow {
   static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
-  SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
+  SdlWindow(int scale, const WindowSpec& spec, WaylandDesktop* wayland);
+  // Makes the host window, hidden, where and as large as the window is
+  // now, if it is not made yet; false when SDL cannot.
+  bool Realize();
   void ShowOnHost();
   bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
@@ -95,7 +98,9 @@ class SdlWindow : public HostWindow {
   void PresentInOwner(const Box& changed);
   const Surface& Composed(const Box& changed);
 
-  SDL_Window* window_;
+  SDL_Window* window_;  // null for a pop-up until it is first shown
+  WindowSpec spec_;     // what it is made from (the title as last set)
+  WaylandDesktop* waylandDesktop_;
   int scale_;
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
@@ -107,7 +112,9 @@ class SdlWindow : public HostWindow {
   mutable FrameExtents extents_;
   // When the window manager was asked for them, until its answer is taken.
   mutable std::optional<Uint32> extentsAskedAt_;
-  uint32_t id_;
+  // SDL's id of the host window; none (never an event's) until it is made.
+  uint32_t id_ = kNoHostWindow;
+  static constexpr uint32_t kNoHostWindow = 0xFFFFFFFFu;
   Surface pixels_;
   Box pending_;  // the changed part not yet shown
   Uint32 lastShown_ = 0;
