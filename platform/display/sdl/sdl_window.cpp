@@ -1,6 +1,7 @@
 #include "platform/display/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/common/trace.h"
@@ -124,7 +125,7 @@ void SdlWindow::Present(const Box& changed) {
     PresentInOwner(changed);
     return;
   }
-  pending_ = pending_.Union(changed.Intersect(pixels_.Bounds()));
+  pending_.Add(changed.Intersect(pixels_.Bounds()));
   if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + (showPending_ ? kShowWithinMs : kFrameMs))) Flush();
 }
 
@@ -134,11 +135,11 @@ void SdlWindow::Flush() {
   // A hidden Wayland window has no configured surface to take a buffer;
   // showing it presents everything anyway.
   if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) return;
-  const Box changed = pending_;
-  pending_ = {};
+  const ChangedBoxes changed = pending_;
+  pending_.Clear();
   lastShown_ = SDL_GetTicks();
   if (wayland_)
-    FlushToWayland(changed);
+    FlushToWayland(changed.Bounds());
   else
     FlushToSurface(changed);
 }
@@ -151,17 +152,24 @@ void SdlWindow::FlushToWayland(const Box& changed) {
   wayland_->Show({shown.Data(), shown.Width(), shown.Height()}, part, width * scale_, height * scale_);
 }
 
-void SdlWindow::FlushToSurface(const Box& changed) {
+// Each changed box is copied to the window's surface and handed to the
+// host, all of them in one update.
+void SdlWindow::FlushToSurface(const ChangedBoxes& changed) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  Box box = changed.Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
-  if (box.Empty()) return;
   SdlSurface source = Wrap(pixels_);
   if (!source) return;
-  SDL_Rect rect{box.left, box.top, box.Width(), box.Height()};
-  SDL_Rect dest = rect;
-  SDL_BlitSurface(source.get(), &rect, screen, &dest);
-  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  std::array<SDL_Rect, ChangedBoxes::kMost> rects{};
+  int count = 0;
+  for (size_t i = 0; i < changed.Count(); ++i) {
+    const Box box = changed[i].Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
+    if (box.Empty()) continue;
+    SDL_Rect& rect = rects[static_cast<size_t>(count++)];
+    rect = {box.left, box.top, box.Width(), box.Height()};
+    SDL_Rect dest = rect;
+    SDL_BlitSurface(source.get(), &rect, screen, &dest);
+  }
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 void SdlWindow::HostStateChanged() {

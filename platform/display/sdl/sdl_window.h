@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/changed_boxes.h"
 #include "platform/display/display.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
 
@@ -86,7 +87,7 @@ class SdlWindow : public HostWindow {
   void SizeOnHost();
   void ConfigurePending();
   void FlushToWayland(const Box& changed);
-  void FlushToSurface(const Box& changed);
+  void FlushToSurface(const ChangedBoxes& changed);
   // A pop-up drawn inside its owner's surface (sdl_inset.cpp).
   bool ShowAsInset();
   void HideInset();
@@ -107,7 +108,7 @@ class SdlWindow : public HostWindow {
   mutable FrameExtents extents_;
   uint32_t id_;
   Surface pixels_;
-  Box pending_;  // the changed part not yet shown
+  ChangedBoxes pending_;  // the changed parts not yet shown
   Uint32 lastShown_ = 0;
   bool showPending_ = false;   // shown, to appear at the next Flush
   bool shown_ = false;         // shown on the host, and not hidden since
