@@ -37,6 +37,7 @@
 
 #include "bench/bench_files.h"
 #include "bench/bench_process.h"
+#include "bench/find_timing.h"
 #include "engine/block_search.h"
 #include "engine/selection.h"
 #include "engine/view_state.h"
@@ -69,91 +70,12 @@ std::string WorstCaseHex() {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+using bench_files::FindCase;
 using bench_files::Median;
+using bench_files::TimeFind;
 using bench_files::TimeProcess;
 using bench_files::WarmCache;
 using bench_files::WriteRandomFile;
-
-// One search as the user makes it: the pattern as typed, the dialog's
-// choices, the file, and where the match is (none: the "Not found" box).
-struct FindCase {
-  const char* what;
-  std::string typed;
-  bool hex = false;
-  bool matchCase = true;
-  const fs::path* file = nullptr;
-  bool found = false;
-  uint64_t match = 0;
-  // ripgrep's and grep's command lines for the same search (empty: none),
-  // and the exit code each gives (0: a line matched, 1: none).
-  std::vector<std::string> rg;
-  std::vector<std::string> grep;
-  int toolExit = 1;
-};
-
-HWND BoxWithText(driver::Probe& p, const std::string& text) {
-  driver::WindowQuery q;
-  q.text = text;
-  q.visibleOnly = true;
-  return p.FindWindow(q);
-}
-
-HWND FindDialog(driver::Probe& p) {
-  driver::WindowQuery q;
-  q.text = "Find";
-  q.parent = HWND_DESKTOP;
-  q.visibleOnly = true;
-  return p.FindWindow(q);
-}
-
-void SetCheck(HWND dlg, USHORT id, bool on) {
-  WinSendMsg(WinWindowFromID(dlg, id), BM_SETCHECK, MPFROMSHORT(on ? 1 : 0), nullptr);
-}
-
-// The program, headless, on the case's file: the time from Enter in the
-// Find dialog to the answer; negative when it never came or was wrong.
-double TimeFind(const FindCase& c, const fs::path& config) {
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  vexlor::kernel::ReinitialiseDriveState();
-  const std::string notFound = "Not found: " + (c.hex ? c.typed : "\"" + c.typed + "\"");
-  Clock::time_point enter{}, answer{};
-  bool right = false;
-  std::vector<driver::Step> steps = {
-      [](driver::Probe& p) { p.Char('f', KC_CTRL); },
-      [&](driver::Probe& p) {
-        const HWND dlg = FindDialog(p);
-        SetCheck(dlg, ID_FIND_HEX, c.hex);
-        SetCheck(dlg, ID_FIND_TEXT, !c.hex);
-        SetCheck(dlg, ID_FIND_CASE, c.matchCase);
-        SetCheck(dlg, ID_FIND_FORWARD, true);
-        SetCheck(dlg, ID_FIND_BACKWARD, false);
-        WinSetWindowText(WinWindowFromID(dlg, ID_FIND_PATTERN), c.typed.c_str());
-        enter = Clock::now();
-        p.Key(VK_NEWLINE);
-      },
-  };
-  // Until the answer: each step only looks, then lets the queue run.
-  for (int i = 0; i < 1000000; ++i) {
-    steps.push_back([&](driver::Probe& p) {
-      if (answer != Clock::time_point{}) return;
-      const HWND box = BoxWithText(p, notFound);
-      if (box != NULLHANDLE || (!SearchRunning() && FindDialog(p) == NULLHANDLE)) {
-        answer = Clock::now();
-        right = c.found ? box == NULLHANDLE && CursorOffset(viewState) == c.match : box != NULLHANDLE;
-        if (box != NULLHANDLE) {
-          p.Key(VK_NEWLINE);  // the box
-          p.Key(VK_ESC);      // the dialog, which stays open after "Not found"
-        }
-        p.Key(VK_F3);
-        return;
-      }
-      p.Wait(1);  // the search's timer falls due
-    });
-  }
-  driver::RunMain(VexlorMain, {c.file->string()}, std::move(steps));
-  if (answer == Clock::time_point{} || !right) return -1;
-  return Seconds(answer - enter);
-}
 
 // memchr for a byte that is not there: over `bytes` bytes of zeros in
 // memory, or over the file read as the search reads it, in blocks of the

@@ -6,6 +6,16 @@
 // the X server until its window shows text; the median of the rounds is the
 // figure, for a small file and a 64 GiB one.
 //
+// The floor beside it: bench_bare_window (built beside this benchmark), a
+// bare Xlib program that maps a window of the program's size and fills it,
+// started and timed the same way, round by round.
+//
+// Then the program on Wayland against X11, in turn on one Xvfb with openbox:
+// on X11 there, and inside a weston nested in it (its X11 back end, as the
+// end-to-end tests run it), both timed by one observer that looks at the
+// whole screen until the dump's text (its red, the colour of non-printable
+// bytes) shows.
+//
 //   bench_xvfb_start VEXLOR_BINARY [BASELINE_BINARY] [rounds (21)]
 //
 // With a baseline the two binaries start in turn, round by round, and the
@@ -28,6 +38,7 @@
 #include <vector>
 
 #include "bench/bench_files.h"
+#include "bench/screen_watch.h"
 #include "bench/xvfb_client.h"
 #include "tests/fixtures/private_xvfb.h"
 
@@ -115,16 +126,45 @@ pid_t StartSessionBus(const RoundUser& user, std::string& address) {
   return pid;
 }
 
-// Seconds from exec to the first painted frame of each binary, the
-// binaries started in turn (A B A B ...) so that a change in the machine's
-// load falls on both alike; a round whose window never painted counts as -1.
-std::vector<std::vector<double>> FirstFrames(Display* dpy, const std::vector<std::string>& binaries,
+// One program to start in the rounds: its command line (before the file,
+// when it is given one) and environment entries of its own.
+struct Starter {
+  std::vector<std::string> args;
+  bool takesFile = true;
+  std::vector<std::string> env;
+};
+
+using Observer = Launched (*)(Display*, ScreenWatch*, const std::vector<std::string>&, const std::vector<std::string>&);
+
+// The program's own window, found by its process, with text across its middle.
+Launched SeenInItsWindow(Display* dpy, ScreenWatch*, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
+  return Launch(dpy, args, env, 3);
+}
+
+// The dump's red (non-printable bytes, the default colours) anywhere on the
+// screen: a few lines of a random file show thousands of such pixels.
+constexpr uint32_t kNonPrintableRed = 0xFF0000;
+constexpr size_t kShownPixels = 200;
+
+Launched SeenOnTheScreen(Display*, ScreenWatch* watch, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
+  return LaunchSeenOnScreen(*watch, args, env, kNonPrintableRed, kShownPixels);
+}
+
+// Seconds from exec to the first painted frame of each starter, started in
+// turn (A B A B ...) so that a change in the machine's load falls on all
+// alike; a round whose window never painted counts as -1.
+std::vector<std::vector<double>> FirstFrames(Display* dpy, const std::vector<Starter>& starters,
                                              const fs::path& file, const RoundUser& user,
-                                             const std::vector<std::string>& env, int rounds) {
-  std::vector<std::vector<double>> times(binaries.size());
+                                             const std::vector<std::string>& env, int rounds,
+                                             Observer seen = SeenInItsWindow, ScreenWatch* watch = nullptr) {
+  std::vector<std::vector<double>> times(starters.size());
   for (int r = 0; r < rounds; ++r) {
-    for (size_t b = 0; b < binaries.size(); ++b) {
-      Launched l = Launch(dpy, Joined(user.prefix, {binaries[b], file.string()}), Joined(env, user.env), 3);
+    for (size_t b = 0; b < starters.size(); ++b) {
+      std::vector<std::string> args = starters[b].args;
+      if (starters[b].takesFile) args.push_back(file.string());
+      Launched l = seen(dpy, watch, Joined(user.prefix, args), Joined(Joined(env, starters[b].env), user.env));
       times[b].push_back(l.firstFrame);
       vexlor::testing::StopChild(l.pid);
     }
@@ -132,7 +172,18 @@ std::vector<std::vector<double>> FirstFrames(Display* dpy, const std::vector<std
   return times;
 }
 
-void Report(const char* what, const char* fileName, const std::vector<std::vector<double>>& times) {
+// The median of the ratios of two runs, round by round.
+double MedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> ratios;
+  for (size_t r = 0; r < a.size() && r < b.size(); ++r)
+    if (a[r] > 0 && b[r] > 0) ratios.push_back(a[r] / b[r]);
+  return ratios.empty() ? -1 : bench_files::Median(ratios);
+}
+
+// The medians of each run, then the ratios named in `ratios` ("A/B" is run
+// 0 against run 1, and so on).
+void Report(const char* what, const char* fileName, const std::vector<std::vector<double>>& times,
+            const std::vector<std::pair<std::string, std::pair<size_t, size_t>>>& ratios) {
   std::printf("  %-24s %-7s", what, fileName);
   for (const std::vector<double>& run : times) {
     std::vector<double> painted;
@@ -146,13 +197,108 @@ void Report(const char* what, const char* fileName, const std::vector<std::vecto
     std::printf("  median %5.1f ms (%5.1f-%5.1f)", bench_files::Median(painted) * 1000, painted.front() * 1000,
                 painted.back() * 1000);
   }
-  if (times.size() == 2) {
-    std::vector<double> ratios;
-    for (size_t r = 0; r < times[0].size(); ++r)
-      if (times[0][r] > 0 && times[1][r] > 0) ratios.push_back(times[0][r] / times[1][r]);
-    std::printf("  A/B %.2f", bench_files::Median(ratios));
-  }
+  for (const auto& [name, pair] : ratios) std::printf("  %s %.2f", name.c_str(), MedianRatio(times[pair.first], times[pair.second]));
   std::printf("\n");
+}
+
+// The size of the program's main window, from one start.
+std::pair<int, int> WindowSizeOf(Display* dpy, const Starter& program, const fs::path& file, const RoundUser& user,
+                                 const std::vector<std::string>& env) {
+  Launched l = Launch(dpy, Joined(user.prefix, Joined(program.args, {file.string()})), Joined(env, user.env), 3);
+  XWindowAttributes a{};
+  const bool known = l.window != 0 && XGetWindowAttributes(dpy, l.window, &a);
+  vexlor::testing::StopChild(l.pid);
+  return known ? std::pair{a.width, a.height} : std::pair{0, 0};
+}
+
+// The folder of this benchmark's own binary, where bench_bare_window is built.
+fs::path OwnFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : self.parent_path();
+}
+
+// A weston of its own on an X server, through its X11 back end, serving
+// `socket` in `runtime`: its process, ended with the object.
+class NestedWeston {
+ public:
+  NestedWeston(const std::string& display, const fs::path& dir, const RoundUser& user) {
+    if (!vexlor::testing::OnPath("weston")) return;
+    runtime_ = dir / "runtime";
+    fs::create_directories(runtime_);
+    fs::permissions(runtime_, fs::perms::owner_all);
+    if (!user.prefix.empty() && chown(runtime_.c_str(), 65534, 65534) != 0) return;
+    const fs::path ini = dir / "weston.ini";
+    // No animations (a window shows at once) and no idle time.
+    if (FILE* f = std::fopen(ini.c_str(), "w")) {
+      std::fputs("[core]\nidle-time=0\n[shell]\nstartup-animation=none\nanimation=none\nclose-animation=none\n"
+                 "focus-animation=none\nbackground-color=0xff306090\n",
+                 f);
+      std::fclose(f);
+    }
+    fs::permissions(ini, fs::perms::others_read, fs::perm_options::add);
+    pid_ = Spawn(Joined(user.prefix, {"weston", "--backend=x11-backend.so", "--use-pixman", "--config=" + ini.string(),
+                                      "--socket=" + kSocket, "--width=1024", "--height=768"}),
+                 {display, "XDG_RUNTIME_DIR=" + runtime_.string()});
+    for (int i = 0; i < 200 && !fs::exists(runtime_ / kSocket); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ready_ = fs::exists(runtime_ / kSocket);
+    // Its first output frame drawn before any round is timed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ~NestedWeston() { vexlor::testing::StopChild(pid_); }
+  NestedWeston(const NestedWeston&) = delete;
+  NestedWeston& operator=(const NestedWeston&) = delete;
+  bool ready() const { return ready_; }
+  // What a Wayland client of it has in its environment.
+  std::vector<std::string> ClientEnv() const {
+    return {"WAYLAND_DISPLAY=" + kSocket, "XDG_RUNTIME_DIR=" + runtime_.string()};
+  }
+
+ private:
+  inline static const std::string kSocket = "vexlor-start-bench";
+  fs::path runtime_;
+  pid_t pid_ = 0;
+  bool ready_ = false;
+};
+
+// openbox on this X server, once it has taken over (its check window).
+pid_t StartWindowManager(Display* dpy, const std::string& display) {
+  const pid_t pid = Spawn({"openbox"}, {display});
+  for (int i = 0; i < 200 && !WindowManagerRuns(dpy); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  return WindowManagerRuns(dpy) ? pid : -pid;
+}
+
+// The program on X11 and on Wayland in turn, on an Xvfb of its own with
+// openbox and a weston nested in it; the same desktop environment (session
+// bus, configuration) for both.
+void WaylandAgainstX11(const std::string& binary, const fs::path& file, const fs::path& dir, const RoundUser& user,
+                       const std::vector<std::string>& desktop, int rounds) {
+  // Room for weston's 1024 x 768 window and openbox's frame around it, and
+  // no more: the observer copies the whole screen each millisecond.
+  vexlor::testing::PrivateXvfb xvfb("1100x850x24");
+  if (xvfb.name().empty()) return;
+  Display* dpy = XOpenDisplay(xvfb.name().c_str());
+  if (!dpy) return;
+  XSetErrorHandler(IgnoreErrors);
+  const std::string display = "DISPLAY=" + xvfb.name();
+  {
+    const pid_t wm = StartWindowManager(dpy, display);
+    Child windowManager(wm > 0 ? wm : -wm);
+    NestedWeston weston(display, dir, user);
+    ScreenWatch watch(dpy);
+    if (wm <= 0 || !weston.ready() || !watch.ok()) {
+      std::printf("Wayland against X11: %s\n", wm <= 0 ? "openbox did not start" : !watch.ok() ? "no MIT-SHM picture of the screen" : "weston did not start: skipped");
+    } else {
+      const Starter onX11{{binary}, true, {display}};
+      const Starter onWayland{{binary}, true, weston.ClientEnv()};
+      FirstFrames(dpy, {onX11, onWayland}, file, user, desktop, 1, SeenOnTheScreen, &watch);
+      std::printf("the same on X11 and on Wayland (weston nested in the Xvfb), seen on the screen, X11 (A) then Wayland (B)\n");
+      Report("desktop (session bus)", "64 KiB", FirstFrames(dpy, {onX11, onWayland}, file, user, desktop, rounds, SeenOnTheScreen, &watch),
+             {{"B/A", {1, 0}}});
+    }
+  }
+  XCloseDisplay(dpy);
 }
 
 }  // namespace
@@ -168,9 +314,12 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::vector<std::string> binaries = {fs::absolute(argv[1]).string()};
-  if (argc > 2 && std::strlen(argv[2]) > 0) binaries.push_back(fs::absolute(argv[2]).string());
-  unsetenv("DBUS_SESSION_BUS_ADDRESS");  // the rounds say which bus they have
+  std::vector<Starter> starters = {{{fs::absolute(argv[1]).string()}, true, {}}};
+  if (argc > 2 && std::strlen(argv[2]) > 0) starters.push_back({{fs::absolute(argv[2]).string()}, true, {}});
+  const size_t floorRun = starters.size();
+  const fs::path floor = OwnFolder() / "bench_bare_window";
+  // The rounds say which bus and which desktop they have.
+  for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
   const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
   const fs::path dir = fs::temp_directory_path() / ("vexlor-start-bench-" + std::to_string(getpid()));
   fs::create_directories(dir / "config");
@@ -186,9 +335,9 @@ int main(int argc, char** argv) {
   if (!dpy) return 1;
   XSetErrorHandler(IgnoreErrors);
   const std::string display = "DISPLAY=" + xvfb.name();
-  Child wm(Spawn({"openbox"}, {display}));
-  for (int i = 0; i < 200 && !WindowManagerRuns(dpy); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  if (!WindowManagerRuns(dpy)) {
+  const pid_t wm = StartWindowManager(dpy, display);
+  Child windowManager(wm > 0 ? wm : -wm);
+  if (wm <= 0) {
     std::printf("openbox did not start\n");
     return 1;
   }
@@ -200,25 +349,35 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string config = "XDG_CONFIG_HOME=" + (dir / "config").string();
-  const std::vector<std::string> desktop = {display, config, "DBUS_SESSION_BUS_ADDRESS=" + address};
+  const std::vector<std::string> session = {config, "DBUS_SESSION_BUS_ADDRESS=" + address};
+  const std::vector<std::string> desktop = Joined({display}, session);
   // Without a session bus libdbus looks for one on its own (dbus-launch
   // --autolaunch); a bare X server has none to find.
   const std::vector<std::string> bare = {display, config};
 
-  // One round unmeasured: the page cache and the font cache warm.
-  FirstFrames(dpy, binaries, small, user, desktop, 1);
-  std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox%s\n",
-              binaries.size() == 2 ? " (A, then the baseline B)" : "");
+  // One round unmeasured: the page cache and the font cache warm.  The
+  // floor's window takes the size the program's took.
+  FirstFrames(dpy, starters, small, user, desktop, 1);
+  const auto [width, height] = WindowSizeOf(dpy, starters[0], small, user, desktop);
+  const bool withFloor = fs::exists(floor) && width > 0;
+  if (withFloor) starters.push_back({{floor.string(), std::to_string(width), std::to_string(height)}, false, {}});
+  std::vector<std::pair<std::string, std::pair<size_t, size_t>>> ratios;
+  if (floorRun == 2) ratios.push_back({"A/B", {0, 1}});
+  if (withFloor) ratios.push_back({"A/floor", {0, floorRun}});
+  std::printf("vexlor exec to first painted frame, Xvfb 1024x768 with openbox: %s%s\n",
+              floorRun == 2 ? "A, the baseline B" : "A", withFloor ? ", the floor (a bare Xlib window of A's size)" : "");
+  if (!withFloor) std::printf("  (no floor: %s)\n", width > 0 ? "bench_bare_window is not built beside this benchmark" : "the window's size is not known");
   if (!user.prefix.empty()) {
     std::printf("  (run as root: the rounds and their bus run as the user nobody, with a home of their own)\n");
   } else if (geteuid() == 0) {
     std::printf("  (as root, which libX11 gives no compose cache: a desktop user's start is faster)\n");
   }
   for (const auto& [what, env] : {std::pair{"desktop (session bus)", desktop}, std::pair{"bare X (no bus)", bare}}) {
-    Report(what, "64 KiB", FirstFrames(dpy, binaries, small, user, env, rounds));
-    Report(what, "64 GiB", FirstFrames(dpy, binaries, large, user, env, rounds));
+    Report(what, "64 KiB", FirstFrames(dpy, starters, small, user, env, rounds), ratios);
+    Report(what, "64 GiB", FirstFrames(dpy, starters, large, user, env, rounds), ratios);
   }
   XCloseDisplay(dpy);
+  WaylandAgainstX11(starters[0].args[0], small, dir, user, session, rounds);
   fs::remove_all(dir);
   return 0;
 }

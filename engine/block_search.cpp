@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/hole_lookup.h"
+
+namespace {
+
+// A hole shorter than a 64th of a block (or than the pattern) is read as
+// the zeros the reader writes for it, with the data around it, instead of
+// ending a block early.
+uint64_t HoleWorth(size_t blockBytes, size_t patternSize) {
+  return std::max<uint64_t>(blockBytes / 64, patternSize);
+}
+
+}  // namespace
+
 BlockSearch::BlockSearch(SearchPattern pattern, uint64_t fileSize, uint64_t cursor, bool backward, size_t blockBytes,
                          size_t stepStarts)
     : scanner_(pattern),
@@ -70,12 +83,65 @@ bool BlockSearch::NextPart() {
   return false;
 }
 
+bool BlockSearch::PassHole(const ExtentFinder& extents) {
+  if (!extents) return false;
+  const Range& r = parts_[part_];
+  const uint64_t n = scanner_.size();
+  uint64_t low = 0, high = 0;  // the starts whose bytes all lie in the hole
+  if (!backward_) {
+    const uint64_t end = HoleEndAt(extents, next_);
+    if (end - next_ < n) return false;
+    low = next_;
+    high = std::min(end - n, r.last);
+  } else {
+    // The hole that holds the last byte of next_'s match, down to its start.
+    low = HoleStartBelow(extents, next_ + n - 1, r.first, std::max<uint64_t>(blockBytes_, n));
+    if (low > next_) return false;
+    high = next_;
+  }
+  done_ += high - low + 1;
+  if (scanner_.MatchesZeros()) {
+    if (listing_) {
+      MatchAll(low, high);
+    } else {
+      match_ = backward_ ? high : low;
+      Finish(State::kFound);
+      return true;
+    }
+  }
+  const bool partDone = backward_ ? low == r.first : high == r.last;
+  if (!partDone) {
+    next_ = backward_ ? low - 1 : high + 1;
+  } else if (!NextPart()) {
+    Finish(listing_ ? State::kListed : State::kNotFound);
+  }
+  return true;
+}
+
+void BlockSearch::MatchAll(uint64_t low, uint64_t high) {
+  for (uint64_t s = low; s <= high && kept_.size() < keep_; ++s) kept_.push_back(s);
+  counted_ += high - low + 1;
+}
+
+uint64_t BlockSearch::BlockStarts(const ExtentFinder& extents, uint64_t remaining) const {
+  const uint64_t count = std::min<uint64_t>(blockBytes_, remaining);
+  if (!extents) return count;
+  const uint64_t n = scanner_.size(), worth = HoleWorth(blockBytes_, scanner_.size());
+  if (!backward_) return NextHoleStart(extents, next_, next_ + count, worth) - next_;
+  // Downward: the block's starts from those whose bytes reach past the
+  // last hole below next_'s match on.
+  const uint64_t first = next_ - count + 1;
+  const uint64_t holeEnd = LastHoleEnd(extents, first, next_ + n, worth);
+  const uint64_t low = holeEnd - first >= n - 1 ? holeEnd - (n - 1) : first;
+  return next_ - low + 1;
+}
+
 // The block of starts that begins (forward) or ends (backward) at next_.
-bool BlockSearch::ReadBlock(const BlockReader& read) {
+bool BlockSearch::ReadBlock(const BlockReader& read, const ExtentFinder& extents) {
   const Range& r = parts_[part_];
   const uint64_t n = scanner_.size();
   const uint64_t remaining = backward_ ? next_ - r.first + 1 : r.last - next_ + 1;
-  const uint64_t count = std::min<uint64_t>(blockBytes_, remaining);
+  const uint64_t count = BlockStarts(extents, remaining);
   const uint64_t first = backward_ ? next_ - count + 1 : next_;
   size_t got = 0;
   if (!read(first, buffer_.data(), static_cast<size_t>(count + n - 1), got)) {
@@ -90,9 +156,10 @@ bool BlockSearch::ReadBlock(const BlockReader& read) {
   return true;
 }
 
-BlockSearch::State BlockSearch::Step(const BlockReader& read) {
+BlockSearch::State BlockSearch::Step(const BlockReader& read, const ExtentFinder& extents) {
   if (state_ != State::kRunning) return state_;
-  if (!haveBlock_ && !ReadBlock(read)) {
+  if (!haveBlock_ && PassHole(extents)) return state_;
+  if (!haveBlock_ && !ReadBlock(read, extents)) {
     Finish(State::kReadError);
     return state_;
   }

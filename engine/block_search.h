@@ -15,12 +15,21 @@
 // A search for every match (Find All) looks at the whole file from its
 // start to its end once and keeps the offsets of the first `keep` matches
 // in increasing order, counting the others; it ends kListed.
+//
+// Given the file's extents, a search treats a hole at once, without
+// reading or looking at its zeros: the starts whose bytes all lie in the
+// hole match when the pattern matches zeros (every position 00 or "??"),
+// and are passed over otherwise; a block ends where a hole of some size
+// begins, and the starts whose bytes run across a hole's edge are looked
+// at in the blocks beside it, the hole's part of their bytes read as the
+// zeros the reader writes for it.  One step treats one hole, however long.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/file_extent.h"
 #include "engine/pattern_scan.h"
 #include "engine/search_pattern.h"
 
@@ -44,8 +53,9 @@ class BlockSearch {
                                 size_t blockBytes = kSearchBlockBytes, size_t stepStarts = kSearchStepStarts);
 
   // Looks at the next starts: reads the next block when the last one has
-  // been looked through.
-  State Step(const BlockReader& read);
+  // been looked through, or treats the hole they lie in (given extents).
+  State Step(const BlockReader& read, const ExtentFinder& extents);
+  State Step(const BlockReader& read) { return Step(read, ExtentFinder{}); }
   State Current() const { return state_; }
 
   uint64_t MatchOffset() const { return match_; }       // kFound
@@ -71,7 +81,15 @@ class BlockSearch {
   void Finish(State s) { state_ = s; buffer_ = {}; }
   void Plan(uint64_t fileSize, uint64_t cursor);
   bool NextPart();
-  bool ReadBlock(const BlockReader& read);
+  // The starts from next_ on whose bytes all lie in a hole, treated at
+  // once; false when next_'s bytes do not.
+  bool PassHole(const ExtentFinder& extents);
+  // Starts low..high (increasing offsets), all of them matches.
+  void MatchAll(uint64_t low, uint64_t high);
+  // The starts of the block from next_ on: at most blockBytes_, fewer
+  // before a hole worth treating at once.
+  uint64_t BlockStarts(const ExtentFinder& extents, uint64_t remaining) const;
+  bool ReadBlock(const BlockReader& read, const ExtentFinder& extents);
   void ListStep(size_t low, size_t high);  // every match among the step's starts
 
   PatternScanner scanner_;

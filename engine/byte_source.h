@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/file_extent.h"
 #include "engine/view_state.h"
 #include "pm/dos.h"
 #include "pm/host.h"
@@ -47,14 +48,6 @@ struct FileReads {
   USHORT (*data)(HFILE, LONGLONG, PLONGLONG, PLONGLONG);
 };
 inline constexpr FileReads kKernelReads{&DosChgFilePtrL, &DosRead, &DosReadAt, &DosQFileInfo, &DosQueryFileData};
-
-// A stretch of the file from `first` to `end`: data, or a hole, which
-// reads as zeros and needs no read.
-struct SourceExtent {
-  uint64_t first = 0;
-  uint64_t end = 0;
-  bool hole = false;
-};
 
 // What a source remembers between its reads.
 struct SourceState {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/hole_lookup.h"
+
 PairScan::PairScan(PairSizes sizes, Goal goal, uint64_t offset, size_t blockBytes)
     : sizes_(sizes), shorter_(sizes.Shorter()), goal_(goal), offset_(offset), blockBytes_(std::max<size_t>(blockBytes, 1)) {
   const uint64_t longer = sizes.Longer();
@@ -10,8 +12,8 @@ PairScan::PairScan(PairSizes sizes, Goal goal, uint64_t offset, size_t blockByte
     return;
   }
   if (longer > 0) offset_ = std::min(offset_, longer - 1);
-  a_ = std::make_unique<uint8_t[]>(blockBytes_);
-  b_ = std::make_unique<uint8_t[]>(blockBytes_);
+  a_ = std::make_unique_for_overwrite<uint8_t[]>(blockBytes_);
+  b_ = std::make_unique_for_overwrite<uint8_t[]>(blockBytes_);
   switch (goal) {
     case Goal::kNext:
       total_ = longer;
@@ -39,12 +41,35 @@ void PairScan::Finish(State s) {
   b_.reset();
 }
 
-bool PairScan::ReadBoth(const BlockReader& first, const BlockReader& second, uint64_t offset, size_t count,
-                        size_t& got) {
+uint64_t PairScan::BothHoleEnd(const Sources& files, uint64_t offset) const {
+  const uint64_t a = HoleEndAt(files.firstExtents, offset);
+  return a == offset ? offset : std::min(a, HoleEndAt(files.secondExtents, offset));
+}
+
+uint64_t PairScan::BothHoleStart(const Sources& files, uint64_t top, uint64_t floor) const {
+  const uint64_t a = HoleStartBelow(files.firstExtents, top, floor, blockBytes_);
+  return a > top ? a : std::max(a, HoleStartBelow(files.secondExtents, top, floor, blockBytes_));
+}
+
+uint64_t PairScan::BlockUp(const Sources& files, uint64_t offset, uint64_t end) const {
+  const uint64_t worth = std::max<uint64_t>(blockBytes_ / 64, 1);
+  end = std::min(end, offset + blockBytes_);
+  end = NextHoleStart(files.firstExtents, offset, end, worth);
+  return NextHoleStart(files.secondExtents, offset, end, worth) - offset;
+}
+
+uint64_t PairScan::BlockDown(const Sources& files, uint64_t offset, uint64_t end) const {
+  const uint64_t worth = std::max<uint64_t>(blockBytes_ / 64, 1);
+  offset = std::max(offset, end - std::min<uint64_t>(end, blockBytes_));
+  offset = LastHoleEnd(files.firstExtents, offset, end, worth);
+  return end - LastHoleEnd(files.secondExtents, offset, end, worth);
+}
+
+bool PairScan::ReadBoth(const Sources& files, uint64_t offset, size_t count, size_t& got) {
   size_t gotA = 0;
   size_t gotB = 0;
-  const bool readA = first(offset, a_.get(), count, gotA);
-  const bool readB = readA && second(offset, b_.get(), count, gotB);
+  const bool readA = files.first(offset, a_.get(), count, gotA);
+  const bool readB = readA && files.second(offset, b_.get(), count, gotB);
   if (!readA || !readB) {
     errorInSecond_ = readA;
     errorAt_ = offset + (readA ? gotB : gotA);
@@ -58,7 +83,7 @@ bool PairScan::ReadBoth(const BlockReader& first, const BlockReader& second, uin
   return true;
 }
 
-PairScan::SeekResult PairScan::StepSeek(const BlockReader& first, const BlockReader& second, uint64_t& at) {
+PairScan::SeekResult PairScan::StepSeek(const Sources& files, uint64_t& at) {
   Seek& s = seek_;
   if (s.forward) {
     if (s.from >= s.to) return SeekResult::kNone;
@@ -67,9 +92,20 @@ PairScan::SeekResult PairScan::StepSeek(const BlockReader& first, const BlockRea
       at = s.from;
       return s.difference ? SeekResult::kFound : SeekResult::kNone;
     }
-    const size_t count = static_cast<size_t>(std::min<uint64_t>(blockBytes_, std::min(s.to, shorter_) - s.from));
+    const uint64_t end = std::min(s.to, shorter_);
+    if (const uint64_t holes = std::min(BothHoleEnd(files, s.from), end); holes > s.from) {
+      // Zeros in both: they agree.
+      if (!s.difference) {
+        at = s.from;
+        return SeekResult::kFound;
+      }
+      done_ += holes - s.from;
+      s.from = holes;
+      return SeekResult::kRunning;
+    }
+    const size_t count = static_cast<size_t>(BlockUp(files, s.from, end));
     size_t got = 0;
-    if (!ReadBoth(first, second, s.from, count, got)) return SeekResult::kError;
+    if (!ReadBoth(files, s.from, count, got)) return SeekResult::kError;
     const size_t i = s.difference ? FirstDifference(a_.get(), b_.get(), got) : FirstAgreement(a_.get(), b_.get(), got);
     if (i < got) {
       at = s.from + i;
@@ -87,10 +123,19 @@ PairScan::SeekResult PairScan::StepSeek(const BlockReader& first, const BlockRea
     s.to = std::max(s.from, shorter_);
     return SeekResult::kRunning;
   }
-  const size_t count = static_cast<size_t>(std::min<uint64_t>(blockBytes_, s.to - s.from));
+  if (const uint64_t holes = BothHoleStart(files, s.to - 1, s.from); holes < s.to) {
+    if (!s.difference) {
+      at = s.to - 1;
+      return SeekResult::kFound;
+    }
+    done_ += s.to - holes;
+    s.to = holes;
+    return SeekResult::kRunning;
+  }
+  const size_t count = static_cast<size_t>(BlockDown(files, s.from, s.to));
   const uint64_t start = s.to - count;
   size_t got = 0;
-  if (!ReadBoth(first, second, start, count, got)) return SeekResult::kError;
+  if (!ReadBoth(files, start, count, got)) return SeekResult::kError;
   if (got < count) return SeekResult::kRunning;  // shrunk: its lost bytes are looked at as differing
   const size_t end = s.difference ? LastDifferenceEnd(a_.get(), b_.get(), got) : LastAgreementEnd(a_.get(), b_.get(), got);
   if (end > 0) {
@@ -152,11 +197,18 @@ void PairScan::Advance(bool found, uint64_t at) {
   }
 }
 
-void PairScan::StepCount(const BlockReader& first, const BlockReader& second) {
+void PairScan::StepCount(const Sources& files) {
   if (countAt_ < shorter_) {
-    const size_t count = static_cast<size_t>(std::min<uint64_t>(blockBytes_, shorter_ - countAt_));
+    if (const uint64_t holes = std::min(BothHoleEnd(files, countAt_), shorter_); holes > countAt_) {
+      // Zeros in both: no difference, and the end of a run that was open.
+      inRun_ = false;
+      done_ += holes - countAt_;
+      countAt_ = holes;
+      return;
+    }
+    const size_t count = static_cast<size_t>(BlockUp(files, countAt_, shorter_));
     size_t got = 0;
-    if (!ReadBoth(first, second, countAt_, count, got)) return;
+    if (!ReadBoth(files, countAt_, count, got)) return;
     const DifferenceCounts c = CountDifferences(a_.get(), b_.get(), got, inRun_);
     counts_.runs += c.runs;
     counts_.bytes += c.bytes;
@@ -173,10 +225,12 @@ void PairScan::StepCount(const BlockReader& first, const BlockReader& second) {
   Finish(State::kCounted);
 }
 
-PairScan::State PairScan::Step(const BlockReader& first, const BlockReader& second) {
+PairScan::State PairScan::Step(const BlockReader& first, const BlockReader& second, const ExtentFinder& firstExtents,
+                               const ExtentFinder& secondExtents) {
   if (state_ != State::kRunning) return state_;
+  const Sources files{first, second, firstExtents, secondExtents};
   if (phase_ == Phase::kCount) {
-    StepCount(first, second);
+    StepCount(files);
     return state_;
   }
   uint64_t at = 0;
@@ -184,7 +238,7 @@ PairScan::State PairScan::Step(const BlockReader& first, const BlockReader& seco
   // at once; one block is read a step.
   for (;;) {
     const uint64_t before = done_;
-    const SeekResult r = StepSeek(first, second, at);
+    const SeekResult r = StepSeek(files, at);
     if (r == SeekResult::kError) return state_;
     if (r != SeekResult::kRunning) {
       Advance(r == SeekResult::kFound, at);

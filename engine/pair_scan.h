@@ -17,6 +17,12 @@
 //              offset; else, wrapping once, the last run of the files;
 //   kCount     the runs and the differing bytes of the whole pair.
 // A run found comes with its length.
+//
+// Given the files' extents, a stretch where both files have a hole agrees
+// without a read, in one step however long; a block ends where a hole of
+// some size begins in either file, so that the next step finds it, and a
+// hole of one file beside the other's data is read as the zeros its reader
+// writes for it.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +30,7 @@
 
 #include "engine/block_search.h"
 #include "engine/byte_compare.h"
+#include "engine/file_extent.h"
 
 inline constexpr size_t kCompareBlockBytes = size_t{4} << 20;
 
@@ -47,8 +54,13 @@ class PairScan {
 
   PairScan(PairSizes sizes, Goal goal, uint64_t offset, size_t blockBytes = kCompareBlockBytes);
 
-  // Compares the next block of both files (first, second: their readers).
-  State Step(const BlockReader& first, const BlockReader& second);
+  // Compares the next block of both files (first, second: their readers;
+  // with their extents, or a stretch where both have a hole).
+  State Step(const BlockReader& first, const BlockReader& second, const ExtentFinder& firstExtents,
+             const ExtentFinder& secondExtents);
+  State Step(const BlockReader& first, const BlockReader& second) {
+    return Step(first, second, ExtentFinder{}, ExtentFinder{});
+  }
   State Current() const { return state_; }
   Goal Aim() const { return goal_; }
 
@@ -72,11 +84,28 @@ class PairScan {
   };
   enum class Phase { kLeaveRun, kNextStart, kWrapStart, kRunStart, kRunEnd, kCount };
   enum class SeekResult { kRunning, kFound, kNone, kError };
+  // The two files' readers and extents, for one step.
+  struct Sources {
+    const BlockReader& first;
+    const BlockReader& second;
+    const ExtentFinder& firstExtents;
+    const ExtentFinder& secondExtents;
+  };
 
   void Begin(Phase phase, Seek seek);
-  SeekResult StepSeek(const BlockReader& first, const BlockReader& second, uint64_t& at);
-  bool ReadBoth(const BlockReader& first, const BlockReader& second, uint64_t offset, size_t count, size_t& got);
-  void StepCount(const BlockReader& first, const BlockReader& second);
+  SeekResult StepSeek(const Sources& files, uint64_t& at);
+  bool ReadBoth(const Sources& files, uint64_t offset, size_t count, size_t& got);
+  void StepCount(const Sources& files);
+  // Where both files have a hole from `offset` up: its end (offset: not
+  // both).  Down from the byte at `top`: the lowest offset >= floor of it
+  // (top + 1: not both).
+  uint64_t BothHoleEnd(const Sources& files, uint64_t offset) const;
+  uint64_t BothHoleStart(const Sources& files, uint64_t top, uint64_t floor) const;
+  // The bytes of a block from `offset` up to `end`, or down from `end` to
+  // `offset`: fewer where a hole worth treating at once begins in either
+  // file.
+  uint64_t BlockUp(const Sources& files, uint64_t offset, uint64_t end) const;
+  uint64_t BlockDown(const Sources& files, uint64_t offset, uint64_t end) const;
   // The phase after the seek ended (found at `at`, or not).
   void Advance(bool found, uint64_t at);
   void Finish(State s);

@@ -65,6 +65,7 @@ int HighestBit(uint64_t bits) { return 63 - __builtin_clzll(bits); }
 PatternScanner::PatternScanner(const SearchPattern& pattern)
     : classes_(ClassesOf(pattern)),
       anyFixed_(std::any_of(classes_.mask.begin(), classes_.mask.end(), [](uint8_t m) { return m != 0; })),
+      matchesZeros_(std::all_of(classes_.value.begin(), classes_.value.end(), [](uint8_t v) { return v == 0; })),
       filter_(FilterOf(classes_)),
       linear_(classes_) {}
 

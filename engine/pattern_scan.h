@@ -27,6 +27,8 @@ class PatternScanner {
   explicit PatternScanner(const SearchPattern& pattern);
 
   size_t size() const { return classes_.size(); }
+  // Whether the pattern matches a run of zeros: every position accepts 0.
+  bool MatchesZeros() const { return matchesZeros_; }
 
   // Every search below looks at the starts s in a range that also have the
   // whole match inside the buffer (s + size() <= length).  `work`, when
@@ -56,6 +58,7 @@ class PatternScanner {
 
   ByteClasses classes_;
   bool anyFixed_;  // a position that does not accept every byte
+  bool matchesZeros_;
   CandidateFilter filter_;
   BitParallelScan linear_;
 };

@@ -8,6 +8,7 @@
 #include "engine/dump_layout.h"
 #include "engine/file_window.h"
 #include "engine/view_state.h"
+#include "files/open_read_only.h"
 #include "files/path_check.h"
 #include "files/strings.h"
 #include "pm/dos.h"
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr char kUnableToOpen[] = "Unable to open file";
-
-// Open mode: read-only, others may read and write, media errors as codes.
-constexpr USHORT kOpenMode = OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_FAIL_ON_ERROR;
 
 // The work area holds the drive letter, ":", "\" and a directory path as
 // long as the host allows.
@@ -196,18 +194,14 @@ char* MakeFullPathName(char* name) {
 
 void CloseDumpFile() {
   if (!IsFileOpen()) return;
-  WinWatchFile(NULLHANDLE, kNoFile);
+  WinWatchFile(shell.hwndClient, kNoFile);
   DosClose(viewState.fileHandle);
   viewState.fileHandle = kNoFile;
 }
 
 BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   HFILE file = kNoFile;
-  USHORT action = 0;
-  DosError(HARDERROR_DISABLE);
-  const USHORT rc = DosOpen(name, &file, &action, 0, FILE_NORMAL, FILE_OPEN, kOpenMode, 0);
-  DosError(HARDERROR_ENABLE);
-  if (rc != NO_ERROR) {
+  if (OpenReadOnly(name, &file) != NO_ERROR) {
     ShowUnableToOpen(owner, shownName);
     return FALSE;
   }

@@ -18,7 +18,7 @@ constexpr DialogItem kFrame{DLGT_FRAME, "Difference Colour", IDD_COMPARECOLOR, 2
 // The label's letter goes to the list, the first control after it that
 // takes the focus.
 constexpr DialogItem kControls[] = {
-    {DLGT_STATIC, "Bytes that ~differ:", DLGT_NOID, 6, 100, 90, 8, kLabel},
+    {DLGT_STATIC, "Bytes that ~differ:", DLGT_NOID, 6, 100, 90, 8, kLabel | DT_MNEMONIC},
     {DLGT_STATIC, "------------", ID_COMPARECOLOR_NAME, 12, 88, 78, 8, kLabel},
     {DLGT_LISTBOX, "", ID_COMPARECOLOR_LIST, 100, 28, 82, 80, WS_VISIBLE | WS_TABSTOP},
     {DLGT_BUTTON, "OK", DID_OK, 30, 6, 56, 14, kPush | BS_DEFAULT},

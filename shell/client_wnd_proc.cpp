@@ -176,6 +176,7 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_FILECHANGED:
       ShowFileAsItIsNow(hwnd);
+      FollowComparedFiles(false);
       return nullptr;
     case WM_DROPFILE:
       // A dropped file is opened as Open File opens one.

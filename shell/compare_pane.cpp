@@ -8,6 +8,7 @@
 #include "engine/viewport_math.h"
 #include "engine/view_state.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
 #include "resources/compare_ids.h"
@@ -16,6 +17,7 @@
 #include "shell/comparison.h"
 #include "shell/file_shown.h"
 #include "shell/font_setup.h"
+#include "shell/frame_geometry.h"
 #include "shell/frame_panes.h"
 #include "shell/painting.h"
 #include "support/shell_handles.h"
@@ -41,6 +43,9 @@ struct PaneRecord {
   HPS hps = NULLHANDLE;
   bool shown = false;
   PaneFacts facts;
+  // The frame's size when the pane widened it, and its width before.
+  SIZEL widened{0, 0};
+  LONG widthBefore = 0;
 };
 
 PaneRecord& Pane() {
@@ -52,6 +57,16 @@ LONG DumpLineWidth() { return viewState.layout.lineCells * std::max<LONG>(viewSt
 // Beside the dump: the whole dump line and a cell's gap.
 LONG PaneWidth() { return DumpLineWidth() + std::max<LONG>(viewState.charWidth, 1); }
 
+// The pane as the frame laid it out last: below the dump (its top at or
+// under the client's bottom edge), else beside it.
+bool LiesBelow() {
+  SWP pane{};
+  SWP client{};
+  WinQueryWindowPos(compareState.pane, &pane);
+  WinQueryWindowPos(shell.hwndClient, &client);
+  return pane.cy > 0 && pane.y + pane.cy <= client.y;
+}
+
 // Below the dump: half of the height the client and the pane share, so
 // that the pane shows the lines the client shows, the cursor's among them.
 LONG HeightBelow(HWND, LONG) {
@@ -59,7 +74,7 @@ LONG HeightBelow(HWND, LONG) {
   WinQueryWindowRect(shell.hwndClient, &client);
   RECTL pane{};
   WinQueryWindowRect(compareState.pane, &pane);
-  const bool below = Pane().shown && pane.xRight - pane.xLeft != PaneWidth();
+  const bool below = Pane().shown && LiesBelow();
   return (client.yTop - client.yBottom + (below ? pane.yTop - pane.yBottom : 0)) / 2;
 }
 
@@ -74,7 +89,7 @@ void EvenOutBelow() {
   WinQueryWindowRect(shell.hwndClient, &client);
   RECTL pane{};
   WinQueryWindowRect(compareState.pane, &pane);
-  if (pane.xRight - pane.xLeft == PaneWidth()) return;  // beside the dump
+  if (!LiesBelow()) return;
   const LONG difference = (pane.yTop - pane.yBottom) - (client.yTop - client.yBottom);
   if (difference > -2 * viewState.lineHeight && difference < 2 * viewState.lineHeight) return;
   ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
@@ -129,7 +144,7 @@ void PaintHeader(HPS hps, const RECTL& box) {
   strip.xLeft += viewState.charWidth / 2;
   WinDrawText(hps, -1, compareState.name.c_str(), &strip, AddressColor(), BackgroundColor(), DT_LEFT | DT_VCENTER);
   RECTL edge{box.xLeft, box.yBottom, box.xLeft + 1, box.yTop};
-  if (box.xRight - box.xLeft != PaneWidth()) edge = RECTL{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
+  if (LiesBelow()) edge = RECTL{box.xLeft, box.yTop - 1, box.xRight, box.yTop};
   WinFillRect(hps, &edge, CLR_DARKGRAY);
 }
 
@@ -171,6 +186,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       WinInvalidateRect(hwnd, nullptr, FALSE);
       if (Pane().shown) WinPostMsg(hwnd, kRepaintClient, nullptr, nullptr);
       return nullptr;
+    case WM_FILECHANGED:
+      FollowComparedFiles(true);
+      return nullptr;
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
       EvenOutBelow();
@@ -186,12 +204,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void RegisterComparePaneClass(HAB hab) { WinRegisterClass(hab, kPaneClass, PANE_WND_PROC, 0, 0); }
-
 HWND CreateComparePane(HWND frame) {
   Pane() = PaneRecord{};
-  compareState.pane =
-      WinCreateWindow(frame, kPaneClass, "", 0, 0, 0, 0, 0, frame, HWND_TOP, ID_COMPARE_PANE, nullptr, nullptr);
+  compareState.pane = CreatePaneWindow(frame, kPaneClass, PANE_WND_PROC, 0, ID_COMPARE_PANE);
   CreatePaneSpace(compareState.pane);
   AddFramePane(frame, Record());
   return compareState.pane;
@@ -199,10 +214,22 @@ HWND CreateComparePane(HWND frame) {
 
 void ShowComparePane(bool shown) {
   if (compareState.pane == NULLHANDLE || Pane().shown == shown) return;
+  const HWND frame = WinQueryWindow(compareState.pane, QW_PARENT, FALSE);
+  // Both dumps side by side where the desktop is wide enough; the frame
+  // gets its width back at the end unless it was sized meanwhile.
+  if (shown) {
+    SWP before{};
+    WinQueryWindowPos(frame, &before);
+    Pane().widthBefore = before.cx;
+    Pane().widened = WidenFrameForPane(frame, DumpLineWidth(), PaneWidth());
+  } else if (Pane().widened.cx > 0) {
+    NarrowFrameAfterPane(frame, Pane().widened, Pane().widthBefore);
+    Pane().widened = SIZEL{0, 0};
+  }
   Pane().shown = shown;
   Pane().facts = PaneFacts{};
   WinShowWindow(compareState.pane, shown);
-  ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
+  ChangeFramePane(frame, Record());
   WinInvalidateRect(compareState.pane, nullptr, FALSE);
   // The client fits its view to the size the layout gave it once the queue
   // runs (the comparison may start before the frame first shows).

@@ -11,7 +11,6 @@
 
 #include "pm/types.h"
 
-void RegisterComparePaneClass(HAB hab);
 // Makes the pane in the frame, hidden, after the value inspector (which
 // then lies outside it).
 HWND CreateComparePane(HWND frame);

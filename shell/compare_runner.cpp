@@ -40,6 +40,9 @@ bool ReadCompared(uint64_t offset, uint8_t* out, size_t count, size_t& got) {
   return ReadFrom(comparedBytes, offset, out, count, got);
 }
 
+SourceExtent ShownExtentAt(uint64_t offset) { return shownBytes.ExtentAt(offset); }
+SourceExtent ComparedExtentAt(uint64_t offset) { return comparedBytes.ExtentAt(offset); }
+
 void SetPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
 
 PairSizes Sizes() { return PairSizes{viewState.fileSize, compareState.size}; }
@@ -48,9 +51,11 @@ PairScan::State RunSlice(Clock::duration budget) {
   PairScan& scan = *compareState.scan;
   const BlockReader shown = ReadShown;
   const BlockReader compared = ReadCompared;
+  const ExtentFinder shownExtents = ShownExtentAt;
+  const ExtentFinder comparedExtents = ComparedExtentAt;
   const auto until = Clock::now() + budget;
   PairScan::State state;
-  do state = scan.Step(shown, compared);
+  do state = scan.Step(shown, compared, shownExtents, comparedExtents);
   while (state == PairScan::State::kRunning && Clock::now() < until);
   return state;
 }
@@ -110,9 +115,10 @@ uint64_t MovesFrom() {
   return parked ? c.run.offset : cursor;
 }
 
-void Start(HWND hwnd, PairScan::Goal goal) {
+// The first slice at once, unless the scan is to run on the timer alone.
+void Start(HWND hwnd, PairScan::Goal goal, bool sliceNow = true) {
   compareState.scan = std::make_unique<PairScan>(Sizes(), goal, MovesFrom());
-  const PairScan::State state = RunSlice(kFirstSlice);
+  const PairScan::State state = sliceNow ? RunSlice(kFirstSlice) : PairScan::State::kRunning;
   if (state != PairScan::State::kRunning) {
     Finish(hwnd, state);
     return;
@@ -139,6 +145,18 @@ void StartDifferenceCount(HWND hwnd) {
   if (!Comparing() || CompareScanRunning()) return;
   compareState.counted = false;
   Start(hwnd, PairScan::Goal::kCount);
+}
+
+void RecountDifferences(HWND hwnd) {
+  if (!Comparing()) return;
+  compareState.counted = false;
+  if (CompareScanRunning() && compareState.scan->Aim() != PairScan::Goal::kCount) {
+    compareState.countPending = true;
+    UpdateStatusLine();
+    return;
+  }
+  compareState.scan.reset();
+  Start(hwnd, PairScan::Goal::kCount, false);
 }
 
 void ContinueCompareScan(HWND hwnd) {

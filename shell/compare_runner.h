@@ -16,6 +16,11 @@
 
 void StartDifferenceMove(HWND hwnd, bool backward);
 void StartDifferenceCount(HWND hwnd);
+// A file of the pair changed: the whole pair's counts are unknown again
+// and are counted anew, in slices on the timer alone (a file written
+// without pause restarts the count, and the window still answers); a move
+// under way goes first and the count starts after it.
+void RecountDifferences(HWND hwnd);
 // WM_TIMER of ID_COMPARE_TIMER.
 void ContinueCompareScan(HWND hwnd);
 // Esc: the scan stops (a count leaves the counts unknown).

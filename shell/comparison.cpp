@@ -11,6 +11,7 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "files/open_dlg.h"
+#include "files/open_read_only.h"
 #include "pm/dos.h"
 #include "pm/gpi.h"
 #include "pm/host.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr USHORT kOpenMode = OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE | OPEN_FLAGS_FAIL_ON_ERROR;
 constexpr char kTitleJoin[] = " <> ";
 
 uint64_t SizeOf(HFILE file) {
@@ -59,11 +59,7 @@ std::string& TitleBefore() {
 BOOL StartComparison(HWND owner, const char* name) {
   if (!IsFileOpen()) return FALSE;
   HFILE file = kNoFile;
-  USHORT action = 0;
-  DosError(HARDERROR_DISABLE);
-  const USHORT rc = DosOpen(name, &file, &action, 0, FILE_NORMAL, FILE_OPEN, kOpenMode, 0);
-  DosError(HARDERROR_ENABLE);
-  if (rc != NO_ERROR) {
+  if (OpenReadOnly(name, &file) != NO_ERROR) {
     ShowUnableToCompare(owner, name);
     return FALSE;
   }
@@ -77,6 +73,9 @@ BOOL StartComparison(HWND owner, const char* name) {
   c.counted = false;
   c.haveRun = false;
   c.differenceColor = DifferenceColorOf(LoadComparePrefs(shell.hab));
+  // The second file is followed as the first is: its changes are told to
+  // its dump's pane.
+  WinWatchFile(c.pane, file);
   TitleBefore() = FrameTitle();
   WinSetWindowText(shell.hwndFrame, (TitleBefore() + kTitleJoin + c.name).c_str());
   ShowComparePane(true);
@@ -90,6 +89,7 @@ void EndComparison() {
   if (!c.active) return;
   CancelCompareScan(shell.hwndClient);
   editState.note.clear();
+  WinWatchFile(c.pane, kNoFile);
   DosClose(c.file);
   const HWND pane = c.pane;
   c = CompareState{};
@@ -98,6 +98,16 @@ void EndComparison() {
   WinSetWindowText(shell.hwndFrame, TitleBefore().c_str());
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
   UpdateStatusLine();
+}
+
+void FollowComparedFiles(bool secondChanged) {
+  if (!Comparing()) return;
+  if (secondChanged) {
+    compareState.size = SizeOf(compareState.file);
+    WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+    WinInvalidateRect(compareState.pane, nullptr, FALSE);
+  }
+  RecountDifferences(shell.hwndClient);
 }
 
 void ChooseComparisonColor(HWND owner) {
@@ -122,15 +132,21 @@ bool ComparisonTakesEsc(USHORT flags, USHORT vk) {
 
 void MarkDifferingCells(DumpSide side, const BYTE* buffer, USHORT count, uint64_t offset, const DumpLayout& layout,
                         COLOR* colors, int cells) {
-  if (!Comparing() || count == 0) return;
+  // A dump line holds 16 bytes at most: the other file's line is read as
+  // a dump line is read, into a line's room, never more (a read that fails
+  // or ends early leaves the rest differing).
+  const USHORT bytes = std::min<USHORT>(count, kLineBytes);
+  if (!Comparing() || bytes == 0) return;
   BYTE other[kLineBytes];
   const ByteSource& source = side == DumpSide::kShown ? comparedBytes : shownBytes;
-  const size_t got = source.Read(offset, other, count).got;
+  source.MoveTo(offset);
+  const size_t got = source.ReadOn(other, bytes);
   const COLOR mark = compareState.differenceColor;
-  for (int i = 0; i < count; ++i) {
-    if (static_cast<size_t>(i) < got && other[i] == buffer[i]) continue;
-    for (const int cell : {layout.HexCell(i), layout.HexCell(i) + 1, layout.CharCell(i)})
-      if (cell < cells) colors[cell] = mark;
+  for (size_t i = 0; i < bytes; ++i) {
+    if (i < got && other[i] == buffer[i]) continue;
+    const int at = static_cast<int>(i);
+    for (const int cell : {layout.HexCell(at), layout.HexCell(at) + 1, layout.CharCell(at)})
+      if (cell >= 0 && cell < cells) colors[cell] = mark;
   }
 }
 

@@ -18,6 +18,12 @@ void AskForComparedFile(HWND owner);
 // Back to the shown file alone, the cursor where it is.
 void EndComparison();
 
+// A file of the pair changed (WM_FILECHANGED of the client for the first,
+// of the second dump's pane for the second; the live view has followed the
+// first already): the second file's size as it is now, both dumps
+// repainted and the whole pair counted anew.
+void FollowComparedFiles(bool secondChanged);
+
 // View > Difference Colour...: the dialog, and on OK the colour kept in
 // the profile and given at once to both dumps.
 void ChooseComparisonColor(HWND owner);
@@ -30,7 +36,7 @@ bool ComparisonTakesEsc(USHORT flags, USHORT vk);
 enum class DumpSide { kShown, kCompared };
 
 // While comparing: the colours of the cells of the bytes of a line (count
-// bytes at offset) that differ from the other file's set to the
-// comparison's colour.
+// bytes at offset, of which a line's 16 at most are looked at) that differ
+// from the other file's set to the comparison's colour.
 void MarkDifferingCells(DumpSide side, const BYTE* buffer, USHORT count, uint64_t offset, const DumpLayout& layout,
                         COLOR* colors, int cells);

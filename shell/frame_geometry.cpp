@@ -57,6 +57,28 @@ void SizeFrameForDump(HWND frame, HPS hps) {
   Resize(frame, now, FrameSizeFor(frame, DumpClientSize(cell, ShownLineCells())));
 }
 
+SIZEL WidenFrameForPane(HWND frame, LONG clientWidth, LONG paneWidth) {
+  SWP now{};
+  WinQueryWindowPos(frame, &now);
+  RECTL client{};
+  WinQueryWindowRect(WinWindowFromID(frame, FID_CLIENT), &client);
+  RECTL desktop{};
+  WinQueryWindowRect(HWND_DESKTOP, &desktop);
+  const LONG lacking = clientWidth + paneWidth - (client.xRight - client.xLeft);
+  const LONG wanted = now.cx + lacking;
+  if ((now.fs & (SWP_MAXIMIZE | SWP_MINIMIZE)) != 0 || lacking <= 0 || wanted > desktop.xRight - desktop.xLeft)
+    return {0, 0};
+  Resize(frame, now, {wanted, now.cy});
+  return {wanted, now.cy};
+}
+
+void NarrowFrameAfterPane(HWND frame, SIZEL widened, LONG cx) {
+  SWP now{};
+  WinQueryWindowPos(frame, &now);
+  if ((now.fs & (SWP_MAXIMIZE | SWP_MINIMIZE)) != 0 || now.cx != widened.cx || now.cy != widened.cy) return;
+  Resize(frame, now, {cx, now.cy});
+}
+
 void WidenFrameForFile(HWND frame, HPS hps) {
   SIZEL cell{};
   SWP now{};

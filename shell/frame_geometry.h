@@ -23,3 +23,12 @@ void SizeFrameForDump(HWND frame, HPS hps);
 // After a file is opened: a frame narrower than the file's line widens to
 // show it whole (its height stays); a maximized one stays as it is.
 void WidenFrameForFile(HWND frame, HPS hps);
+// Before a pane `paneWidth` wide comes beside the client: a frame whose
+// client would then be narrower than `clientWidth` widens by what it
+// lacks, where the desktop is wide enough for it (its height stays, its
+// centre too as far as the desktop allows); a maximized or minimized one
+// stays as it is.  The frame's size when it was widened, else {0, 0}.
+SIZEL WidenFrameForPane(HWND frame, LONG clientWidth, LONG paneWidth);
+// Gives a frame widened so back its width `cx`, unless it has been sized
+// (or maximized) since: its size is no longer `widened`.
+void NarrowFrameAfterPane(HWND frame, SIZEL widened, LONG cx);

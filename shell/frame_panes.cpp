@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "support/shell_handles.h"
+
 FramePanes framePanes;
 
 namespace {
 
 SHORT Short(LONG value) { return static_cast<SHORT>(value); }
 
-// Everything at or below the client's bottom edge moves up by the pane's
-// height; what reaches above that edge keeps its top (the client, the
-// vertical bar, a right pane) and gives up the height.
-void MakeRoomBelow(SWP* swps, USHORT count, LONG clientBottom, LONG height) {
+// Everything left of `right` at or below the client's bottom edge moves up
+// by the pane's height; what reaches above that edge keeps its top (the
+// client, the vertical bar, a right pane) and gives up the height.
+void MakeRoomBelow(SWP* swps, USHORT count, LONG clientBottom, LONG height, LONG right) {
   for (USHORT i = 0; i < count; ++i) {
     SWP& s = swps[i];
-    if (s.y > clientBottom) continue;
+    if (s.y > clientBottom || s.x >= right) continue;
     const LONG top = s.y + s.cy;
     if (top > clientBottom) {
       s.y = Short(std::min<LONG>(s.y + height, top));
@@ -80,24 +82,30 @@ USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND cli
   const SWP* own = std::find_if(swps, swps + count, [&](const SWP& s) { return s.hwnd == client; });
   // Without a client the panes lie along the frame's own edges.
   RECTL c = own != swps + count ? RectOf(*own) : area;
+  // The left edge of the right panes laid beside so far: a right pane laid
+  // below lies under the client and its bars alone, and leaves those
+  // beside them their whole height.
+  LONG besideLeft = area.xRight;
   for (const FramePane& pane : panes) {
     SWP placed{SWP_MOVE | SWP_SIZE, 0, 0, 0, 0, NULLHANDLE, pane.hwnd};
     if (LiesBelow(pane, c)) {
+      const bool bottom = pane.side == PaneSide::Bottom;
+      const LONG right = bottom ? area.xRight : besideLeft;
       // A right pane laid below leaves the client a third of its height.
-      const LONG extent = pane.side == PaneSide::Bottom ? pane.extent
-                                                        : std::min(pane.heightBelow(pane.hwnd, area.xRight - area.xLeft),
-                                                                   2 * (c.yTop - c.yBottom) / 3);
+      const LONG extent = bottom ? pane.extent
+                                 : std::min(pane.heightBelow(pane.hwnd, right - area.xLeft), 2 * (c.yTop - c.yBottom) / 3);
       const LONG height = std::min(extent, c.yTop - area.yBottom);
-      MakeRoomBelow(swps, count, c.yBottom, height);
+      MakeRoomBelow(swps, count, c.yBottom, height, right);
       c.yBottom = std::min(c.yBottom + height, c.yTop);
       placed.x = Short(area.xLeft);
       placed.y = Short(area.yBottom);
-      placed.cx = Short(area.xRight - area.xLeft);
+      placed.cx = Short(right - area.xLeft);
       placed.cy = Short(height);
     } else {
       const LONG width = std::min(pane.extent, c.xRight - area.xLeft);
       MakeRoomRight(swps, count, c.xRight, c.yTop, width);
       c.xRight = std::max(c.xRight - width, c.xLeft);
+      besideLeft -= width;
       placed.x = Short(area.xRight - width);
       placed.y = Short(area.yBottom);
       placed.cx = Short(width);
@@ -107,6 +115,11 @@ USHORT FitPanes(const std::vector<FramePane>& panes, const RECTL& area, HWND cli
   }
   clientRect = c;
   return count;
+}
+
+HWND CreatePaneWindow(HWND frame, PCSZ className, PFNWP proc, ULONG style, USHORT id) {
+  WinRegisterClass(shell.hab, className, proc, 0, 0);
+  return WinCreateWindow(frame, className, "", style, 0, 0, 0, 0, frame, HWND_TOP, id, nullptr, nullptr);
 }
 
 void AddFramePane(HWND frame, const FramePane& pane) {

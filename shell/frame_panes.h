@@ -9,7 +9,10 @@
 //   PaneSide::Bottom  across the frame's whole width along its bottom
 //                     edge, below the horizontal scroll bar;
 //   PaneSide::Right   along its right edge, right of the vertical scroll
-//                     bar, from the bottom edge up to the action bar.
+//                     bar, from the bottom edge up to the action bar; one
+//                     that lies below instead (FramePane) lies under the
+//                     client and its bars alone, left of the right panes
+//                     beside them, which keep their whole height.
 //
 // Each pane takes its `extent` (height or width) from the client, which
 // keeps the rest; a later pane lies outside an earlier one.  Adding one:
@@ -43,6 +46,12 @@ struct FramePanes {
 };
 
 extern FramePanes framePanes;
+
+// A pane's window: a child of the frame and owned by it, of a class of the
+// program's own (registered here with its procedure), with an id of its
+// own; hidden unless style holds WS_VISIBLE.  Not yet laid out: that is
+// AddFramePane.
+HWND CreatePaneWindow(HWND frame, PCSZ className, PFNWP proc, ULONG style, USHORT id);
 
 // Adds a pane to the frame (subclassing it the first time) and lays the
 // frame out again.

@@ -257,13 +257,10 @@ MRESULT INSPECTOR_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-void RegisterInspectorClass(HAB hab) { WinRegisterClass(hab, kInspectorClass, INSPECTOR_WND_PROC, 0, 0); }
-
 HWND CreateInspector(HWND frame) {
   inspectorState.prefs = LoadViewPrefs(shell.hab);
   const ULONG style = inspectorState.prefs.inspectorShown ? WS_VISIBLE : 0;
-  inspectorState.hwnd =
-      WinCreateWindow(frame, kInspectorClass, "", style, 0, 0, 0, 0, frame, HWND_TOP, ID_INSPECTOR, nullptr, nullptr);
+  inspectorState.hwnd = CreatePaneWindow(frame, kInspectorClass, INSPECTOR_WND_PROC, style, ID_INSPECTOR);
   MeasureColumns(inspectorState.hwnd);
   MarkInspectorAccessible(inspectorState.hwnd);
   AddFramePane(frame, PaneRecord());

@@ -15,7 +15,6 @@
 #include "engine/value_inspector.h"
 #include "pm/types.h"
 
-void RegisterInspectorClass(HAB hab);
 // Makes the pane in the frame, shown or hidden as the profile says, before
 // the frame first shows (and before the status line, which lies below it).
 HWND CreateInspector(HWND frame);

@@ -131,9 +131,6 @@ int VexlorMain(int argc, char** argv) {
 
   WinRegisterClass(shell.hab, kClientClass, CLIENT_WND_PROC, 0, 0);
   RegisterHelpClass(shell.hab);
-  RegisterStatusLineClass(shell.hab);
-  RegisterInspectorClass(shell.hab);
-  RegisterComparePaneClass(shell.hab);
   RegisterFindAllClass(shell.hab);
 
   ULONG flags = kFrameFlags;

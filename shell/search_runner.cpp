@@ -32,13 +32,17 @@ bool ReadBlock(uint64_t offset, uint8_t* out, size_t count, size_t& got) {
   return !read.Failed();
 }
 
+SourceExtent ExtentAt(uint64_t offset) { return shownBytes.ExtentAt(offset); }
+
 void SetPointer(SHORT which) { WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, which, FALSE)); }
 
 BlockSearch::State RunSlice(Clock::duration budget) {
   BlockSearch& search = *editState.running.search;
+  const BlockReader read = ReadBlock;
+  const ExtentFinder extents = ExtentAt;
   const auto until = Clock::now() + budget;
   BlockSearch::State state;
-  do state = search.Step(ReadBlock);
+  do state = search.Step(read, extents);
   while (state == BlockSearch::State::kRunning && Clock::now() < until);
   return state;
 }

@@ -60,11 +60,8 @@ bool ChangesChecked() { return (WinQueryFileWatch(shell.hwndClient) & FW_CHECKED
 
 }  // namespace
 
-void RegisterStatusLineClass(HAB hab) { WinRegisterClass(hab, kStatusClass, STATUS_WND_PROC, 0, 0); }
-
 HWND CreateStatusLine(HWND frame) {
-  const HWND status =
-      WinCreateWindow(frame, kStatusClass, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, ID_STATUSLINE, nullptr, nullptr);
+  const HWND status = CreatePaneWindow(frame, kStatusClass, STATUS_WND_PROC, WS_VISIBLE, ID_STATUSLINE);
   editState.hwndStatus = status;
   WinSetAccessibleRole(status, WAR_STATUSBAR);
   AddFramePane(frame, {status, PaneSide::Bottom, kLines * SystemLineHeight(status) + 3});

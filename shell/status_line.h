@@ -12,7 +12,6 @@
 
 #include "pm/types.h"
 
-void RegisterStatusLineClass(HAB hab);
 // Makes the status line in the frame, as high as two lines of the system
 // font, before the frame first shows; the client gives up that height.
 HWND CreateStatusLine(HWND frame);

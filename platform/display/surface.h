@@ -61,6 +61,7 @@ class Surface {
   // Resizes, keeping the pixels that stay inside, anchored at the top-left
   // corner; new pixels get `fill`.
   void ResizeKeeping(int width, int height, Pixel fill = 0) {
+    if (std::max(width, 0) == width_ && std::max(height, 0) == height_) return;  // every pixel stays
     const Surface old = std::move(*this);
     Resize(width, height, fill);
     int w = std::min(width_, old.width_);

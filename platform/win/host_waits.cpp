@@ -11,7 +11,7 @@ namespace win {
 
 namespace {
 
-constexpr int kWaits = 2;
+constexpr int kWaits = kHostWaits;
 
 HostWaits& Waits() { return System().waits; }
 

@@ -7,7 +7,13 @@
 
 namespace win {
 
-enum class Waited { File, Access };
+// The accessibility bridge's descriptor, and those of the watched files,
+// one for each of the window system's kFileWatches watches.
+enum class Waited { Access, File };
+inline constexpr int kFileWatches = 4;
+inline constexpr int kHostWaits = 1 + kFileWatches;
+// The wait of the watch in slot `slot` (0 to kFileWatches - 1).
+constexpr Waited FileWait(int slot) { return static_cast<Waited>(static_cast<int>(Waited::File) + slot); }
 using WakeTaker = void (*)();
 
 // Waits on fd for `which` from now on (-1: no longer), running `take` when

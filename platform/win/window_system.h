@@ -3,6 +3,7 @@
 // one window system per process and one thread uses it.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "platform/common/handle_table.h"
 #include "platform/kernel/files/files.h"
+#include "platform/win/host_waits.h"
 #include "platform/win/window.h"
 #include "pm/win.h"
 
@@ -45,7 +47,19 @@ struct HostWaits {
     void (*take)() = nullptr;
   };
   int epoll = -1;
-  Wait waits[2];
+  Wait waits[kHostWaits];
+};
+
+// WinWatchFile: the watch and the window told of its changes, when the
+// last WM_FILECHANGED was posted, whether changes taken since wait for the
+// next display frame to be posted, and when a watch the host tells nothing
+// of is checked next.  A slot without a watch is free.
+struct FileWatching {
+  std::unique_ptr<vexlor::kernel::FileWatch> watch;
+  HWND watcher = NULLHANDLE;
+  std::optional<uint64_t> postedAt;  // none since the watch began
+  bool held = false;
+  std::optional<uint64_t> checkDue;
 };
 
 struct Anchor {};
@@ -84,18 +98,11 @@ struct WindowSystem {
   // A display event taken for look-ahead and put back.
   std::optional<display::Event> heldBack;
   HPOINTER pointer = 0;
-  // WinWatchFile: the watch and the window told of its changes, when the
-  // last WM_FILECHANGED was posted, whether changes taken since wait for
-  // the next display frame to be posted, and when a watch the host tells
-  // nothing of is checked next.
-  std::unique_ptr<vexlor::kernel::FileWatch> fileWatch;
-  HWND fileWatcher = NULLHANDLE;
-  std::optional<uint64_t> fileChangePostedAt;  // none since the watch began
-  bool fileChangeHeld = false;
+  // WinWatchFile: a window's watch in each slot that holds one.
+  std::array<FileWatching, kFileWatches> fileWatches;
   // When the program's last host window with the host's keyboard focus
   // lost it while a menu was active; none once one of them gains it.
   std::optional<uint64_t> hostFocusLeftAt;
-  std::optional<uint64_t> fileCheckDue;  // a checked watch's next check
   HostWaits waits;
   // Paint pacing (paint_pacing.h): when the last WM_PAINT was sent, and
   // whether a press (key, button, wheel) has arrived since.

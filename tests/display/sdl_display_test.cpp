@@ -176,6 +176,33 @@ TEST_F(SdlDisplay, ShownFrameAppearsAtTheNextFlushAndAPopupAtOnce) {
   EXPECT_EQ(mapState(popupSpec.title), "IsViewable");
 }
 
+// A pop-up's host window is made only as it is first shown (most pull-downs
+// never are), where and as large as it was last placed and sized.
+TEST_F(SdlDisplay, APopupsHostWindowIsMadeAtItsFirstShowWhereItIsThen) {
+  const std::string title = "Vexlor popup made late";
+  auto hostWindows = [&] { return RunCommand("xdotool search --name '^" + title + "$' 2>/dev/null | wc -l"); };
+  WindowSpec spec;
+  spec.kind = WindowKind::Popup;
+  spec.title = title;
+  spec.width = 40;
+  spec.height = 30;
+  auto popup = display_->CreateWindow(spec);
+  ASSERT_TRUE(popup);
+  popup->SetPosition(70, 60);
+  popup->SetSize(50, 35);
+  popup->Pixels().Set(3, 3, Rgb(0, 0, 200));
+  popup->Present(popup->Pixels().Bounds());
+  popup->Flush();
+  EXPECT_EQ(hostWindows(), "0");
+  popup->Show(true);
+  std::vector<Event> seen;
+  Pump(seen, [&] { return hostWindows() != "0"; });
+  ASSERT_EQ(hostWindows(), "1");
+  const std::string info = RunCommand("xwininfo -name '" + title + "'");
+  for (const char* line : {"Absolute upper-left X:  70", "Absolute upper-left Y:  60", "Width: 50", "Height: 35"})
+    EXPECT_NE(info.find(line), std::string::npos) << line << " in\n" << info;
+}
+
 // A dialog is typed as one (no minimise or maximise from the window
 // manager) and is transient for its owner's window.
 TEST_F(SdlDisplay, DialogIsTransientForItsOwner) {

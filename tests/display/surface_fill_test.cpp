@@ -110,7 +110,10 @@ TEST_P(SurfaceFill, AnyMixOfFillsAndWritesGivesThePixelsOfPlainWrites) {
         break;
       case 7:
         if (below(20) == 0) {
-          const int nw = std::max(1, shape.width - 3 + below(7)), nh = std::max(1, shape.height - 3 + below(7));
+          // A third of them to the size it has: every pixel and held fill stays.
+          const bool same = below(3) == 0;
+          const int nw = same ? w : std::max(1, shape.width - 3 + below(7));
+          const int nh = same ? h : std::max(1, shape.height - 3 + below(7));
           s.ResizeKeeping(nw, nh, v);
           plain.ResizeKeeping(nw, nh, v);
           what = "resize";

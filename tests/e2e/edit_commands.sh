@@ -4,8 +4,8 @@
 # and the highlight stand on the match in the window's pixels; Ctrl+J goes
 # to a hex offset and Shift+Right three times with Ctrl+Ins puts that
 # line's four bytes on the desktop's clipboard (read back with xclip); Esc
-# cancels a long search of a 4 TiB sparse file, while the window answers
-# the desktop's ping throughout.  (Its memory is measured by the benchmark
+# cancels a long search (every match of 00 in 1.5 GiB of zeros), while the
+# window answers the desktop's ping throughout.  (Its memory is measured by the benchmark
 # bench/find_vs_grep.cpp.)
 set -euo pipefail
 build=${1:?usage: edit_commands.sh BUILD_DIR}
@@ -123,19 +123,25 @@ clip=$(xclip -o -selection clipboard)
 
 end_with_f3
 
-# A long search of a 4 TiB sparse file (its holes are zeros that need no
-# read, so it takes a while only at this size): the window answers the
-# ping while it runs, and Esc ends it.
-truncate -s 4T "$work/huge.bin"
-start_vexlor "$work/huge.bin"
+# A long search: Find All of 00 in 1.5 GiB of written zeros, every byte a
+# match to count (a sparse file's holes would be counted at once, unread):
+# the window answers the ping while it runs, and Esc in the results window
+# ends it.
+head -c 1536M /dev/zero >"$work/zeros.bin"
+start_vexlor "$work/zeros.bin"
 focus "$wid"
 "$ping" "$wid" 2000 || fail "the idle program does not answer the ping"
 xdotool key ctrl+f
 dlg=$(timeout 20 xdotool search --sync --name '^Find$' | head -n1) || fail "no Find dialog"
 focus "$dlg"
-xdotool type --delay 20 absent
-xdotool key Return
-sleep 0.5
+xdotool type --delay 20 00
+xdotool key alt+h alt+a
+results=""
+for _ in $(seq 50); do
+  results=$(xdotool search --onlyvisible --name '^Find All: .* \(searching\)$' | head -n1) && [[ -n "$results" ]] && break
+  sleep 0.1
+done
+[[ -n "$results" ]] || fail "no Find All window searching"
 cpu() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 before=$(cpu)
 for _ in 1 2 3; do
@@ -144,13 +150,16 @@ for _ in 1 2 3; do
 done
 busy=$(( $(cpu) - before ))
 [[ $busy -gt 20 ]] || fail "the search does not seem to run (only $busy ticks of CPU)"
-focus "$wid"
+focus "$results"
 xdotool key Escape
 sleep 0.5
+[[ -n $(xdotool search --name '^Find All: .* \(cancelled\)$') ]] || fail "Esc did not cancel Find All: $(xdotool getwindowname "$results")"
 before=$(cpu)
 sleep 1
 idle=$(( $(cpu) - before ))
 [[ $idle -lt 20 ]] || fail "after Esc the search still runs ($idle ticks in a second)"
 "$ping" "$wid" 1000 || fail "no answer to the ping after Esc"
+focus "$wid"
 end_with_f3
+rm -f "$work/zeros.bin"
 echo "PASS"

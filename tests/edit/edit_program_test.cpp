@@ -17,6 +17,7 @@
 #include "shell/program_fixture.h"
 #include "shell/selection_paint.h"
 #include "shell/status_line.h"
+#include "tests/fixtures/hidden_holes.h"
 
 namespace {
 
@@ -502,8 +503,11 @@ TEST_F(ProgramTest, TheStatusLinesFieldsStayAndItNamesTheSelectionAndTheEnd) {
   });
 }
 
+// A long search: every zero of a large sparse file on a disk that does not
+// tell where its holes are.
 TEST_F(ProgramTest, EscCancelsALongSearchAndTheCursorStays) {
   const std::string file = MakeSparseFile("huge.bin", uint64_t{64} << 30, "needle");
+  const vexlor::testing::HiddenHoles disk;
   Run({file}, {
       [](driver::Probe& p) { p.Key(VK_DOWN); },
       [](driver::Probe& p) { p.Char('f', KC_CTRL); },
@@ -535,6 +539,7 @@ LONG StatusTextWidth(const std::string& text) {
 
 TEST_F(ProgramTest, ANewSearchClearsTheCancelledNoteAndALongPatternIsCutToFit) {
   const std::string file = MakeSparseFile("huge.bin", uint64_t{64} << 30, "needle");
+  const vexlor::testing::HiddenHoles disk;
   const std::string longPattern = "begin-" + std::string(240, 'x') + "-end";  // 250 bytes
   Run({file}, {
       [](driver::Probe& p) { p.Char('f', KC_CTRL); },

@@ -15,6 +15,7 @@
 #include "resources/find_ids.h"
 #include "shell/edit_state.h"
 #include "shell/find_all_window.h"
+#include "tests/fixtures/hidden_holes.h"
 #include "shell/program_fixture.h"
 #include "shell/status_line.h"
 
@@ -147,6 +148,7 @@ TEST_F(ProgramTest, TheListHoldsTheFirstHundredThousandAndCountsOn) {
 
 TEST_F(ProgramTest, EscCancelsFindAllAndKeepsWhatItFound) {
   const std::string file = MakeSparseFile("huge.bin", uint64_t{64} << 30, "needle");
+  const vexlor::testing::HiddenHoles disk;  // every zero read and looked at
   Run({file}, {
       [](driver::Probe& p) { p.Char('f', KC_CTRL); },
       [](driver::Probe& p) {

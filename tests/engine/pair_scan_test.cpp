@@ -193,6 +193,121 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PairScanCases, ::testing::Range(size_t{0}, Cases
                            return name;
                          });
 
+// ---- Sparse pairs: holes as their file systems tell them ----
+
+using Holes = std::vector<std::pair<uint64_t, uint64_t>>;  // [first, end), in order
+
+// A file's extents as a file system gives them: holes where listed, data
+// elsewhere, nothing past the end.
+ExtentFinder ExtentsOf(const Holes& holes, uint64_t size) {
+  return [holes, size](uint64_t offset) -> SourceExtent {
+    if (offset >= size) return {offset, offset, false};
+    uint64_t dataEnd = size;
+    for (const auto& [first, end] : holes) {
+      if (offset >= first && offset < end) return {offset, std::min(end, size), true};
+      if (first > offset) {
+        dataEnd = first;
+        break;
+      }
+    }
+    return {offset, dataEnd, false};
+  };
+}
+
+struct SparsePairCase {
+  const char* name;
+  size_t sizeA, sizeB;
+  Holes holesA, holesB;
+  bool zeroData;                                  // data of zeros, else random
+  std::vector<std::pair<size_t, uint8_t>> planted;  // offset, byte in b's data
+};
+
+// Where both files have a hole, the scan agrees without reading a byte
+// there; the runs beside and across the holes' edges (unaligned, nested,
+// overlapping, one file's hole beside the other's data) are found as the
+// byte loop finds them, and counted alike.
+TEST(PairScan, HolesOfBothFilesAgreeUnreadAndTheRunsAtTheirEdgesAreFound) {
+  const SparsePairCase cases[] = {
+      {"both all hole", 20000, 20000, {{0, 20000}}, {{0, 20000}}, false, {}},
+      {"the same holes, runs at their edges", 20000, 20000, {{1000, 9000}, {12000, 20000}},
+       {{1000, 9000}, {12000, 20000}}, false, {{999, 1}, {9000, 2}, {11999, 3}}},
+      {"overlapping holes", 20000, 20000, {{1000, 9000}}, {{5000, 15000}}, true, {{4999, 1}, {15000, 2}}},
+      {"a hole beside zeros", 20000, 20000, {{0, 20000}}, {}, true, {{0, 1}, {10000, 1}, {19999, 1}}},
+      {"sizes differ, holes to both ends", 20000, 18000, {{16000, 20000}}, {{15000, 18000}}, false, {{14999, 9}}},
+      {"unaligned and nested holes", 20000, 20000, {{7, 4103}, {4200, 9001}, {9100, 19000}},
+       {{100, 4103}, {4150, 9999}, {10000, 10064}}, true, {{6, 1}, {4103, 1}, {4199, 1}, {9999, 1}, {10064, 1}}},
+  };
+  for (const SparsePairCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair p;
+    Bytes base(std::max(c.sizeA, c.sizeB), 0);
+    std::mt19937 random(11);
+    if (!c.zeroData)
+      for (uint8_t& byte : base) byte = static_cast<uint8_t>(random() | 1);
+    p.a.assign(base.begin(), base.begin() + static_cast<ptrdiff_t>(c.sizeA));
+    p.b.assign(base.begin(), base.begin() + static_cast<ptrdiff_t>(c.sizeB));
+    for (const auto& [at, byte] : c.planted) p.b[at] ^= byte;
+    for (const auto& [first, end] : c.holesA) std::fill(p.a.begin() + static_cast<ptrdiff_t>(first), p.a.begin() + static_cast<ptrdiff_t>(end), 0);
+    for (const auto& [first, end] : c.holesB) std::fill(p.b.begin() + static_cast<ptrdiff_t>(first), p.b.begin() + static_cast<ptrdiff_t>(end), 0);
+    // Where both have a hole.
+    Holes both;
+    for (const auto& [a0, a1] : c.holesA)
+      for (const auto& [b0, b1] : c.holesB)
+        if (std::max(a0, b0) < std::min(a1, b1)) both.push_back({std::max(a0, b0), std::min(a1, b1)});
+    const ExtentFinder ea = ExtentsOf(c.holesA, c.sizeA), eb = ExtentsOf(c.holesB, c.sizeB);
+    Holes reads;
+    auto noting = [&reads](const Bytes& bytes) {
+      const BlockReader plain = ReaderOf(bytes);
+      return BlockReader([&reads, plain](uint64_t offset, uint8_t* out, size_t count, size_t& got) {
+        reads.push_back({offset, offset + count});
+        return plain(offset, out, count, got);
+      });
+    };
+    const BlockReader ra = noting(p.a), rb = noting(p.b);
+    auto run = [&](PairScan::Goal goal, uint64_t offset, size_t block) {
+      PairScan scan(PairSizes{p.a.size(), p.b.size()}, goal, offset, block);
+      reads.clear();
+      while (scan.Step(ra, rb, ea, eb) == PairScan::State::kRunning) {
+      }
+      // Holes of a 64th of a block are worth a step of their own: all of
+      // them, with the small block.
+      if (block == kBlock) return scan;
+      for (const auto& [r0, r1] : reads)
+        for (const auto& [h0, h1] : both)
+          EXPECT_FALSE(r0 < h1 && r1 > h0) << "a read of [" << r0 << ", " << r1 << ") in both holes [" << h0 << ", "
+                                            << h1 << ")";
+      return scan;
+    };
+    const std::vector<DifferenceRun> runs = ReferenceRuns(p.a, p.b);
+    const uint64_t longer = std::max(p.a.size(), p.b.size());
+    std::vector<uint64_t> offsets = Offsets(runs, longer);
+    for (const Holes* holes : {&c.holesA, &c.holesB})
+      for (const auto& [first, end] : *holes)
+        for (const uint64_t o : {first - (first > 0), first, end - 1, std::min<uint64_t>(end, longer - 1)}) offsets.push_back(o);
+    for (const size_t block : {size_t{4096}, kBlock}) {
+      for (const uint64_t offset : offsets) {
+        for (const PairScan::Goal goal : {PairScan::Goal::kNext, PairScan::Goal::kPrevious}) {
+          const Expected want = goal == PairScan::Goal::kNext ? ReferenceNext(runs, offset) : ReferencePrevious(runs, offset);
+          const PairScan scan = run(goal, offset, block);
+          const std::string where = std::string(goal == PairScan::Goal::kNext ? "next" : "previous") + " from " +
+                                    std::to_string(offset) + ", block " + std::to_string(block);
+          ASSERT_EQ(scan.Current(), want.found ? PairScan::State::kFound : PairScan::State::kNotFound) << where;
+          if (want.found) {
+            EXPECT_EQ(scan.Run(), want.run) << where << ": got " << scan.Run().offset << "+" << scan.Run().length;
+            EXPECT_EQ(scan.Wrapped(), want.wrapped) << where;
+          }
+        }
+      }
+      const PairScan counted = run(PairScan::Goal::kCount, 0, block);
+      ASSERT_EQ(counted.Current(), PairScan::State::kCounted);
+      uint64_t bytes = 0;
+      for (const DifferenceRun& r : runs) bytes += r.length;
+      EXPECT_EQ(counted.Counts().runs, runs.size()) << "block " << block;
+      EXPECT_EQ(counted.Counts().bytes, bytes) << "block " << block;
+    }
+  }
+}
+
 TEST(PairScan, ReadsAtMostOneBlockOfEachFileAStep) {
   const Pair p = MakePair({"", 10 * 1000, 10 * 1000, {{9999, 1}}});
   PairScan scan(PairSizes{p.a.size(), p.b.size()}, PairScan::Goal::kNext, 0, 1000);

@@ -5,17 +5,23 @@
 // colour, and Esc back to the first file alone.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/dump_layout.h"
 #include "engine/selection.h"
 #include "pm/gpi.h"
+#include "pm/host.h"
 #include "prefs/color_prefs.h"
 #include "program_fixture.h"
 #include "resources/compare_ids.h"
+#include "resources/iddef.h"
 #include "shell/compare_state.h"
+#include "shell/comparison.h"
+#include "shell/inspector_state.h"
 #include "shell/status_line.h"
 #include "tests/kernel/loop_device.h"
+#include "tests/fixtures/hidden_holes.h"
 
 namespace {
 
@@ -325,6 +331,196 @@ TEST_F(CompareTest, TheDifferenceColourDialogGivesItsColourToBothDumpsOnOk) {
   }
 }
 
+// View > Compare With... by the keyboard: the Open File dialog titled
+// "Compare With" takes the second file's name, and Enter compares it.
+TEST_F(CompareTest, CompareWithPicksTheSecondFileInTheOpenFileDialog) {
+  const std::string a = MakeFile("a.bin", CountingBytes(100));
+  const std::string b = MakeFile("b.bin", WithBytesChanged(CountingBytes(100), {7}));
+  Run({a}, {[](driver::Probe& p) { p.Char('v', KC_ALT); },
+            [](driver::Probe& p) { p.Char('c'); },
+            [&](driver::Probe& p) {
+              const HWND dialog = Dialog(p, "Compare With");
+              ASSERT_NE(dialog, NULLHANDLE);
+              EXPECT_FALSE(Comparing());
+              WinSetDlgItemText(dialog, ID_OPEN_NAME, b.c_str());
+              WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, ID_OPEN_NAME));
+              p.Key(VK_NEWLINE);
+            },
+            [&](driver::Probe& p) {
+              EXPECT_TRUE(Comparing());
+              EXPECT_EQ(Dialog(p, "Compare With"), NULLHANDLE);
+              EXPECT_NE(FrameTitle().find(" <> " + b), std::string::npos) << FrameTitle();
+              EXPECT_TRUE(StatusSays("1 run, 1 byte differ; both files are 100 bytes long")) << StatusLineText();
+              Nudge(p);
+            }});
+}
+
+// The second dump shows the lines the first shows, with the cursor, after
+// every way of moving the view: two equal files give the same pixels in
+// both dumps below their top strips (the column numbers, the name).
+TEST_F(CompareTest, TheSecondDumpScrollsWithTheFirst) {
+  const std::string a = MakeFile("a.bin", CountingBytes(16 * 300));
+  const std::string b = MakeFile("b.bin", CountingBytes(16 * 300));
+  const struct {
+    const char* what;
+    std::function<void(driver::Probe&)> move;
+  } moves[] = {
+      {"Page Down", [](driver::Probe& p) { p.Key(VK_PAGEDOWN); }},
+      {"Down and Right", [](driver::Probe& p) { p.Key(VK_DOWN); p.Key(VK_RIGHT); }},
+      {"the wheel", [](driver::Probe& p) { p.Wheel(shell.hwndClient, 20, 20, -2); }},
+      {"the scroll bar", [](driver::Probe& p) {
+         const RECTL bar = p.Rect(shell.hwndVertScroll);
+         p.Click(shell.hwndVertScroll, (bar.xRight - bar.xLeft) / 2, (bar.yTop - bar.yBottom) / 3);
+       }},
+      {"Ctrl+End", [](driver::Probe& p) { p.Key(VK_END, KC_CTRL); }},
+      {"Ctrl+Home", [](driver::Probe& p) { p.Key(VK_HOME, KC_CTRL); }},
+  };
+  std::vector<driver::Step> steps;
+  for (size_t i = 0; i <= std::size(moves); ++i) {
+    steps.push_back([&, i](driver::Probe& p) {
+      if (i > 0) {
+        SCOPED_TRACE(moves[i - 1].what);
+        const display::Surface client = p.Pixels(shell.hwndClient);
+        const display::Surface pane = p.Pixels(compareState.pane);
+        const int header = client.Height() - viewState.areaHeight;
+        const int rows = std::min(client.Height(), pane.Height());
+        ASSERT_GT(rows, header + viewState.lineHeight);
+        int differ = 0;
+        for (int y = header; y < rows; ++y)
+          for (int x = 0; x < viewState.clientWidth; ++x) differ += client.At(x, y) != pane.At(x, y);
+        EXPECT_EQ(differ, 0) << "top line " << viewState.topLine;
+      }
+      if (i < std::size(moves)) {
+        moves[i].move(p);
+      } else {
+        Nudge(p);
+      }
+    });
+  }
+  Run({"--compare", a, b}, std::move(steps));
+}
+
+// The second file followed as the first is: appended to, rewritten in
+// place and cut short while compared, with no key pressed, its dump and
+// the first's show the differences as they are now and the whole pair is
+// counted anew.
+TEST_F(CompareTest, ChangesOfTheSecondFileShowAndAreCountedAnew) {
+  const std::string bytes = CountingBytes(64);
+  const auto rewrite = [](const std::string& to) {
+    return [to](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << to; };
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& file)> change;
+    const char* counts;
+    bool byte22Differs;  // the hex pair of byte 0x22 in the comparison's colour
+  } cases[] = {
+      {"rewritten in place", rewrite(WithBytesChanged(bytes, {0x22})),
+       "1 run, 1 byte differ; both files are 64 bytes long", true},
+      {"appended to",
+       [](const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "tail"; },
+       "1 run, 4 bytes differ; the files are 64 and 68 bytes long", false},
+      {"cut short", rewrite(bytes.substr(0, 32)), "1 run, 32 bytes differ; the files are 64 and 32 bytes long", true},
+  };
+  auto pinkIn = [](driver::Probe& p, HWND hwnd, int cell, int row) {
+    RECTL r = CellRect(cell, row);
+    if (hwnd == compareState.pane) {
+      const LONG shift = p.Rect(hwnd).yTop - p.Rect(hwnd).yBottom - p.Rect(shell.hwndClient).yTop +
+                         p.Rect(shell.hwndClient).yBottom;
+      r.yBottom += shift;
+      r.yTop += shift;
+    }
+    return CountInk(p, hwnd, r, Rgb(CLR_PINK), Rgb(BackgroundColor())) > 0;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string a = MakeFile("a.bin", bytes);
+    const std::string b = MakeFile("b.bin", bytes);
+    std::vector<driver::Step> steps = {[&](driver::Probe& p) {
+      EXPECT_TRUE(StatusSays("the files are equal (64 bytes)")) << StatusLineText();
+      EXPECT_NE(WinQueryFileWatch(compareState.pane), 0);
+      c.change(b);
+      Nudge(p);  // no key, no repaint asked for
+    }};
+    for (driver::Step& step : AfterTheScan([&](driver::Probe& p) {
+           EXPECT_TRUE(StatusSays(c.counts)) << StatusLineText();
+           // Byte 0x22 (line 2, byte 2) in both dumps; the second file's
+           // last line as it is now.
+           EXPECT_EQ(pinkIn(p, shell.hwndClient, kNarrowLayout.HexCell(2), 2), c.byte22Differs);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(2), 2),
+                     c.byte22Differs && compareState.size > 0x22);
+           EXPECT_EQ(pinkIn(p, compareState.pane, kNarrowLayout.HexCell(0), 4), compareState.size > 64);
+           std::string where;
+           EXPECT_EQ(DiffersFromFullRepaint(p, &where), 0) << where;
+           Nudge(p);
+         }))
+      steps.push_back(std::move(step));
+    Run({"--compare", a, b}, std::move(steps));
+  }
+}
+
+// Every pane its whole content, with the value inspector shown, on a
+// screen of 1920 x 1080 pixels a unit of 96 dpi: where the screen has room
+// for both dumps beside each other the comparison widens the window for
+// them and gives the width back at its end; where it has not, the second
+// dump lies below the first, as high as it, and the inspector right of
+// both keeps its whole height, every row in it.
+TEST_F(CompareTest, EveryPaneKeepsItsWholeContentWithTheInspectorShown) {
+  home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=shown order=little\"\n");
+  const std::string a = MakeFile("a.bin", CountingBytes(4096));
+  const std::string b = MakeFile("b.bin", WithBytesChanged(CountingBytes(4096), {0x22}));
+  const struct {
+    int width;  // of the screen, in pixels of 96 dpi
+    bool beside;
+  } cases[] = {{1920, true}, {1200, false}};
+  for (const int dpi : {96, 192}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, " + std::to_string(c.width));
+      const int scale = dpi / 96;
+      LONG widthBefore = 0;
+      RunOn(c.width * scale, 1080 * scale, dpi, {a},
+            {[&](driver::Probe& p) {
+               widthBefore = p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft;
+               ASSERT_TRUE(StartComparison(shell.hwndClient, b.c_str()));
+               Nudge(p);
+             },
+             [&](driver::Probe& p) {
+               const RECTL client = p.Rect(shell.hwndClient);
+               const RECTL pane = p.Rect(compareState.pane);
+               const RECTL inspector = p.Rect(inspectorState.hwnd);
+               const RECTL frame = p.Rect(shell.hwndFrame);
+               const RECTL screen{0, 0, c.width * scale, 1080 * scale};
+               const LONG line = 76 * viewState.charWidth;
+               EXPECT_GE(frame.xLeft, screen.xLeft);
+               EXPECT_LE(frame.xRight, screen.xRight);
+               EXPECT_GE(viewState.clientWidth, line);  // the whole first line
+               EXPECT_GE(pane.xRight - pane.xLeft, line);  // and the second
+               if (c.beside) {
+                 EXPECT_GT(frame.xRight - frame.xLeft, widthBefore);
+                 EXPECT_GE(pane.xLeft, inspector.xRight);
+                 EXPECT_EQ(pane.yTop, client.yTop);
+               } else {
+                 EXPECT_LE(pane.yTop, client.yBottom);
+                 EXPECT_NEAR(pane.yTop - pane.yBottom, client.yTop - client.yBottom, 2 * viewState.lineHeight);
+                 EXPECT_LE(pane.xRight, inspector.xLeft);
+                 EXPECT_LE(inspector.yBottom, pane.yBottom);
+               }
+               EXPECT_GE(inspector.xLeft, client.xRight);
+               EXPECT_EQ(inspector.yTop, client.yTop);
+               // Every row of the inspector, one column of them.
+               EXPECT_GE(inspector.yTop - inspector.yBottom,
+                         static_cast<LONG>(kInspectorRows) * inspectorState.rowHeight + 2 * inspectorState.margin);
+               p.Key(VK_ESC);
+             },
+             [&](driver::Probe& p) {
+               EXPECT_FALSE(Comparing());
+               EXPECT_EQ(p.Rect(shell.hwndFrame).xRight - p.Rect(shell.hwndFrame).xLeft, widthBefore);
+               Nudge(p);
+             }});
+    }
+  }
+}
+
 // A disk (a loop device over an image) against a copy of its image with
 // one byte changed: F6 finds the byte, the counts name one run of one byte.
 constexpr uint64_t kDiskSize = uint64_t{8} << 20;
@@ -362,6 +558,9 @@ TEST_F(CompareTest, EscStopsTheScanAndKeepsTheComparison) {
   constexpr uint64_t kSize = uint64_t{16} << 30;
   const std::string a = MakeSparseFile("a.bin", kSize, "end");
   const std::string b = MakeSparseFile("b.bin", kSize, "END");
+  // A long scan: the first file on a disk that does not tell where its
+  // holes are, so its zeros are read and compared.
+  const vexlor::testing::HiddenHoles disk;
   Run({"--compare", a, b}, {[](driver::Probe& p) {
                               EXPECT_TRUE(CompareScanRunning());
                               EXPECT_TRUE(StatusSays("Comparing: ")) << StatusLineText();

@@ -11,7 +11,7 @@
 namespace {
 
 // Tags for the windows; FitPanes only compares them.
-constexpr HWND kMenu = 11, kVert = 12, kHorz = 13, kClient = 14, kFirst = 21, kSecond = 22;
+constexpr HWND kMenu = 11, kVert = 12, kHorz = 13, kClient = 14, kFirst = 21, kSecond = 22, kThird = 23;
 
 struct Box {
   LONG x, y, cx, cy;
@@ -76,6 +76,18 @@ TEST(FramePanes, EachPaneTakesAStripOutsideTheEarlierOnes) {
       {"a right pane laid below leaves the client a third of its height",
        {{kFirst, PaneSide::Right, 100, Needs300, Below500}},
        {{kClient, {0, 192, 384, 88}}, {kFirst, {0, 0, 400, 176}}}},
+      {"a right pane laid below after one beside lies under the client alone; the one beside keeps its height",
+       {{kFirst, PaneSide::Right, 100}, {kSecond, PaneSide::Right, 100, Needs200, Below60}},
+       {{kMenu, {0, 280, 400, 20}}, {kVert, {284, 76, 16, 204}}, {kHorz, {0, 60, 284, 16}},
+        {kClient, {0, 76, 284, 204}}, {kFirst, {300, 0, 100, 280}}, {kSecond, {0, 0, 300, 60}}}},
+      {"two right panes beside, then one laid below under the client alone",
+       {{kFirst, PaneSide::Right, 50}, {kSecond, PaneSide::Right, 50}, {kThird, PaneSide::Right, 100, Needs300, Below60}},
+       {{kVert, {284, 76, 16, 204}}, {kClient, {0, 76, 284, 204}}, {kFirst, {300, 0, 50, 280}},
+        {kSecond, {350, 0, 50, 280}}, {kThird, {0, 0, 300, 60}}}},
+      {"a right pane beside, one laid below, then a bottom pane across the whole frame",
+       {{kFirst, PaneSide::Right, 100}, {kSecond, PaneSide::Right, 100, Needs200, Below60}, {kThird, PaneSide::Bottom, 30}},
+       {{kHorz, {0, 90, 284, 16}}, {kClient, {0, 106, 284, 174}}, {kFirst, {300, 30, 100, 250}},
+        {kSecond, {0, 30, 300, 60}}, {kThird, {0, 0, 400, 30}}}},
       {"a pane higher than the client leaves it empty, never negative",
        {{kFirst, PaneSide::Bottom, 500}},
        {{kMenu, {0, 280, 400, 20}}, {kClient, {0, 280, 384, 0}}}},

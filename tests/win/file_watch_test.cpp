@@ -85,6 +85,67 @@ TEST_F(FileWatchTest, WritesEveryMillisecondAreToldOnceAFrameAndAfterTheLast) {
   EXPECT_EQ(seen_.size(), told);  // and nothing more while the file rests
 }
 
+// Two windows watch a file each: a change to one file tells its own window
+// alone, each watch keeps its own frame, and ending one watch leaves the
+// other; a window's new watch replaces its old one.  Four windows at most
+// watch at once; NULLHANDLE ends every watch.
+TEST_F(FileWatchTest, EachWindowIsToldOfItsOwnFile) {
+  const std::string otherPath = (dir_ / "other.bin").string();
+  std::ofstream(otherPath, std::ios::binary) << "";
+  HFILE other = 0;
+  USHORT action = 0;
+  ASSERT_EQ(DosOpen(otherPath.c_str(), &other, &action, 0, 0, FILE_OPEN, OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, 0),
+            NO_ERROR);
+  const HWND second = TopLevel(20, 0, 10, 10);
+  int secondTold = 0;
+  behaviour_[second].extra = [&](HWND, USHORT msg, MPARAM, MPARAM) -> MRESULT {
+    if (msg == WM_FILECHANGED) ++secondTold;
+    return nullptr;
+  };
+  ASSERT_TRUE(WinWatchFile(second, other));
+  EXPECT_EQ(WinQueryFileWatch(second), FW_NOTIFIED);
+  EXPECT_EQ(WinQueryFileWatch(window_), FW_NOTIFIED);
+  Pump();
+  std::ofstream(otherPath, std::ios::binary | std::ios::app) << "grown" << std::flush;
+  Pump();
+  EXPECT_EQ(secondTold, 1);
+  EXPECT_TRUE(seen_.empty()) << "the first file did not change";
+  // Both at once, the second told again at once (its own frame is over).
+  session_->Wait(win::kFileChangeFrameMs);
+  Append(1);
+  std::ofstream(otherPath, std::ios::binary | std::ios::app) << "more" << std::flush;
+  Pump();
+  EXPECT_EQ(seen_, std::vector<off_t>{size_});
+  EXPECT_EQ(secondTold, 2);
+  // The first watch ended: the second goes on alone.
+  ASSERT_FALSE(WinWatchFile(window_, 0xFFFF));  // no open file
+  EXPECT_EQ(WinQueryFileWatch(window_), 0);
+  session_->Wait(win::kFileChangeFrameMs);
+  Append(1);
+  std::ofstream(otherPath, std::ios::binary | std::ios::app) << "again" << std::flush;
+  Pump();
+  EXPECT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(secondTold, 3);
+  // A new watch of the second window replaces its old one.
+  ASSERT_TRUE(WinWatchFile(second, file_));
+  session_->Wait(win::kFileChangeFrameMs);
+  std::ofstream(otherPath, std::ios::binary | std::ios::app) << "unwatched" << std::flush;
+  Pump();
+  EXPECT_EQ(secondTold, 3);
+  Append(1);
+  Pump();
+  EXPECT_EQ(secondTold, 4);
+  // Three more windows fill the four watches; a fifth is refused.
+  std::vector<HWND> more;
+  for (int i = 0; i < 4; ++i) more.push_back(TopLevel(40 + 20 * i, 0, 10, 10));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(WinWatchFile(more[static_cast<size_t>(i)], other)) << i;
+  EXPECT_FALSE(WinWatchFile(more[3], other));
+  EXPECT_EQ(WinQueryFileWatch(more[3]), 0);
+  EXPECT_TRUE(WinWatchFile(NULLHANDLE, 0xFFFF));
+  for (const HWND w : {second, more[0], more[1], more[2]}) EXPECT_EQ(WinQueryFileWatch(w), 0);
+  DosClose(other);
+}
+
 // The watch denied: the file is checked once a second while the window is
 // shown and not minimised, and not at all (nothing wakes) otherwise; the
 // first check after it can be seen again comes at once.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/common/trace.h"
+#include "platform/display/sdl/framebuffer_fill.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
 #include "platform/display/sdl/wayland/wayland_surface.h"
 #include "platform/display/sdl/x11/x11_window_manager.h"
@@ -49,46 +50,74 @@ Uint32 FlagsFor(const WindowSpec& spec, bool wayland) {
   return flags;
 }
 
-}  // namespace
-
-std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesktop* wayland,
-                                             std::string& error) {
-  const int scale = wayland != nullptr ? wayland->Scale() : 1;
+// The SDL window for a spec, hidden; null when SDL cannot make it.
+SDL_Window* NewHostWindow(const WindowSpec& spec, int scale, bool wayland) {
   const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x / scale;
   const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y / scale;
   // On X11 a dialog is typed as one, so that the window manager gives it no
   // minimise or maximise button.
   const bool dialog = spec.kind == WindowKind::Dialog;
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  const Uint32 flags =
-      FlagsFor(spec, wayland != nullptr) | (wayland != nullptr ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
-  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), x, y, HostUnits(spec.width, scale),
-                                        HostUnits(spec.height, scale), flags);
+  const Uint32 flags = FlagsFor(spec, wayland) | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  SDL_Window* window =
+      SDL_CreateWindow(spec.title.c_str(), x, y, HostUnits(spec.width, scale), HostUnits(spec.height, scale), flags);
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
-  if (!window) {
+  return window;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesktop* wayland,
+                                             std::string& error) {
+  const int scale = wayland != nullptr ? wayland->Scale() : 1;
+  std::unique_ptr<SdlWindow> created(new SdlWindow(scale, spec, wayland));
+  created->at_ = {spec.x, spec.y};
+  created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
+                          Rgb(255, 255, 255));
+  // A pop-up's host window is made as it is first shown: the action bar's
+  // pull-downs are made with the frame, and most are never opened.
+  if (spec.kind == WindowKind::Popup) return created;
+  if (!created->Realize()) {
     error = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<SdlWindow> created(new SdlWindow(window, scale, spec));
-  created->at_ = {spec.x, spec.y};
-  if (wayland != nullptr) created->wayland_ = WaylandSurface::For(window, *wayland);
-  created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
-                          Rgb(255, 255, 255));
-  if (spec.kind != WindowKind::Popup) {
-    // What the window manager may offer decides its decorations, so it is
-    // told first and asked afterwards; the pixels then go where asked.
-    created->SetDecorations(spec.decorations);
-    if (auto sides = x11::RequestFrameExtents(window)) created->extents_ = ExtentsOf(*sides);
-    if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
-  }
+  // What the window manager may offer decides its decorations, so it is
+  // told first and asked afterwards; the pixels then go where asked.
+  created->SetDecorations(spec.decorations);
+  // The window manager's answer is awaited when the extents are first
+  // needed: the frame's controls are made meanwhile.
+  if (x11::AskFrameExtents(created->window_)) created->extentsAskedAt_ = SDL_GetTicks();
+  if (!spec.placeAnywhere) created->SetPosition(spec.x, spec.y);
   return created;
 }
 
 constexpr const char* kWindowDataKey = "vexlor.window";
 
-SdlWindow::SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec)
-    : window_(window), scale_(scale), kind_(spec.kind), resizable_(spec.resizable), id_(SDL_GetWindowID(window)) {
+SdlWindow::SdlWindow(int scale, const WindowSpec& spec, WaylandDesktop* wayland)
+    : window_(nullptr), spec_(spec), waylandDesktop_(wayland), scale_(scale), kind_(spec.kind),
+      resizable_(spec.resizable) {}
+
+bool SdlWindow::Realize() {
+  if (window_ != nullptr) return true;
+  // Made where and as large as the window is now.
+  WindowSpec now = spec_;
+  now.x = at_.x;
+  now.y = at_.y;
+  now.width = pixels_.Width();
+  now.height = pixels_.Height();
+  window_ = NewHostWindow(now, scale_, waylandDesktop_ != nullptr);
+  if (window_ == nullptr) return false;
+  id_ = SDL_GetWindowID(window_);
   SDL_SetWindowData(window_, kWindowDataKey, this);
+  if (waylandDesktop_ != nullptr) wayland_ = WaylandSurface::For(window_, *waylandDesktop_);
+  if (kind_ == WindowKind::Popup) {
+    // Made at its place and size: nothing is left to give it.
+    pendingPosition_.reset();
+    pendingSize_ = false;
+  }
+  if (ownerId_ != 0)
+    if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
+  return true;
 }
 
 SdlWindow* SdlWindow::FromId(uint32_t id) {
@@ -110,7 +139,7 @@ SdlWindow::~SdlWindow() {
   HideInset();
   wayland_.reset();  // its buffers before the surface they are attached to
   dropSite_.reset();  // its filter before the X window goes
-  SDL_DestroyWindow(window_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
 namespace {
@@ -131,7 +160,7 @@ void SdlWindow::Present(const Box& changed) {
 
 void SdlWindow::Flush() {
   if (showPending_) ShowOnHost();
-  if (pending_.Empty()) return;
+  if (pending_.Empty() || window_ == nullptr) return;
   // A hidden Wayland window has no configured surface to take a buffer;
   // showing it presents everything anyway.
   if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) return;
@@ -176,7 +205,10 @@ void SdlWindow::HostStateChanged() {
   if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) wayland_->Recommit();
 }
 
-void SdlWindow::SetTitle(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+void SdlWindow::SetTitle(const std::string& utf8) {
+  spec_.title = utf8;
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, utf8.c_str());
+}
 
 // A window the program keeps hidden takes its place and size as it is
 // shown: each move or size of a host window costs round trips to the X
@@ -212,12 +244,18 @@ void SdlWindow::SetDecorations(const Decorations& decorations) {
                                        decorations.minimize, decorations.maximize});
 }
 
-bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+bool SdlWindow::Minimized() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 // A hidden window's decorations are those the window manager last gave:
 // it changes them only for a window it has taken.
 FrameExtents SdlWindow::Extents() const {
   if (kind_ == WindowKind::Popup) return {};
+  if (extentsAskedAt_) {
+    if (auto sides = x11::AwaitFrameExtents(window_, *extentsAskedAt_)) extents_ = ExtentsOf(*sides);
+    extentsAskedAt_.reset();
+  }
   if (!shown_) return extents_;
   if (auto reported = x11::ReadFrameExtents(window_)) extents_ = ExtentsOf(*reported);
   return extents_;
@@ -274,6 +312,7 @@ void SdlWindow::Show(bool visible) {
       HideInset();
       return;
     }
+    if (window_ == nullptr) return;
     SDL_HideWindow(window_);
     if (wayland_) wayland_->Forget();
     return;
@@ -281,6 +320,7 @@ void SdlWindow::Show(bool visible) {
   // A pop-up (a pull-down menu) answers input and shows at once: the keys
   // still on their way belong with it.
   if (kind_ == WindowKind::Popup || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) {
+    if (insetOf_ == 0 && !Realize()) return;
     if (insetOf_ != 0 || ShowAsInset()) return;
     ShowOnHost();
     return;
@@ -295,7 +335,13 @@ void SdlWindow::ShowOnHost() {
   shown_ = true;
   if (Minimized()) SDL_RestoreWindow(window_);
   TraceRequest("Map", pixels_.Width(), pixels_.Height());
-  SDL_ShowWindow(window_);
+  {
+    // SDL waits for the window manager to map an X11 window; meanwhile
+    // the framebuffer its first picture goes to is readied.
+    const FramebufferFill fill(wayland_ || framebufferReadied_ ? nullptr : SDL_GetWindowSurface(window_));
+    framebufferReadied_ = true;
+    SDL_ShowWindow(window_);
+  }
   // SDL gives a Wayland toplevel its parent only while both are shown.
   if (wayland_ && ownerId_ != 0)
     if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
@@ -306,7 +352,7 @@ void SdlWindow::ShowOnHost() {
 void SdlWindow::Raise() {
   if (insetOf_ != 0) return;  // it is at the front of its owner
   raisePending_ = showPending_;
-  if (showPending_) return;
+  if (showPending_ || window_ == nullptr) return;
   if (Minimized()) SDL_RestoreWindow(window_);
   if (!ActivateOnWayland()) SDL_RaiseWindow(window_);
 }
@@ -327,7 +373,8 @@ bool SdlWindow::ActivateOnWayland() {
 // compositor places it and gives it the focus as any new window).  On X11
 // it is restored and raised.
 void SdlWindow::ShowAgain() {
-  if (!wayland_ || !shown_ || insetOf_ != 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+  if (!wayland_ || !shown_ || insetOf_ != 0 || window_ == nullptr ||
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
     Raise();
     return;
   }
@@ -341,7 +388,7 @@ void SdlWindow::ShowAgain() {
 void SdlWindow::SetTransientFor(HostWindow* owner) {
   auto* sdlOwner = dynamic_cast<SdlWindow*>(owner);
   ownerId_ = sdlOwner != nullptr && sdlOwner != this ? sdlOwner->id_ : 0;
-  if (ownerId_ != 0) SDL_SetWindowModalFor(window_, sdlOwner->window_);
+  if (ownerId_ != 0 && window_ != nullptr && sdlOwner->window_ != nullptr) SDL_SetWindowModalFor(window_, sdlOwner->window_);
 }
 
 // The icon's alpha comes from its own top byte when it has one; otherwise
@@ -363,11 +410,11 @@ void SdlWindow::SetIcon(const Surface& argbIcon, const Surface& mask) {
   }
   SdlSurface icon(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4,
                                                      SDL_PIXELFORMAT_ARGB8888));
-  if (icon) SDL_SetWindowIcon(window_, icon.get());
+  if (icon && window_ != nullptr) SDL_SetWindowIcon(window_, icon.get());
 }
 
 void SdlWindow::QueryPosition(int& x, int& y) const {
-  if (insetOf_ != 0) {
+  if (insetOf_ != 0 || window_ == nullptr) {
     x = at_.x;
     y = at_.y;
     return;

@@ -79,7 +79,10 @@ class SdlWindow : public HostWindow {
   static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
-  SdlWindow(SDL_Window* window, int scale, const WindowSpec& spec);
+  SdlWindow(int scale, const WindowSpec& spec, WaylandDesktop* wayland);
+  // Makes the host window, hidden, where and as large as the window is
+  // now, if it is not made yet; false when SDL cannot.
+  bool Realize();
   void ShowOnHost();
   bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
@@ -96,7 +99,9 @@ class SdlWindow : public HostWindow {
   void PresentInOwner(const Box& changed);
   const Surface& Composed(const Box& changed);
 
-  SDL_Window* window_;
+  SDL_Window* window_;  // null for a pop-up until it is first shown
+  WindowSpec spec_;     // what it is made from (the title as last set)
+  WaylandDesktop* waylandDesktop_;
   int scale_;
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
@@ -106,12 +111,17 @@ class SdlWindow : public HostWindow {
   // The host's decorations as last reported (cached: the window manager
   // says them once, and again when they change).
   mutable FrameExtents extents_;
-  uint32_t id_;
+  // When the window manager was asked for them, until its answer is taken.
+  mutable std::optional<Uint32> extentsAskedAt_;
+  // SDL's id of the host window; none (never an event's) until it is made.
+  uint32_t id_ = kNoHostWindow;
+  static constexpr uint32_t kNoHostWindow = 0xFFFFFFFFu;
   Surface pixels_;
   ChangedBoxes pending_;  // the changed parts not yet shown
   Uint32 lastShown_ = 0;
   bool showPending_ = false;   // shown, to appear at the next Flush
   bool shown_ = false;         // shown on the host, and not hidden since
+  bool framebufferReadied_ = false;  // at the first show (FramebufferFill)
   // Asked for while hidden, given to the host as it is shown.
   std::optional<SDL_Point> pendingPosition_;
   bool pendingSize_ = false;  // the surface's size

@@ -89,9 +89,11 @@ inline constexpr char kVerbatimNamePrefix[] = "\\\\?\\";
 // several changes before it is taken are one message.  mp1 and mp2 are 0.
 inline constexpr USHORT WM_FILECHANGED = 0x0F80;
 // Watches the open file hf for hwnd: from now on its changes post
-// WM_FILECHANGED to hwnd.  One file is watched at a time; a new call
-// replaces the watch, and NULLHANDLE (or a handle that names no open file)
-// ends it.  Nothing wakes the program while the file does not change.
+// WM_FILECHANGED to hwnd.  A window watches one file at a time, and up to
+// four windows watch a file each: a new call for hwnd replaces its watch,
+// a handle that names no open file ends it, and NULLHANDLE for hwnd ends
+// every watch.  FALSE when hf names no open file, or four other windows
+// watch already.  Nothing wakes the program while the files do not change.
 BOOL WinWatchFile(HWND hwnd, HFILE hf);
 // How hwnd's watched file is followed: FW_NOTIFIED when the host tells of
 // its changes at once; FW_CHECKED when its size and times are checked once

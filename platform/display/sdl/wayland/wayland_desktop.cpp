@@ -59,7 +59,9 @@ std::unique_ptr<WaylandDesktop> WaylandDesktop::Open() {
   wl_display* display = nullptr;
   wl_surface* surface = nullptr;
   if (!probe.window || !WaylandHandles(probe.window.get(), display, surface)) return nullptr;
-  return Attach(display, probe.scale);
+  std::unique_ptr<WaylandDesktop> desktop = Attach(display, probe.scale);
+  if (desktop) desktop->probe_.reset(probe.window.release());
+  return desktop;
 }
 
 std::unique_ptr<WaylandDesktop> WaylandDesktop::Attach(wl_display* display, int scale) {

@@ -57,6 +57,11 @@ class WaylandDesktop {
   wl_registry* registry_ = nullptr;
   wl_shm* shm_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
+  // The hidden window the scale was read from, kept (never mapped) while
+  // the desktop lives: SDL loads the GL library for each Wayland window and
+  // unloads it with the last one, so with the probe gone the first real
+  // window would load it all over again (as long as the probe took).
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> probe_{nullptr, SDL_DestroyWindow};
 };
 
 // The Wayland connection and surface of an SDL window; false when the

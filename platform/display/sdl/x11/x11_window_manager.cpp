@@ -109,9 +109,9 @@ std::optional<Sides> ReadFrameExtents(SDL_Window* window) {
   return x ? ExtentsOf(*x) : std::nullopt;
 }
 
-std::optional<Sides> RequestFrameExtents(SDL_Window* window) {
+bool AskFrameExtents(SDL_Window* window) {
   const auto x = X11WindowOf(window);
-  if (!x || !OffersFrameExtentsRequests(x->display)) return std::nullopt;
+  if (!x || !OffersFrameExtentsRequests(x->display)) return false;
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = x->window;
@@ -119,14 +119,20 @@ std::optional<Sides> RequestFrameExtents(SDL_Window* window) {
   request.xclient.format = 32;
   XSendEvent(x->display, DefaultRootWindow(x->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &request);
+  XFlush(x->display);
+  return true;
+}
+
+std::optional<Sides> AwaitFrameExtents(SDL_Window* window, Uint32 askedAt) {
+  const auto x = X11WindowOf(window);
+  if (!x) return std::nullopt;
   // The answer is a property change, which SDL has the server report on
   // the connection: look again whenever the server sends anything.
   constexpr Uint32 kWaitMs = 200;
-  const Uint32 start = SDL_GetTicks();
   for (;;) {
     XSync(x->display, False);
     if (auto extents = ExtentsOf(*x)) return extents;
-    const Uint32 waited = SDL_GetTicks() - start;
+    const Uint32 waited = SDL_GetTicks() - askedAt;
     if (waited >= kWaitMs) return std::nullopt;
     pollfd connection{ConnectionNumber(x->display), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(kWaitMs - waited));

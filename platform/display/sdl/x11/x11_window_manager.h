@@ -42,8 +42,14 @@ void SetWindowManagerHints(SDL_Window* window, const WindowOffer& offer);
 std::optional<Sides> ReadFrameExtents(SDL_Window* window);
 
 // Asks a running window manager that offers it what decorations it would
-// put around the window, and waits briefly (at most 200 ms) for the answer.
-std::optional<Sides> RequestFrameExtents(SDL_Window* window);
+// put around the window; false when none runs or it does not offer that.
+// The answer comes as a property of the window, so the caller goes on
+// meanwhile and waits for it when it needs it (AwaitFrameExtents).
+bool AskFrameExtents(SDL_Window* window);
+
+// The answer to AskFrameExtents, asked at `askedAt` (SDL_GetTicks), waiting
+// for it until 200 ms after the question at most.
+std::optional<Sides> AwaitFrameExtents(SDL_Window* window, Uint32 askedAt);
 
 // Places the window so that its pixels' top-left corner is at (x, y) of
 // the screen, its decorations (`extents`) around it.

@@ -1,0 +1,142 @@
+// Find over a sparse file (a disk image): 64 GiB of which 1 MiB of random
+// bytes at its end is data, the rest one hole.  The whole program,
+// headless, from Enter in the Find dialog to its answer, through its own
+// search path and slices; the search as it was before it asked for the
+// file's extents (every zero of the hole written by the byte source and
+// looked at by the scanner: the extents hidden from it) beside the search
+// that treats the hole at once, in the same run.  Before and after each
+// search: the file's pages in the page cache (mincore) and the system's
+// Cached figure (/proc/meminfo), the file's pages dropped before each
+// round.  Prints each figure's median over the rounds.
+//
+//   bench_sparse_search [GiB (64)] [rounds (3)]
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/bench_files.h"
+#include "bench/find_timing.h"
+#include "tests/fixtures/hidden_holes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+
+// The system's page cache (Cached in /proc/meminfo), KiB.
+long CachedKiB() {
+  FILE* f = std::fopen("/proc/meminfo", "r");
+  if (f == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::sscanf(line, "Cached: %ld", &kib) == 1) break;
+  std::fclose(f);
+  return kib;
+}
+
+// The file's own pages in the page cache, KiB (as fincore counts them).
+long ResidentKiB(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return -1;
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  void* map = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, fd, 0);
+  ::close(fd);
+  if (map == MAP_FAILED) return -1;
+  const long page = ::sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> in((static_cast<size_t>(size) + page - 1) / page);
+  long pages = 0;
+  if (::mincore(map, static_cast<size_t>(size), in.data()) == 0)
+    for (const unsigned char c : in) pages += c & 1;
+  ::munmap(map, static_cast<size_t>(size));
+  return pages * page / 1024;
+}
+
+void DropPages(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+void MakeDiskImage(const fs::path& file, uint64_t bytes) {
+  const fs::path tail = file.string() + ".tail";
+  bench_files::WriteRandomFile(tail, kMiB);
+  std::vector<char> data(kMiB);
+  const int in = ::open(tail.c_str(), O_RDONLY);
+  const int out = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+  if (in < 0 || out < 0 || ::read(in, data.data(), data.size()) != static_cast<ssize_t>(data.size()) ||
+      ::ftruncate(out, static_cast<off_t>(bytes)) != 0 ||
+      ::pwrite(out, data.data(), data.size(), static_cast<off_t>(bytes - kMiB)) != static_cast<ssize_t>(kMiB))
+    std::exit(1);
+  ::close(in);
+  ::close(out);
+  fs::remove(tail);
+}
+
+struct Figures {
+  std::vector<double> seconds, fileKiB, cachedKiB;
+};
+
+// One search from cold pages: its time and what it left in the page cache.
+void Measure(const bench_files::FindCase& c, const fs::path& config, bool hideExtents, Figures& out) {
+  DropPages(*c.file);
+  const long fileBefore = ResidentKiB(*c.file), cachedBefore = CachedKiB();
+  double s = 0;
+  if (hideExtents) {
+    const vexlor::testing::HiddenHoles disk;
+    s = bench_files::TimeFind(c, config);
+  } else {
+    s = bench_files::TimeFind(c, config);
+  }
+  out.seconds.push_back(s);
+  out.fileKiB.push_back(static_cast<double>(ResidentKiB(*c.file) - fileBefore));
+  out.cachedKiB.push_back(static_cast<double>(CachedKiB() - cachedBefore));
+}
+
+void Print(const char* what, const char* how, const Figures& f) {
+  std::printf("%-30s %-44s %8.3f s | file's pages +%.0f KiB | Cached %+.0f KiB\n", what, how,
+              bench_files::Median(f.seconds), bench_files::Median(f.fileKiB), bench_files::Median(f.cachedKiB));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const uint64_t gib = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 64;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+  const fs::path dir = fs::temp_directory_path() / ("vexlor-bench-sparse-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path image = dir / "image.bin";
+  const uint64_t bytes = gib << 30;
+  MakeDiskImage(image, bytes);
+  const std::vector<bench_files::FindCase> cases = {
+      {"absent text", "Vexlor-12byt", false, true, &image, false, 0, {}, {}},
+      {"absent, letter case ignored", "vEXLOR-12BYT", false, false, &image, false, 0, {}, {}},
+      {"absent hex with ??", "56 65 78 ?? 6F 72 2D 31 32 62 79 74", true, true, &image, false, 0, {}, {}},
+  };
+  std::vector<Figures> hidden(cases.size()), known(cases.size());
+  for (int r = 0; r < rounds; ++r) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      Measure(cases[i], dir / "config", false, known[i]);
+      if (r == 0 || gib <= 16) Measure(cases[i], dir / "config", true, hidden[i]);  // slow: once at 64 GiB
+    }
+  }
+  std::printf("Find over a %llu GiB sparse file, 1 MiB of data at its end (medians of %d rounds)\n",
+              static_cast<unsigned long long>(gib), rounds);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Print(cases[i].what, "extents hidden (every zero looked at):", hidden[i]);
+    Print(cases[i].what, "holes treated at once:", known[i]);
+    std::printf("%-30s before/after %.0fx\n", "", bench_files::Median(hidden[i].seconds) / bench_files::Median(known[i].seconds));
+  }
+  fs::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,23 @@
+#include "platform/display/sdl/framebuffer_fill.h"
+
+#include <cstring>
+#include <system_error>
+
+namespace display::sdl {
+
+FramebufferFill::FramebufferFill(SDL_Surface* framebuffer) {
+  if (framebuffer == nullptr || framebuffer->pixels == nullptr || framebuffer->h <= 0) return;
+  void* pixels = framebuffer->pixels;
+  const size_t bytes = static_cast<size_t>(framebuffer->pitch) * static_cast<size_t>(framebuffer->h);
+  try {
+    worker_ = std::thread([pixels, bytes] { std::memset(pixels, 0, bytes); });
+  } catch (const std::system_error&) {
+    // No thread: the present touches the pages itself.
+  }
+}
+
+FramebufferFill::~FramebufferFill() {
+  if (worker_.joinable()) worker_.join();
+}
+
+}  // namespace display::sdl
