@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
   const double gib = static_cast<double>(mib) / 1024;
   const double inMemory = Median(memory), limit = Median(reading);
   std::printf("limit, memchr over %.2f GiB in memory:        %7.3f s %6.2f GiB/s\n", gib, inMemory, gib / inMemory);
-  std::printf("limit, memchr over the file in 4 MiB blocks: %7.3f s %6.2f GiB/s\n", limit, gib / limit);
+  std::printf("limit, memchr over the file in %zu KiB blocks: %7.3f s %6.2f GiB/s\n", kSearchBlockBytes >> 10, limit, gib / limit);
   for (size_t i = 0; i < cases.size(); ++i) PrintRow(cases[i], rows[i], gib, limit);
   if (!rg) std::printf("(ripgrep is not installed: scripts/bench.sh installs it)\n");
   std::printf("worst case / absent text: %.2f (goal: at most 3)\n", Median(rows.back().find) / Median(rows[0].find));

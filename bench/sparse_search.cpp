@@ -7,13 +7,17 @@
 // that treats the hole at once, in the same run.  Before and after each
 // search: the file's pages in the page cache (mincore) and the system's
 // Cached figure (/proc/meminfo), the file's pages dropped before each
-// round.  Prints each figure's median over the rounds.
+// round.  Prints each figure's median over the rounds.  First, two such
+// images (their data at different places) compared whole by the pair scan
+// with their holes asked for and hidden, with the peak memory.
 //
 //   bench_sparse_search [GiB (64)] [rounds (3)]
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +27,7 @@
 
 #include "bench/bench_files.h"
 #include "bench/find_timing.h"
+#include "engine/pair_scan.h"
 #include "tests/fixtures/hidden_holes.h"
 
 namespace {
@@ -68,7 +73,8 @@ void DropPages(const fs::path& file) {
   ::close(fd);
 }
 
-void MakeDiskImage(const fs::path& file, uint64_t bytes) {
+// A file of `bytes` bytes, all hole but 1 MiB of random data at `dataAt`.
+void MakeDiskImage(const fs::path& file, uint64_t bytes, uint64_t dataAt) {
   const fs::path tail = file.string() + ".tail";
   bench_files::WriteRandomFile(tail, kMiB);
   std::vector<char> data(kMiB);
@@ -76,11 +82,85 @@ void MakeDiskImage(const fs::path& file, uint64_t bytes) {
   const int out = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
   if (in < 0 || out < 0 || ::read(in, data.data(), data.size()) != static_cast<ssize_t>(data.size()) ||
       ::ftruncate(out, static_cast<off_t>(bytes)) != 0 ||
-      ::pwrite(out, data.data(), data.size(), static_cast<off_t>(bytes - kMiB)) != static_cast<ssize_t>(kMiB))
+      ::pwrite(out, data.data(), data.size(), static_cast<off_t>(dataAt)) != static_cast<ssize_t>(kMiB))
     std::exit(1);
   ::close(in);
   ::close(out);
   fs::remove(tail);
+}
+
+// The extents of a file as lseek's SEEK_DATA and SEEK_HOLE give them, as
+// the byte source asks for them.
+ExtentFinder ExtentsOf(int fd) {
+  return [fd](uint64_t offset) -> SourceExtent {
+    const off_t data = ::lseek(fd, static_cast<off_t>(offset), SEEK_DATA);
+    if (data < 0) {
+      const off_t end = ::lseek(fd, 0, SEEK_END);
+      return {offset, std::max<uint64_t>(offset, static_cast<uint64_t>(end)), static_cast<uint64_t>(end) > offset};
+    }
+    if (static_cast<uint64_t>(data) > offset) return {offset, static_cast<uint64_t>(data), true};
+    return {offset, static_cast<uint64_t>(::lseek(fd, data, SEEK_HOLE)), false};
+  };
+}
+
+// Reads as the byte source reads: the data with pread, a hole's zeros
+// written without a read.
+BlockReader ReaderOf(int fd, ExtentFinder extents) {
+  return [fd, extents](uint64_t offset, uint8_t* out, size_t count, size_t& got) {
+    for (got = 0; got < count;) {
+      const SourceExtent e = extents(offset + got);
+      const size_t piece = static_cast<size_t>(std::min<uint64_t>(count - got, e.end - e.first));
+      if (piece == 0) break;
+      if (e.hole) {
+        std::memset(out + got, 0, piece);
+      } else if (::pread(fd, out + got, piece, static_cast<off_t>(offset + got)) != static_cast<ssize_t>(piece)) {
+        return false;
+      }
+      got += piece;
+    }
+    return true;
+  };
+}
+
+// The peak resident memory of this process (VmHWM), KiB.
+long PeakKiB() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  std::fclose(status);
+  return kib;
+}
+
+// Two disk images of the same size, 1 MiB of data in each at different
+// places (the first's at its end, the second's in its middle), compared
+// whole (the count of the differing runs and bytes) with their holes asked
+// for by the scan and hidden from it (every zero compared, as before the
+// scan asked), for the time and this process's peak memory.
+void ComparePair(const fs::path& dir, uint64_t bytes) {
+  const fs::path a = dir / "a.img", b = dir / "b.img";
+  MakeDiskImage(a, bytes, bytes - kMiB);
+  MakeDiskImage(b, bytes, bytes / 2);
+  const int fa = ::open(a.c_str(), O_RDONLY), fb = ::open(b.c_str(), O_RDONLY);
+  const ExtentFinder ea = ExtentsOf(fa), eb = ExtentsOf(fb);
+  const BlockReader ra = ReaderOf(fa, ea), rb = ReaderOf(fb, eb);
+  for (const bool asked : {true, false}) {
+    const auto start = std::chrono::steady_clock::now();
+    PairScan scan(PairSizes{bytes, bytes}, PairScan::Goal::kCount, 0);
+    while ((asked ? scan.Step(ra, rb, ea, eb) : scan.Step(ra, rb)) == PairScan::State::kRunning) {
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("Two %llu GiB disk images compared whole, holes %s: %8.3f s, %llu runs, %llu bytes differ; peak RSS %.1f MB (under 30 wanted)\n",
+                static_cast<unsigned long long>(bytes >> 30), asked ? "asked for" : "hidden   ", s,
+                static_cast<unsigned long long>(scan.Counts().runs), static_cast<unsigned long long>(scan.Counts().bytes),
+                PeakKiB() / 1024.0);
+  }
+  ::close(fa);
+  ::close(fb);
+  fs::remove(a);
+  fs::remove(b);
 }
 
 struct Figures {
@@ -117,7 +197,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dir);
   const fs::path image = dir / "image.bin";
   const uint64_t bytes = gib << 30;
-  MakeDiskImage(image, bytes);
+  ComparePair(dir, bytes);  // first, for the peak memory of the comparison alone
+  MakeDiskImage(image, bytes, bytes - kMiB);
   const std::vector<bench_files::FindCase> cases = {
       {"absent text", "Vexlor-12byt", false, true, &image, false, 0, {}, {}},
       {"absent, letter case ignored", "vEXLOR-12BYT", false, false, &image, false, 0, {}, {}},

@@ -156,13 +156,27 @@ bool BlockSearch::ReadBlock(const BlockReader& read, const ExtentFinder& extents
   return true;
 }
 
+SourceExtent BlockSearch::KnownExtent(const ExtentFinder& extents, uint64_t offset) {
+  if (offset >= knownData_.first && offset < knownData_.end) return {offset, knownData_.end, false};
+  const SourceExtent e = extents(offset);
+  if (!e.hole && e.first == offset && e.end > offset) knownData_ = e;
+  return e;
+}
+
 BlockSearch::State BlockSearch::Step(const BlockReader& read, const ExtentFinder& extents) {
   if (state_ != State::kRunning) return state_;
-  if (!haveBlock_ && PassHole(extents)) return state_;
-  if (!haveBlock_ && !ReadBlock(read, extents)) {
+  if (haveBlock_) return LookThrough();
+  const ExtentFinder known = extents ? ExtentFinder([this, &extents](uint64_t o) { return KnownExtent(extents, o); })
+                                     : ExtentFinder{};
+  if (PassHole(known)) return state_;
+  if (!ReadBlock(read, known)) {
     Finish(State::kReadError);
     return state_;
   }
+  return LookThrough();
+}
+
+BlockSearch::State BlockSearch::LookThrough() {
   // This step's starts, as places in the buffer: [low, high].
   const size_t at = static_cast<size_t>(next_ - blockFirst_);
   const size_t count = std::min(stepStarts_, backward_ ? at + 1 : blockStarts_ - at);

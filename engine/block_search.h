@@ -38,7 +38,7 @@
 // with got the number delivered before the place that could not be read.
 using BlockReader = std::function<bool(uint64_t offset, uint8_t* out, size_t count, size_t& got)>;
 
-inline constexpr size_t kSearchBlockBytes = size_t{4} << 20;
+inline constexpr size_t kSearchBlockBytes = size_t{512} << 10;
 // The starts one step looks at, at most.
 inline constexpr size_t kSearchStepStarts = size_t{1} << 20;
 
@@ -90,6 +90,11 @@ class BlockSearch {
   // before a hole worth treating at once.
   uint64_t BlockStarts(const ExtentFinder& extents, uint64_t remaining) const;
   bool ReadBlock(const BlockReader& read, const ExtentFinder& extents);
+  // The file's extent at offset, the stretch of data it was told of last
+  // kept for the search (a pass through data asks once per stretch).
+  SourceExtent KnownExtent(const ExtentFinder& extents, uint64_t offset);
+  // The step's starts in the block read, up to kSearchStepStarts of them.
+  State LookThrough();
   void ListStep(size_t low, size_t high);  // every match among the step's starts
 
   PatternScanner scanner_;
@@ -113,6 +118,7 @@ class BlockSearch {
   size_t blockGot_ = 0;
   bool blockEndsPart_ = false;
   std::vector<uint8_t> buffer_;
+  SourceExtent knownData_;
   // Every match: how many offsets to keep (0: one match is looked for).
   size_t keep_ = 0;
   bool listing_ = false;

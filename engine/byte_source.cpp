@@ -34,7 +34,12 @@ SourceExtent ByteSource::ExtentAt(uint64_t offset) const {
 }
 
 USHORT ByteSource::ReadPastBlock(uint64_t offset, BYTE* out, size_t count, size_t& got) const {
-  const SourceExtent extent = ExtentAt(offset);
+  SourceState& known = *state_;
+  SourceExtent extent{offset, known.dataEnd, false};
+  if (known.dataFile != *file_ || offset < known.dataFirst || offset >= known.dataEnd) {
+    extent = ExtentAt(offset);
+    if (!extent.hole && extent.end > offset) known = {known.reads, *file_, offset, extent.end};
+  }
   const size_t piece = static_cast<size_t>(std::min<uint64_t>(count, extent.end - offset));
   if (extent.hole) {
     std::memset(out, 0, piece);
@@ -65,7 +70,7 @@ uint64_t ByteSource::KnownEnd() const {
 
 const FileReads* ByteSource::UseReads(const FileReads* reads) const {
   const FileReads* previous = state_->reads;
-  state_->reads = reads;
+  *state_ = {reads, 0, 0, 0};
   return previous;
 }
 

@@ -53,6 +53,14 @@ inline constexpr FileReads kKernelReads{&DosChgFilePtrL, &DosRead, &DosReadAt, &
 struct SourceState {
   // The kernel calls the source reads through (nullptr: the kernel's own).
   const FileReads* reads = nullptr;
+  // The stretch of data the last long read was told of, for the file it
+  // read: a pass through the file in blocks asks the file system once per
+  // stretch.  What happens to the file later cannot make a read of it
+  // wrong (a hole punched into it reads as its zeros, bytes cut off end
+  // the read short); only a hole's zeros could be written without a read.
+  HFILE dataFile = 0;
+  uint64_t dataFirst = 0;
+  uint64_t dataEnd = 0;
 };
 
 // A source names the holder of its file's handle and its state; both live
@@ -105,7 +113,8 @@ class ByteSource {
   // block, more past it): the bytes that arrived, or an error and none.
   USHORT ReadOnce(uint64_t offset, BYTE* out, size_t count, size_t& got) const;
   // The long read's piece at offset: the data up to the next hole, or the
-  // zeros of the hole up to the next data.
+  // zeros of the hole up to the next data.  The stretch of data it was told
+  // of last is read on without asking again.
   USHORT ReadPastBlock(uint64_t offset, BYTE* out, size_t count, size_t& got) const;
   // The file's size as the kernel knows it now (one status query, answered
   // once per message); 0 when it cannot say.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/dump_layout.h"
 #include "engine/selection.h"
@@ -39,3 +40,19 @@ DumpText DescribeDump(const DumpView& view, const BYTE* bytes, size_t count);
 // printable byte, its character ("space" for 0x20); "offset 0x0, end of
 // file" past the last byte.
 std::string DescribeCursorByte(uint64_t offset, uint64_t fileSize, const BYTE* byte);
+
+// A span [start, end) of a DumpText's text, as byte offsets into it.
+struct TextSpan {
+  LONG start = 0;
+  LONG end = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+
+// The spans of the text of `view` over `bytes` (`count` of them, as for
+// DescribeDump) that show bytes differing from those of another file at
+// the same offsets (`other`, `otherCount` of them from the top line's
+// first byte; a byte past its end differs): for each run of such bytes in
+// a line, its hex pairs with the blanks between them, and its characters.
+// In the order of the text.
+std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, size_t count, const BYTE* other,
+                                     size_t otherCount);

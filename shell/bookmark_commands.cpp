@@ -12,6 +12,7 @@
 #include "pm/host.h"
 #include "pm/win.h"
 #include "prefs/color_prefs.h"
+#include "prefs/profile_text.h"
 #include "resources/find_ids.h"
 #include "shell/bookmarks_dlg.h"
 #include "shell/edit_state.h"
@@ -25,7 +26,6 @@ BookmarkState bookmarkState;
 namespace {
 
 constexpr char kStoreName[] = "bookmarks";
-constexpr char kApp[] = "Vexlor";
 constexpr char kColorKey[] = "Bookmark";
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -77,12 +77,11 @@ void SaveBookmarks() {
 namespace {
 
 COLOR ProfileColor() {
-  char text[16] = {};
-  USHORT size = sizeof text - 1;
-  if (!WinQueryProfileData(shell.hab, kApp, kColorKey, text, &size)) return CLR_NEUTRAL;
+  const std::string text = ReadProfileText(shell.hab, kColorKey, 15);
   int value = 0;
-  const auto [end, ec] = std::from_chars(text, text + size, value);
-  if (ec != std::errc{} || end != text + size || value < CLR_WHITE || value > CLR_PALEGRAY) return CLR_NEUTRAL;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, value);
+  if (text.empty() || ec != std::errc{} || end != last || value < CLR_WHITE || value > CLR_PALEGRAY) return CLR_NEUTRAL;
   return value;
 }
 

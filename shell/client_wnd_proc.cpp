@@ -49,7 +49,7 @@ void OnCreate(HWND hwnd) {
   // The panes of the additions, before the frame first shows; the
   // inspector first, so that the status line lies below it.
   CreateInspector(frame);
-  CreateComparePane(frame);
+  MarkDumpAccessible(CreateComparePane(frame));
   CreateStatusLine(frame);
 }
 

@@ -22,6 +22,7 @@
 #include "shell/compare_pane.h"
 #include "shell/compare_runner.h"
 #include "shell/compare_state.h"
+#include "shell/dump_accessible.h"
 #include "shell/edit_state.h"
 #include "shell/status_line.h"
 #include "support/shell_handles.h"
@@ -118,6 +119,8 @@ void ChooseComparisonColor(HWND owner) {
   compareState.differenceColor = DifferenceColorOf(prefs);
   WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
   WinInvalidateRect(compareState.pane, nullptr, FALSE);
+  // A screen reader hears of the new colour of the differences.
+  TellDumpText();
 }
 
 bool ComparisonTakesEsc(USHORT flags, USHORT vk) {

@@ -1,6 +1,7 @@
 #include "shell/dump_accessible.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/byte_source.h"
@@ -10,39 +11,87 @@
 #include "engine/selection.h"
 #include "engine/view_state.h"
 #include "engine/viewport_math.h"
+#include "pm/gpi.h"
 #include "pm/host.h"
+#include "pm/win.h"
+#include "shell/compare_state.h"
 #include "shell/edit_state.h"
 #include "support/shell_handles.h"
 
 namespace {
 
-// The file's bytes of the lines in view.
-std::vector<BYTE> BytesInView(uint64_t topLine, int lines) {
-  std::vector<BYTE> bytes(static_cast<size_t>(lines) * kLineBytes);
+// The bytes of a file of the lines in view.
+std::vector<BYTE> BytesInView(const ByteSource& source, uint64_t topLine, int lines) {
+  std::vector<BYTE> bytes(static_cast<size_t>(std::max(lines, 0)) * kLineBytes);
   if (lines <= 0) return bytes;
-  bytes.resize(shownBytes.Read(topLine * kLineBytes, bytes.data(), bytes.size()).got);
+  bytes.resize(source.Read(topLine * kLineBytes, bytes.data(), bytes.size()).got);
   return bytes;
+}
+
+// The view of the shown file as the client shows it.
+DumpView ShownView() {
+  DumpView view;
+  if (!IsFileOpen()) return view;
+  view.topLine = static_cast<uint64_t>(viewState.topLine);
+  // At most 64 KiB of lines at a time: a view is never that tall.
+  view.lines = static_cast<int>(std::min<int64_t>(VisibleLines(viewState), 4096));
+  view.fileSize = viewState.fileSize;
+  view.layout = viewState.layout;
+  view.cursor = CursorOffset(viewState);
+  view.selected = editState.selection.active;
+  view.selection = SelectedBytes(editState.selection, view.cursor);
+  return view;
+}
+
+// The comparison's colour as 0xRRGGBB.
+LONG DifferenceRgb() {
+  const HPS hps = WinGetPS(shell.hwndClient);
+  const LONG rgb = GpiQueryRGBColor(hps, 0, compareState.differenceColor);
+  WinReleasePS(hps);
+  return rgb;
+}
+
+// One dump's text, and the bytes in it that differ from the other file's
+// (none while one file is shown).
+void TellText(HWND window, const DumpView& view, const std::vector<BYTE>& bytes, const std::vector<BYTE>* other) {
+  const DumpText text = DescribeDump(view, bytes.data(), bytes.size());
+  WinSetAccessibleText(window, text.text.c_str(), text.caret, text.selectionStart, text.selectionEnd,
+                       IsFileOpen() ? text.description.c_str() : "");
+  std::vector<TextSpan> differing;
+  if (other) differing = DifferingSpans(view, bytes.data(), bytes.size(), other->data(), other->size());
+  std::vector<ACCESSIBLESPAN> spans;
+  spans.reserve(differing.size());
+  for (const TextSpan& span : differing) spans.push_back({span.start, span.end});
+  WinSetAccessibleMarks(window, WAM_DIFFERENCE, other ? DifferenceRgb() : 0, spans.data(),
+                        static_cast<ULONG>(spans.size()));
+}
+
+// The second file's pane is named by the file it shows, as its strip is.
+void NameComparedPane() {
+  char shown[512] = {};
+  WinQueryWindowText(compareState.pane, sizeof shown, shown);
+  if (compareState.name != shown) WinSetWindowText(compareState.pane, compareState.name.c_str());
 }
 
 }  // namespace
 
-void MarkDumpAccessible(HWND client) { WinSetAccessibleRole(client, WAR_TEXT); }
+void MarkDumpAccessible(HWND dump) { WinSetAccessibleRole(dump, WAR_TEXT); }
 
 void TellDumpText() {
   if (!WinQueryAccessible(shell.hab) || shell.hwndClient == NULLHANDLE) return;
-  DumpView view;
-  if (IsFileOpen()) {
-    view.topLine = static_cast<uint64_t>(viewState.topLine);
-    // At most 64 KiB of lines at a time: a view is never that tall.
-    view.lines = static_cast<int>(std::min<int64_t>(VisibleLines(viewState), 4096));
-    view.fileSize = viewState.fileSize;
-    view.layout = viewState.layout;
-    view.cursor = CursorOffset(viewState);
-    view.selected = editState.selection.active;
-    view.selection = SelectedBytes(editState.selection, view.cursor);
+  const DumpView view = ShownView();
+  const std::vector<BYTE> bytes = BytesInView(shownBytes, view.topLine, view.lines);
+  if (!Comparing() || compareState.pane == NULLHANDLE) {
+    TellText(shell.hwndClient, view, bytes, nullptr);
+    return;
   }
-  const std::vector<BYTE> bytes = BytesInView(view.topLine, view.lines);
-  const DumpText text = DescribeDump(view, bytes.data(), bytes.size());
-  WinSetAccessibleText(shell.hwndClient, text.text.c_str(), text.caret, text.selectionStart, text.selectionEnd,
-                       IsFileOpen() ? text.description.c_str() : "");
+  const std::vector<BYTE> compared = BytesInView(comparedBytes, view.topLine, view.lines);
+  TellText(shell.hwndClient, view, bytes, &compared);
+  // The pane shows the same lines of the second file with the cursor's
+  // byte inverted, and no selection.
+  DumpView second = view;
+  second.fileSize = compareState.size;
+  second.selected = false;
+  NameComparedPane();
+  TellText(compareState.pane, second, compared, &bytes);
 }

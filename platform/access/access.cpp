@@ -98,6 +98,10 @@ void SetOwnText(uint32_t window, const std::string& utf8, int caret, int selecti
   if (Calls()) Calls()->setOwnText(window, utf8, caret, selectionStart, selectionEnd, description);
 }
 
+void SetOwnMarks(uint32_t window, Mark mark, uint32_t rgb, const std::vector<MarkedSpan>& spans) {
+  if (Calls()) Calls()->setOwnMarks(window, mark, rgb, spans);
+}
+
 const OwnFacts* Own(uint32_t window) { return Calls() ? Calls()->own(window) : nullptr; }
 
 }  // namespace a11y

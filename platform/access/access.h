@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/access/model.h"
 
@@ -46,8 +47,26 @@ inline void Gone(uint32_t window) {
 // Tells now what was noted (tests; the host wait does it by itself).
 void Flush();
 
+// What a window shows of its text by colour alone, told to a screen
+// reader as text attributes: each kind of mark, its colour and its spans
+// [start, end) in characters.
+enum class Mark : uint8_t {
+  Difference,  // bytes that differ from those of a compared file
+};
+struct MarkedSpan {
+  int start = 0;
+  int end = 0;
+  bool operator==(const MarkedSpan&) const = default;
+};
+struct OwnMarks {
+  Mark mark = Mark::Difference;
+  uint32_t rgb = 0;  // 0xRRGGBB
+  std::vector<MarkedSpan> spans;
+  bool operator==(const OwnMarks&) const = default;
+};
+
 // What the program says of its own windows: a role, and a text with its
-// caret, selection and description in place of the window text.
+// caret, selection, marks and description in place of the window text.
 struct OwnFacts {
   Role role = Role::Unknown;
   bool hasText = false;
@@ -56,10 +75,14 @@ struct OwnFacts {
   int selectionStart = 0;
   int selectionEnd = 0;
   std::string description;
+  std::vector<OwnMarks> marks;  // one entry a kind, spans sorted
 };
 void SetOwnRole(uint32_t window, Role role);
 void SetOwnText(uint32_t window, const std::string& utf8, int caret, int selectionStart, int selectionEnd,
                 const std::string& description);
+// The spans of one kind of mark in the window's text (in place of those
+// given before), in the colour that shows them.
+void SetOwnMarks(uint32_t window, Mark mark, uint32_t rgb, const std::vector<MarkedSpan>& spans);
 // What the program said of a window; null when nothing.
 const OwnFacts* Own(uint32_t window);
 

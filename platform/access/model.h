@@ -81,6 +81,7 @@ struct TextRun {
   int start = 0;
   int end = 0;
   std::vector<std::pair<std::string, std::string>> attributes;
+  bool operator==(const TextRun&) const = default;
 };
 
 // Everything a screen reader may ask of one thing.  Texts are UTF-8;
@@ -97,7 +98,8 @@ struct Facts {
   int caret = -1;
   int selectionStart = 0;
   int selectionEnd = 0;
-  // Attribute runs beyond the defaults (a selection shown by colour).
+  // Attribute runs beyond the defaults: what colour shows (the selection,
+  // the marks), sorted and apart.
   std::vector<TextRun> runs;
   // Value objects (scroll bars).
   bool hasValue = false;

@@ -27,6 +27,7 @@ struct ModuleCalls {
   void (*setOwnText)(uint32_t window, const std::string& utf8, int caret, int selectionStart, int selectionEnd,
                      const std::string& description);
   const OwnFacts* (*own)(uint32_t window);
+  void (*setOwnMarks)(uint32_t window, Mark mark, uint32_t rgb, const std::vector<MarkedSpan>& spans);
 };
 
 // The module's one exported name.

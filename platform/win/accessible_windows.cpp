@@ -15,6 +15,7 @@
 #include "platform/win/host_waits.h"
 #include "platform/win/host_windows.h"
 #include "platform/win/message_box/message_box.h"
+#include "platform/win/window_state.h"
 #include "platform/win/window_system.h"
 #include "pm/host.h"
 
@@ -22,10 +23,26 @@ namespace win {
 
 // A byte offset of a text as the offset of its character.
 int CharOffset(const std::string& text, size_t byteOffset) {
+  return CharOffsets(text)[std::min(byteOffset, text.size())];
+}
+
+std::vector<int> CharOffsets(const std::string& text) {
+  std::vector<int> at(text.size() + 1, 0);
+  size_t byte = 0;
   int chars = 0;
-  for (const common::DecodedChar& c : common::DecodeText(text.data(), static_cast<LONG>(text.size())))
-    if (static_cast<size_t>(c.offset) < byteOffset) ++chars;
-  return chars;
+  // The characters start at rising offsets: a byte's offset counts those
+  // that start before it.
+  for (const common::DecodedChar& c : common::DecodeText(text.data(), static_cast<LONG>(text.size()))) {
+    for (; byte <= static_cast<size_t>(c.offset) && byte < at.size(); ++byte) at[byte] = chars;
+    ++chars;
+  }
+  for (; byte < at.size(); ++byte) at[byte] = chars;
+  return at;
+}
+
+int AccessibleTextOffsets::CharAt(LONG byteOffset) const {
+  const LONG last = static_cast<LONG>(charAt.size()) - 1;
+  return last < 0 ? 0 : charAt[static_cast<size_t>(std::clamp<LONG>(byteOffset, 0, last))];
 }
 
 namespace {
@@ -431,11 +448,25 @@ BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG 
   if (!win::FindWindow(hwnd)) return FALSE;
   if (!a11y::Running()) return TRUE;
   const std::string bytes = text ? text : "";
-  auto chars = [&](LONG offset) {
-    return win::CharOffset(bytes, static_cast<size_t>(std::clamp<LONG>(offset, 0, static_cast<LONG>(bytes.size()))));
-  };
-  a11y::SetOwnText(static_cast<uint32_t>(hwnd), common::TextToUtf8(bytes), caret < 0 ? -1 : chars(caret),
-                     chars(selStart), chars(selEnd), common::TextToUtf8(description ? description : ""));
+  win::AccessibleTextOffsets* offsets = win::StateOf<win::AccessibleTextOffsets>(hwnd);
+  if (offsets == nullptr) offsets = win::AttachState<win::AccessibleTextOffsets>(hwnd);
+  offsets->charAt = win::CharOffsets(bytes);
+  a11y::SetOwnText(static_cast<uint32_t>(hwnd), common::TextToUtf8(bytes), caret < 0 ? -1 : offsets->CharAt(caret),
+                   offsets->CharAt(selStart), offsets->CharAt(selEnd),
+                   common::TextToUtf8(description ? description : ""));
+  return TRUE;
+}
+
+BOOL WinSetAccessibleMarks(HWND hwnd, USHORT mark, LONG rgb, const ACCESSIBLESPAN* spans, ULONG count) {
+  if (!win::FindWindow(hwnd) || mark != WAM_DIFFERENCE || (count > 0 && spans == nullptr)) return FALSE;
+  if (!a11y::Running()) return TRUE;
+  const win::AccessibleTextOffsets* offsets = win::StateOf<win::AccessibleTextOffsets>(hwnd);
+  if (offsets == nullptr) return FALSE;  // no text to lie in
+  std::vector<a11y::MarkedSpan> marked;
+  marked.reserve(count);
+  for (ULONG i = 0; i < count; ++i)
+    if (spans[i].start < spans[i].end) marked.push_back({offsets->CharAt(spans[i].start), offsets->CharAt(spans[i].end)});
+  a11y::SetOwnMarks(static_cast<uint32_t>(hwnd), a11y::Mark::Difference, static_cast<uint32_t>(rgb) & 0xFFFFFFu, marked);
   return TRUE;
 }
 

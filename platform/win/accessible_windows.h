@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/access/access.h"
 #include "pm/win.h"
@@ -27,5 +28,15 @@ inline void AccessibleGone(HWND hwnd) { a11y::Gone(static_cast<uint32_t>(hwnd));
 // A byte offset of a window text (decoded as it is drawn) as the offset of
 // its character.
 int CharOffset(const std::string& text, size_t byteOffset);
+// The character offset of each byte of a text, and of its end.
+std::vector<int> CharOffsets(const std::string& text);
+
+// The state record of a window of the program that gave its own text for a
+// screen reader: where the characters of that text start, so that the
+// spans given after it are placed in characters.
+struct AccessibleTextOffsets {
+  std::vector<int> charAt;  // a byte's character; the last entry: the end
+  int CharAt(LONG byteOffset) const;  // clamped into the text
+};
 
 }  // namespace win

@@ -1,12 +1,15 @@
 // The dump as a screen reader reads it: the lines in view alone, with the
 // caret at the cursor's hex pair, the selection over the selected bytes in
 // view and the cursor's place in words, for small files and for a 64 GiB
-// one (whose text stays as short as the view).
+// one (whose text stays as short as the view), and the spans that show the
+// bytes differing from a compared file's.
 #include "engine/dump_text.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,6 +102,47 @@ TEST(DumpTextTest, AnEmptyFileIsAnEmptyTextWithTheCaretAtItsStart) {
   EXPECT_EQ(text.text, "");
   EXPECT_EQ(text.caret, 0);
   EXPECT_EQ(text.description, "offset 0x0, end of file");
+}
+
+// Each span as (its line, the text it covers): the hex pairs of a run of
+// differing bytes in a line with the blanks between them, then the run's
+// characters, never across a line's end.
+TEST(DumpTextTest, DifferingBytesAreSpansOfTheirHexPairsAndCharacters) {
+  using Spans = std::vector<std::pair<size_t, std::string>>;
+  struct Case {
+    const char* what;
+    std::initializer_list<size_t> changed;  // offsets of the other file that differ
+    size_t otherCount;                      // of the other file's 40 bytes in view
+    Spans spans;
+  } cases[] = {
+      {"equal files", {}, 40, {}},
+      {"one byte", {0x12}, 40, {{1, "42"}, {1, "B"}}},
+      {"a run in a line", {3, 4, 5}, 40, {{0, "33 34 35"}, {0, "345"}}},
+      {"two runs in a line", {1, 9}, 40, {{0, "31"}, {0, "39"}, {0, "1"}, {0, "9"}}},
+      {"a run over a line's end", {14, 15, 16}, 40, {{0, "3E 3F"}, {0, ">?"}, {1, "40"}, {1, "@"}}},
+      {"past the other file's end", {}, 36, {{2, "54 55 56 57"}, {2, "TUVW"}}},
+  };
+  const std::vector<BYTE> bytes = Bytes(40, 0x30);  // "0123...", three lines
+  DumpView view;
+  view.lines = 5;
+  view.fileSize = 40;
+  const DumpText text = DescribeDump(view, bytes.data(), bytes.size());
+  const LONG lineLength = kNarrowLayout.lineCells + 1;
+  for (const Case& c : cases) {
+    std::vector<BYTE> other = bytes;
+    for (const size_t at : c.changed) other[at] ^= 0xFF;
+    other.resize(c.otherCount);
+    Spans got;
+    LONG previousEnd = 0;
+    for (const TextSpan& span : DifferingSpans(view, bytes.data(), bytes.size(), other.data(), other.size())) {
+      EXPECT_LE(previousEnd, span.start) << c.what << ": the spans are in the text's order";
+      EXPECT_EQ(span.start / lineLength, (span.end - 1) / lineLength) << c.what << ": a span ends in its line";
+      got.emplace_back(static_cast<size_t>(span.start / lineLength),
+                       text.text.substr(static_cast<size_t>(span.start), static_cast<size_t>(span.end - span.start)));
+      previousEnd = span.end;
+    }
+    EXPECT_EQ(got, c.spans) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The accessible tree without the bridge, over a window system of the
 // test's own: the objects' roles, names, states, children, relations and
 // texts as ATK gives them, and the events of a change (focus, activation,
-// caret, text, children) as a screen reader would get them from the bridge.
+// caret, text, children, attributes) as a screen reader would get them from
+// the bridge, and the attribute runs of what colour shows in a text.
 #include <atk/atk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,9 @@ void OnRemove(AtkObject*, gint at, gint length, gchar* text, gpointer heard) {
   static_cast<Heard*>(heard)->events.push_back("remove " + std::to_string(at) + " " + std::to_string(length) + " " +
                                                text);
 }
+void OnAttributes(AtkObject*, gpointer heard) {
+  static_cast<Heard*>(heard)->events.push_back("text-attributes-changed");
+}
 void OnActivate(AtkObject*, gpointer heard) { static_cast<Heard*>(heard)->events.push_back("activate"); }
 void OnChildren(AtkObject*, guint index, gpointer, gpointer heard) {
   static_cast<Heard*>(heard)->events.push_back("children-changed " + std::to_string(index));
@@ -100,6 +106,7 @@ void Listen(AtkObject* object, Heard& heard) {
     g_signal_connect(object, "text-caret-moved", G_CALLBACK(OnCaret), &heard);
     g_signal_connect(object, "text-insert", G_CALLBACK(OnInsert), &heard);
     g_signal_connect(object, "text-remove", G_CALLBACK(OnRemove), &heard);
+    g_signal_connect(object, "text-attributes-changed", G_CALLBACK(OnAttributes), &heard);
   }
   if (ATK_IS_WINDOW(object)) g_signal_connect(object, "activate", G_CALLBACK(OnActivate), &heard);
   g_signal_connect(object, "children-changed", G_CALLBACK(OnChildren), &heard);
@@ -293,6 +300,82 @@ TEST_F(TreeTest, ThePressActionClicksThroughTheWindowSystem) {
   EXPECT_STREQ(atk_action_get_name(ATK_ACTION(pressable), 0), "click");
   EXPECT_TRUE(atk_action_do_action(ATK_ACTION(pressable), 0));
   EXPECT_EQ(windows_.pressed, (std::vector<Ref>{{4, 1}}));
+}
+
+// The run at a character: where it starts and ends and its attributes.
+struct AttributeRun {
+  gint start = 0;
+  gint end = 0;
+  std::map<std::string, std::string> attributes;
+  bool operator==(const AttributeRun&) const = default;
+};
+
+AttributeRun RunAt(AtkObject* object, gint offset) {
+  AttributeRun run;
+  AtkAttributeSet* set = atk_text_get_run_attributes(ATK_TEXT(object), offset, &run.start, &run.end);
+  for (GSList* at = set; at; at = at->next) {
+    const auto* attribute = static_cast<const AtkAttribute*>(at->data);
+    run.attributes[attribute->name] = attribute->value;
+  }
+  atk_attribute_set_free(set);
+  return run;
+}
+
+std::ostream& operator<<(std::ostream& out, const AttributeRun& run) {
+  out << "[" << run.start << ", " << run.end << ")";
+  for (const auto& [name, value] : run.attributes) out << " " << name << ":" << value;
+  return out;
+}
+
+// A line of a dump as the program gives it: bytes 1 and 2 selected (from
+// the hex pair of the first to after the character of the last), bytes 2
+// and 3 differing (their hex pairs, and their characters).  Where the two
+// overlap a run has the attributes of both; ATK's runs never overlap.
+TEST_F(TreeTest, TheSelectionAndTheMarksAreRunsOfAttributesThatNeverOverlap) {
+  AtkObject* text = Child(Frame(), 1);
+  Listen(text, heard_);
+  //                         0123456789012345678901
+  const std::string line = "00: 41 42 43 44 ABCD\n";
+  a11y::SetOwnText(3, line, 7, 7, 19, "offset 0x1");
+  a11y::SetOwnMarks(3, a11y::Mark::Difference, 0xFF00FF, {{10, 15}, {18, 20}});
+  a11y::Flush();
+  EXPECT_EQ(std::count(heard_.events.begin(), heard_.events.end(), "text-attributes-changed"), 1);
+  const std::map<std::string, std::string> none, selected{{"selected", "true"}, {"bg-color", "0,0,0"}},
+      differing{{"fg-color", "255,0,255"}, {"vexlor-difference", "true"}},
+      both{{"selected", "true"}, {"bg-color", "0,0,0"}, {"fg-color", "255,0,255"}, {"vexlor-difference", "true"}};
+  const struct {
+    gint offset;
+    AttributeRun run;
+  } cases[] = {
+      {0, {0, 7, none}},       {6, {0, 7, none}},      {7, {7, 10, selected}}, {10, {10, 15, both}},
+      {14, {10, 15, both}},    {15, {15, 18, selected}}, {18, {18, 19, both}},  {19, {19, 20, differing}},
+      {20, {20, 21, none}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunAt(text, c.offset), c.run) << "at " << c.offset;
+
+  // The marks given again as they are tell nothing; taken away, the
+  // selection is the one run left.
+  heard_.events.clear();
+  a11y::SetOwnMarks(3, a11y::Mark::Difference, 0xFF00FF, {{10, 15}, {18, 20}});
+  a11y::Flush();
+  EXPECT_TRUE(heard_.events.empty());
+  a11y::SetOwnMarks(3, a11y::Mark::Difference, 0xFF00FF, {});
+  a11y::Flush();
+  EXPECT_EQ(heard_.events, (std::vector<std::string>{"text-attributes-changed"}));
+  EXPECT_EQ(RunAt(text, 12), (AttributeRun{7, 19, selected}));
+  EXPECT_EQ(RunAt(text, 19), (AttributeRun{19, 21, none}));
+}
+
+// Spans that touch or overlap are one run; spans past the text's end stop
+// at it.
+TEST_F(TreeTest, MarkedSpansThatMeetAreOneRunWithinTheText) {
+  AtkObject* text = Child(Frame(), 1);
+  a11y::SetOwnText(3, "0123456789", -1, 0, 0, "");
+  a11y::SetOwnMarks(3, a11y::Mark::Difference, 0x102030, {{1, 3}, {3, 5}, {4, 6}, {8, 40}});
+  const std::map<std::string, std::string> differing{{"fg-color", "16,32,48"}, {"vexlor-difference", "true"}};
+  EXPECT_EQ(RunAt(text, 2), (AttributeRun{1, 6, differing}));
+  EXPECT_EQ(RunAt(text, 7), (AttributeRun{6, 8, {}}));
+  EXPECT_EQ(RunAt(text, 9), (AttributeRun{8, 10, differing}));
 }
 
 }  // namespace

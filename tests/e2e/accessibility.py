@@ -1,5 +1,6 @@
 """Reads the running program through pyatspi, as Orca does, and presses keys
-with xdotool.  Arguments: the main window's title and its X window id."""
+with xdotool.  Arguments: the main window's title, its X window id, and a
+second file that differs from the shown one in the byte at offset 0x24."""
 import os
 import re
 import subprocess
@@ -9,7 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE, WINDOW = sys.argv[1], sys.argv[2]
+TITLE, WINDOW, SECOND = sys.argv[1], sys.argv[2], sys.argv[3]
 SOURCE = os.environ["VEXLOR_SOURCE_DIR"]
 failures = []
 
@@ -339,6 +340,76 @@ tab_through(("ctrl+p",), "Print")
 tab_through(("ctrl+c",), "Preferred Colors")
 tab_through(("alt+f", "b"), "Vexlor", close_keys=("Return",))
 pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+# ---- A comparison: the second dump is a named text, the differing bytes are
+# marked by attributes in both, F6 moves both carets, the status line says so
+
+
+def run_attributes(text, offset):
+    """The attributes of the run at a character, as {name: value}."""
+    attributes, start, end = text.getAttributeRun(offset, False)
+    return dict(a.split(":", 1) for a in attributes), start, end
+
+
+def pair_offset(whole, address, pair):
+    line = whole.find(address)
+    at = whole.find(" " + pair + " ", line) if line >= 0 else -1
+    return at + 1 if at >= 0 else -1
+
+
+def compared_pane(frame):
+    """The text named by the second file (as the title names it)."""
+    name = os.path.basename(SECOND)
+    return next((t for t in find_all(frame, pyatspi.ROLE_TEXT, depth=0) if t.name and t.name.endswith(name)), None)
+
+
+key("alt+v", "c")
+picker = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Compare With", depth=0))
+if check(picker is not None, "View > Compare With opens its dialog from the keyboard"):
+    entry = find(picker, pyatspi.ROLE_TEXT)
+    entry.queryComponent().grabFocus()
+    wait_for(lambda: entry.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    key("ctrl+a", "BackSpace")
+    subprocess.run(["xdotool", "type", SECOND], check=True)
+    key("Return")
+    pane = wait_for(lambda: compared_pane(frame))
+    if check(pane is not None, f"the second file's dump is a text named by it: {pane.name if pane else None!r}"):
+        check(pane.getState().contains(pyatspi.STATE_READ_ONLY), "it is read-only")
+        shown = dump.queryText().getText(0, -1)
+        second = pane.queryText().getText(0, -1)
+        check(second.startswith("0000:000- 48 65 6C 6C 6F"), f"its text is the second file's lines: {second[:40]!r}")
+        check(pane.description.startswith("offset 0x"), f"its description names the offset: {pane.description!r}")
+        # Byte 0x24 is "r" (72) in the first file, "R" (52) in the second.
+        for name, text, whole, pair in (("first", dump, shown, "72"), ("second", pane, second, "52")):
+            at = pair_offset(whole, "0000:002-", pair)
+            if not check(at > 0, f"the {name} dump shows the differing byte {pair} in line 0x20"):
+                continue
+            attributes, start, end = run_attributes(text.queryText(), at)
+            check(attributes.get("vexlor-difference") == "true" and start <= at and end >= at + 2,
+                  f"the {name} dump's differing cell is marked: {attributes} [{start}, {end})")
+            check(bool(attributes.get("fg-color")), f"with the colour it is drawn in: {attributes.get('fg-color')!r}")
+            same = pair_offset(whole, "0000:002-", "6E")
+            check("vexlor-difference" not in run_attributes(text.queryText(), same)[0],
+                  f"the {name} dump's equal cells are not marked")
+        moved = {}
+
+        def on_compared_caret(event):
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                moved["second" if event.source.name else "first"] = (event.detail1, event.source.description)
+
+        pyatspi.Registry.registerEventListener(on_compared_caret, "object:text-caret-moved")
+        key("F6")
+        pump(5, lambda: len(moved) >= 2)
+        pyatspi.Registry.deregisterEventListener(on_compared_caret, "object:text-caret-moved")
+        check(moved.get("first", (0, ""))[1].startswith("offset 0x24, byte 0x72, r"),
+              f"F6 moves the first dump's caret to the difference: {moved.get('first')}")
+        check(moved.get("second", (0, ""))[1].startswith("offset 0x24, byte 0x52, R"),
+              f"and the second dump's: {moved.get('second')}")
+        status_text = status.queryText().getText(0, -1) if status else ""
+        check("difference at 0x24" in status_text, f"the status line names the difference: {status_text!r}")
+        key("Escape")
+        check(wait_for(lambda: compared_pane(frame) is None) is not None,
+              "Esc ends the comparison and the second dump goes")
 
 # ---- Every window has a role and a name
 for window in children(app):

@@ -5,7 +5,8 @@
 # pyatspi as Orca does: the application and its frame, the action bar
 # against the resources, the Open File dialog with its lists, entry field
 # and labels, the dump's caret and description after Right, a message box
-# as an alert with its text, and a check box's state following Space.
+# as an alert with its text, a check box's state following Space, and a
+# comparison's second dump with the differing bytes marked.
 set -euo pipefail
 build=${1:?usage: accessibility.sh BUILD_DIR}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -16,7 +17,7 @@ if [[ -z "${VEXLOR_A11Y_SESSION:-}" ]]; then
 fi
 source "$here/lib/session.sh"
 need_binary "$build"
-need_tools Xvfb openbox xdotool dbus-send
+need_tools Xvfb openbox xdotool xprop dbus-send
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || { echo "missing $launcher (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
@@ -45,22 +46,23 @@ for _ in $(seq 100); do bus_up && break; sleep 0.1; done
 bus_up || fail "the accessibility bus did not start: $(cat "$work/bus.log")"
 
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-stop_openbox() { kill "$openbox_pid" 2>/dev/null || true; }
-at_exit stop_openbox
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox
 
 data="$work/data.bin"
 printf 'Hello, screen reader!\n%.0s' $(seq 40) >"$data"
+# The second file differs in one byte, 0x24 ("r" there, "R" here).
+second="$work/second.bin"
+python3 - "$data" "$second" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[0x24] = ord("R")
+open(sys.argv[2], "wb").write(data)
+PY
 start_vexlor "$data"
 title=$(xdotool getwindowname "$wid")
 xdotool windowfocus --sync "$wid" || true
 
-VEXLOR_SOURCE_DIR="$here/../.." timeout 90 /usr/bin/python3 "$here/accessibility.py" "$title" "$wid" ||
+VEXLOR_SOURCE_DIR="$here/../.." timeout 90 /usr/bin/python3 "$here/accessibility.py" "$title" "$wid" "$second" ||
   fail "the screen reader's reading failed: $(cat "$work/app.log")"
 alive
 end_with_f3

@@ -17,18 +17,12 @@ open(sys.argv[1], "wb").write(bytes(i & 0xFF for i in range(1 << 20)))
 PY
 export XDG_DATA_HOME="$work/data-home"
 
-pixels() {
-  convert "$1" -format %c histogram:info:- | awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
 shot() { sleep 0.6; import -window "$wid" "$1"; }
 cyan="#00FFFF"
 
 for dpi in 96 192; do
-  if [[ $dpi == 96 ]]; then screen=1600x1000; else screen=3200x2000; fi
-  xvfb_screen=${screen}x24 start_xvfb
-  start_openbox
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-  rm -rf "$work/config" "$XDG_DATA_HOME"
+  start_desktop 1600x1000 "$dpi"
+  rm -rf "$XDG_DATA_HOME"
   start_vexlor "$data"
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
   # The cyan there is before any bookmark (the window manager's own, at
@@ -53,9 +47,7 @@ for dpi in 96 192; do
   shot "$work/f2-$dpi.png"
   (( $(pixels "$work/f2-$dpi.png" "$cyan") > base + 50 )) || fail "$dpi dpi: F2 did not bring the bookmark into view"
   end_with_f3
-  stop_openbox
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  if [[ -n "${VEXLOR_E2E_SHOTS:-}" ]]; then cp "$work"/*-"$dpi".png "$VEXLOR_E2E_SHOTS"/; fi
+  end_desktop
+  save_shots "$work"/*-"$dpi".png
 done
 echo "PASS"

@@ -27,21 +27,13 @@ pink_pixels() {
 shot() {
   sleep 0.6
   import -window "$wid" "$1"
-  if [[ -n "${VEXLOR_E2E_SHOTS:-}" ]]; then cp "$1" "$VEXLOR_E2E_SHOTS"/; fi
+  save_shots "$1"
 }
 title() { xdotool getwindowname "$wid"; }
 
 for dpi in 96 192; do
-  if [[ $dpi == 96 ]]; then screen=1600x1200; else screen=3200x2400; fi
-  xvfb_screen=${screen}x24 start_xvfb
-  start_openbox
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-  rm -rf "$work/config"
-  export XDG_CONFIG_HOME="$work/config"
-  cd "$work"
-  "$binary" --compare "$first" "$second" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
+  start_desktop 1600x1200 "$dpi"
+  start_vexlor --compare "$first" "$second"
   sleep 0.5
   [[ $(title) == *"first.bin <> "*"second.bin" ]] || fail "$dpi dpi: the title does not name both files: $(title)"
   xdotool key F6
@@ -56,8 +48,6 @@ for dpi in 96 192; do
   pink=$(pink_pixels "$work/ended-$dpi.png")
   [[ ${pink%.*} -eq 0 ]] || fail "$dpi dpi: pink left after the comparison ended"
   end_with_f3
-  stop_openbox
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  end_desktop
 done
 echo "PASS"

@@ -16,14 +16,7 @@ ping="$build/tests/x11_ping"
 need_tools Xvfb xdotool openbox xclip import python3 xprop
 make_scratch edit
 start_xvfb
-
-wm_pid=""
-stop_wm() { [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null; }
-at_exit stop_wm
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox
 
 # 64 KiB of bytes 0-255 over and over, with a text at 0x2A37 (line 0x2A3,
 # byte 7) and known bytes at 0x8010.

@@ -7,17 +7,13 @@ set -euo pipefail
 build=${1:?usage: file_drop.sh BUILD_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
 need_binary "$build"
-need_tools Xvfb xdotool openbox
+need_tools Xvfb xdotool openbox xprop
 make_scratch drop
 drop="$build/tests/x11_drop"
 [[ -x "$drop" ]] || fail "no x11_drop at $drop"
 
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-end_wm() { kill "$wm_pid" 2>/dev/null || true; }
-at_exit end_wm
-sleep 0.5
+start_openbox
 
 first="$work/first.bin"
 head -c 4000 /dev/zero >"$first"

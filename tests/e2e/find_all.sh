@@ -19,18 +19,10 @@ count=$(LC_ALL=C grep -obUa GNU "$data" | wc -l)
 (( count > 1 )) || fail "grep finds no GNU in bash"
 title="Find All: $count matches for \"GNU\""
 
-# How many pixels of colour $2 (#RRGGBB) picture $1 holds.
-pixels() {
-  convert "$1" -format %c histogram:info:- | awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
-}
 shot() { sleep 0.6; import -window "$1" "$2"; }
 
 for dpi in 96 192; do
-  if [[ $dpi == 96 ]]; then screen=1600x1000; else screen=3200x2000; fi
-  xvfb_screen=${screen}x24 start_xvfb
-  start_openbox
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-  rm -rf "$work/config"
+  start_desktop 1600x1000 "$dpi"
   start_vexlor "$data"
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
   xdotool key ctrl+f
@@ -49,9 +41,7 @@ for dpi in 96 192; do
   sleep 0.3
   [[ -z $(window_named "$title") ]] || fail "$dpi dpi: Esc left the results window open"
   end_with_f3
-  stop_openbox
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  if [[ -n "${VEXLOR_E2E_SHOTS:-}" ]]; then cp "$work"/*-"$dpi".png "$VEXLOR_E2E_SHOTS"/; fi
+  end_desktop
+  save_shots "$work"/*-"$dpi".png
 done
 echo "PASS"

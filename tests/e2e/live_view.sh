@@ -7,18 +7,14 @@ set -euo pipefail
 build=${1:?usage: live_view.sh BUILD_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/session.sh"
 need_binary "$build"
-need_tools Xvfb xdotool import convert openbox
+need_tools Xvfb xdotool import convert openbox xprop
 make_scratch live
 
 start_xvfb
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-end_wm() { kill "$wm_pid" 2>/dev/null || true; }
-at_exit end_wm
+start_openbox
 # VEXLOR_KEEP_SHOTS=DIR keeps the screenshots there.
 keep_shots() { [[ -z "${VEXLOR_KEEP_SHOTS:-}" ]] || cp "$work"/*.png "$VEXLOR_KEEP_SHOTS"/; }
 at_exit keep_shots
-sleep 0.5
 
 data="$work/growing.bin"
 head -c 64 /dev/zero | tr '\0' 'A' >"$data"  # 4 lines

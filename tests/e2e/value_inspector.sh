@@ -30,11 +30,8 @@ shot() { sleep 0.6; import -window "$wid" "$1"; }
 face="#CCCCCC" white="#FFFFFF"
 
 for dpi in 96 192; do
-  if [[ $dpi == 96 ]]; then screen=1280x1024; narrow="600 900"; else screen=2560x2048; narrow="1200 1800"; fi
-  xvfb_screen=${screen}x24 start_xvfb
-  start_openbox
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-  rm -rf "$work/config"
+  narrow="$((600 * dpi / 96)) $((900 * dpi / 96))"
+  start_desktop 1280x1024 "$dpi"
   start_vexlor "$data"
   shot "$work/beside-$dpi.png"
   [[ $(strip "$work/beside-$dpi.png" 8 40 88 30) == "$face" ]] || fail "$dpi dpi: no pane right of the dump"
@@ -51,9 +48,7 @@ for dpi in 96 192; do
   end_with_f3
   # The choice was written to the profile as it changed: shown again.
   grep -q 'inspector=shown' "$work/config/vexlor/profile.ini" || fail "$dpi dpi: the profile lacks the choice"
-  stop_openbox
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  if [[ -n "${VEXLOR_E2E_SHOTS:-}" ]]; then cp "$work"/*-"$dpi".png "$VEXLOR_E2E_SHOTS"/; fi
+  end_desktop
+  save_shots "$work"/*-"$dpi".png
 done
 echo "PASS"

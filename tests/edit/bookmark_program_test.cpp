@@ -207,4 +207,27 @@ TEST_F(BookmarkTest, TheListGoesToNamesAndRemovesThem) {
   });
 }
 
+// The bookmark colour of the profile ("Vexlor", "Bookmark": a colour index
+// as text); anything else is the default, cyan on the default background.
+TEST_F(BookmarkTest, TheProfilesColourIsTakenOnlyWhenItIsAColourIndex) {
+  const struct {
+    const char* entry;  // the line in the profile, none when null
+    COLOR color;
+  } cases[] = {
+      {"Bookmark = \"2\"", CLR_RED},   {"Bookmark = \"-1\"", CLR_BLACK}, {"Bookmark = \"-2\"", CLR_WHITE},
+      {"Bookmark = \"16\"", CLR_CYAN}, {"Bookmark = \"-3\"", CLR_CYAN},  {"Bookmark = \"2x\"", CLR_CYAN},
+      {"Bookmark = \"red\"", CLR_CYAN}, {"Bookmark = \"\"", CLR_CYAN},   {"Bookmark = \"0000000000000002\"", CLR_CYAN},
+      {nullptr, CLR_CYAN},
+  };
+  const std::string file = MakeFile("colour.bin", CountingBytes(0x40));
+  for (const auto& c : cases) {
+    const std::string entry = c.entry ? std::string(c.entry) + "\n" : "";
+    home_.Write("config/vexlor/profile.ini", "[Vexlor]\nView = \"inspector=hidden order=little\"\n" + entry);
+    Run({file}, {[&c](driver::Probe& p) {
+      EXPECT_EQ(BookmarkColor(), c.color) << (c.entry ? c.entry : "no entry");
+      p.Key(VK_F3);
+    }});
+  }
+}
+
 }  // namespace

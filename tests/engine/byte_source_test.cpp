@@ -216,6 +216,38 @@ TEST_F(ByteSourceTest, HolesReadAsZerosAndTheirEdgesAsTheFileHasThem) {
   }
 }
 
+// How often the long reads ask the file system where the data lies.
+int dataQueries = 0;
+USHORT CountedDataQuery(HFILE file, LONGLONG from, PLONGLONG start, PLONGLONG end) {
+  ++dataQueries;
+  return DosQueryFileData(file, from, start, end);
+}
+constexpr FileReads kCountedReads{&DosChgFilePtrL, &DosRead, &DosReadAt, &DosQFileInfo, &CountedDataQuery};
+
+// A pass through a stretch of data in long reads asks where the data lies
+// once, and reads the rest of the stretch on; a read past the stretch, and
+// the first read after the source's reads change, ask again.  The bytes
+// stay right when the file changes under the stretch it knows.
+TEST_F(ByteSourceTest, APassThroughDataAsksForItsExtentOnce) {
+  constexpr uint64_t kSize = 8 * ByteSource::kHeldBytes;
+  Write(kSize);
+  const FileReads* before = shownBytes.UseReads(&kCountedReads);
+  dataQueries = 0;
+  for (uint64_t offset = 0; offset + 2 * ByteSource::kHeldBytes <= kSize; offset += 2 * ByteSource::kHeldBytes)
+    EXPECT_EQ(ReadAndCheck(offset, 2 * ByteSource::kHeldBytes), 2 * ByteSource::kHeldBytes);
+  EXPECT_EQ(dataQueries, 1);
+  // The file rewritten shorter: the stretch known before ends the read
+  // where the bytes end now, and past the stretch it asks again.
+  Write(kSize / 2);
+  EXPECT_EQ(ReadAndCheck(0, 2 * ByteSource::kHeldBytes), 2 * ByteSource::kHeldBytes);
+  EXPECT_EQ(ReadAndCheck(kSize / 2 - 100, 2 * ByteSource::kHeldBytes), 100u);
+  shownBytes.UseReads(&kCountedReads);
+  const int asked = dataQueries;
+  EXPECT_EQ(ReadAndCheck(0, 2 * ByteSource::kHeldBytes), 2 * ByteSource::kHeldBytes);
+  EXPECT_EQ(dataQueries, asked + 1);
+  shownBytes.UseReads(before);
+}
+
 TEST(ByteSourceWithoutFile, AReadOfAHandleThatNamesNoFileFails) {
   viewState.fileHandle = 0x7777;
   BYTE out[ByteSource::kHeldBytes + 1];

@@ -87,8 +87,11 @@ TEST_F(BlockDeviceTest, LoopDeviceHasItsSizeAndItsBytes) {
 
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, kEightMiB);
-  EXPECT_EQ(status.attrFile & FILE_SYSTEM, FILE_SYSTEM);  // a device, as in directory listings
+  // The record is packed: its fields are copied before they are compared.
+  const ULONG size = status.cbFile;
+  const USHORT attributes = status.attrFile;
+  EXPECT_EQ(size, kEightMiB);
+  EXPECT_EQ(attributes & FILE_SYSTEM, FILE_SYSTEM);  // a device, as in directory listings
   EXPECT_EQ(SizeOf(handle), kEightMiB);
 
   EXPECT_EQ(ReadAt(handle, 0, 16), kFirstLine);
@@ -112,7 +115,8 @@ TEST_F(BlockDeviceTest, LoopDeviceBeyondFourGiB) {
   ASSERT_EQ(Open(OnDriveC(loop_->path()), &handle), NO_ERROR);
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 0xFFFFFFFFu);  // does not fit the 32-bit record
+  const ULONG size = status.cbFile;
+  EXPECT_EQ(size, 0xFFFFFFFFu);  // does not fit the 32-bit record
   EXPECT_EQ(SizeOf(handle), kSize);
   EXPECT_EQ(ReadAt(handle, kBeyond, 16), kMiddle);
   EXPECT_EQ(ReadAt(handle, kSize - 16, 16), kLastLine);
@@ -215,9 +219,11 @@ TEST_F(BlockDeviceTest, StreamsKeepSizeZero) {
     ASSERT_EQ(Open(name, &handle), NO_ERROR);
     FILESTATUS status{};
     ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-    EXPECT_EQ(status.cbFile, 0u);
+    const ULONG size = status.cbFile;
+    const USHORT attributes = status.attrFile;
+    EXPECT_EQ(size, 0u);
     EXPECT_EQ(SizeOf(handle), 0u);
-    EXPECT_EQ(status.attrFile & FILE_SYSTEM, FILE_SYSTEM);
+    EXPECT_EQ(attributes & FILE_SYSTEM, FILE_SYSTEM);
     ULONG position = 0;
     EXPECT_EQ(DosChgFilePtr(handle, 0, FILE_END, &position), ERROR_SEEK_ON_DEVICE);
     DosClose(handle);

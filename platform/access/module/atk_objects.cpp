@@ -529,6 +529,7 @@ void TellText(AtkObject* object, const Facts& before, const Facts& now) {
                           edit.text.c_str());
   if (now.selectionStart != before.selectionStart || now.selectionEnd != before.selectionEnd)
     g_signal_emit_by_name(object, "text-selection-changed");
+  if (now.runs != before.runs) g_signal_emit_by_name(object, "text-attributes-changed");
   if (now.caret != before.caret && now.caret >= 0) g_signal_emit_by_name(object, "text-caret-moved", now.caret);
 }
 

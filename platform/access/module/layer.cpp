@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/access/module/text_edits.h"
+#include "platform/access/module/text_runs.h"
+
 namespace a11y {
 
 Layer::Layer(Source& source) : source_(source) {}
@@ -55,9 +58,8 @@ Facts Layer::FactsOf(Ref ref) {
     facts.caret = own->second.caret;
     facts.selectionStart = own->second.selectionStart;
     facts.selectionEnd = own->second.selectionEnd;
-    facts.runs.clear();
-    if (facts.selectionEnd > facts.selectionStart)
-      facts.runs.push_back({facts.selectionStart, facts.selectionEnd, {{"selected", "true"}, {"bg-color", "0,0,0"}}});
+    facts.runs =
+        AttributeRuns(CharCount(facts.text), facts.selectionStart, facts.selectionEnd, own->second.marks);
     facts.description = own->second.description;
   }
   return facts;

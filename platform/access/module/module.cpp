@@ -4,6 +4,7 @@
 #include <atk-bridge.h>
 #include <atk/atk.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/access/module/atk_root.h"
@@ -109,6 +110,20 @@ void SetOwnText(uint32_t window, const std::string& utf8, int caret, int selecti
   NoteChanged(window);
 }
 
+void SetOwnMarks(uint32_t window, Mark mark, uint32_t rgb, const std::vector<MarkedSpan>& spans) {
+  Layer* layer = TheLayer().get();
+  if (!layer) return;
+  std::vector<OwnMarks>& marks = layer->own()[window].marks;
+  const OwnMarks now{mark, rgb, spans};
+  const auto same = std::find_if(marks.begin(), marks.end(), [mark](const OwnMarks& m) { return m.mark == mark; });
+  if (same != marks.end() && *same == now) return;
+  if (same != marks.end()) marks.erase(same);
+  // Kept in the order of their kinds, so that a run's attributes are.
+  const auto after = std::find_if(marks.begin(), marks.end(), [mark](const OwnMarks& m) { return m.mark > mark; });
+  if (!spans.empty()) marks.insert(after, now);
+  NoteChanged(window);
+}
+
 const OwnFacts* Own(uint32_t window) {
   Layer* layer = TheLayer().get();
   if (!layer) return nullptr;
@@ -117,7 +132,7 @@ const OwnFacts* Own(uint32_t window) {
 }
 
 constexpr ModuleCalls kCalls{StartLayer, StopLayer, Exported, Descriptor, TakeWake, NoteChanged,
-                             NoteGone,   Flush,     SetOwnRole, SetOwnText, Own};
+                             NoteGone,   Flush,     SetOwnRole, SetOwnText, Own,         SetOwnMarks};
 
 }  // namespace
 

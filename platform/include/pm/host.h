@@ -135,6 +135,19 @@ BOOL WinSetAccessibleRole(HWND hwnd, USHORT role);
 // with the caret and the selection [selStart, selEnd) as byte offsets into
 // it (the caret -1 for none), and a description of where the caret is.
 BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG selEnd, PCSZ description);
+// Spans of a window's accessible text, as byte offsets [start, end) into
+// the text WinSetAccessibleText last gave, that the window shows in a
+// colour of their own: a screen reader reads them as text attributes, so
+// that nothing is told by colour alone.
+struct ACCESSIBLESPAN {
+  LONG start;
+  LONG end;
+};
+inline constexpr USHORT WAM_DIFFERENCE = 0;  // bytes that differ from those of a compared file
+// The spans of one kind of mark, in place of those given before (none:
+// the mark is gone), drawn in the colour rgb (0xRRGGBB).  Given after the
+// text they lie in.
+BOOL WinSetAccessibleMarks(HWND hwnd, USHORT mark, LONG rgb, const ACCESSIBLESPAN* spans, ULONG count);
 // TRUE while a screen reader can listen (the desktop's accessibility bus
 // ran when the program started): only then are the texts of
 // WinSetAccessibleText read, so the program need not make them otherwise.

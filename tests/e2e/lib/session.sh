@@ -13,9 +13,17 @@
 #   start_xvfb [ARG...]    a private Xvfb, DISPLAY exported (start_xvfb.sh)
 #   start_openbox          openbox on it, once it says it runs (10 s at
 #                          most); it ends with the script
-#   start_vexlor FILE      the binary on FILE in $work, its profile in
-#                          $work/config, its output in $work/app.log; sets
-#                          app_pid, and wid to its main window
+#   start_desktop WxH DPI  start_xvfb and start_openbox for a desktop of
+#                          DPI (Xft.dpi), its screen WxH at 96 dpi and as
+#                          much larger as DPI is (3200x2000 for 1600x1000
+#                          at 192); the profile ($work/config) starts afresh
+#   end_desktop            openbox and Xvfb ended (the program first)
+#   save_shots PNG...      the pictures copied to $VEXLOR_E2E_SHOTS, when set
+#   pixels PNG #RRGGBB     how many pixels of the colour the picture holds
+#   start_vexlor ARG...    the binary on the arguments (a file) in $work, its
+#                          profile in $work/config, its output in
+#                          $work/app.log; sets app_pid, and wid to its main
+#                          window
 #   end_with_f3            F3; the program must end, with exit code 0
 #   alive                  fails unless the program still runs
 #   window_named TITLE     the id of the shown window with exactly this
@@ -87,7 +95,7 @@ end_session() {
 start_vexlor() {
   export XDG_CONFIG_HOME="$work/config"
   cd "$work"
-  "$binary" "$1" >"$work/app.log" 2>&1 &
+  "$binary" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 20 xdotool search --sync --name '^Vexlor:  ' | head -n1) || fail "no main window: $(cat "$work/app.log")"
 }
@@ -109,4 +117,25 @@ start_openbox() {
   at_exit stop_openbox
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
   fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+start_desktop() {
+  local width=${1%x*} height=${1#*x} dpi=$2
+  xvfb_screen="$((width * dpi / 96))x$((height * dpi / 96))x24" start_xvfb
+  start_openbox
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+  rm -rf "$work/config"
+}
+
+end_desktop() {
+  stop_openbox
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+save_shots() { [[ -z "${VEXLOR_E2E_SHOTS:-}" ]] || cp "$@" "$VEXLOR_E2E_SHOTS"/; }
+
+pixels() {
+  convert "$1" -format %c histogram:info:- | awk -v c="$2" 'index($0, c) { n += $1 } END { print n + 0 }'
 }

@@ -1,0 +1,80 @@
+#include "platform/access/module/text_runs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace a11y {
+
+namespace {
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// The selection says it is selected, with the background the layer has
+// always given it.
+Attributes SelectionAttributes() { return {{"selected", "true"}, {"bg-color", "0,0,0"}}; }
+
+// A mark's characters are drawn in its colour, and named by an attribute
+// of our own that says what the colour means.
+Attributes MarkAttributes(const OwnMarks& marks) {
+  switch (marks.mark) {
+    case Mark::Difference: return {{"fg-color", ColorAttribute(marks.rgb)}, {"vexlor-difference", "true"}};
+  }
+  return {};
+}
+
+// Where a span of one layer (the selection, or a kind of mark) starts
+// (+1) or ends (-1).
+struct Edge {
+  int at;
+  size_t layer;
+  int step;
+};
+
+}  // namespace
+
+std::string ColorAttribute(uint32_t rgb) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%u,%u,%u", (rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
+  return text;
+}
+
+std::vector<TextRun> AttributeRuns(int length, int selectionStart, int selectionEnd,
+                                   const std::vector<OwnMarks>& marks) {
+  std::vector<Attributes> layers{SelectionAttributes()};
+  std::vector<Edge> edges;
+  auto add = [&](size_t layer, int start, int end) {
+    start = std::max(start, 0);
+    end = std::min(end, length);
+    if (start >= end) return;
+    edges.push_back({start, layer, +1});
+    edges.push_back({end, layer, -1});
+  };
+  add(0, selectionStart, selectionEnd);
+  for (const OwnMarks& kind : marks) {
+    layers.push_back(MarkAttributes(kind));
+    for (const MarkedSpan& span : kind.spans) add(layers.size() - 1, span.start, span.end);
+  }
+  std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
+  // How many spans of each layer cover the piece after the edges passed.
+  std::vector<int> depth(layers.size(), 0);
+  std::vector<TextRun> runs;
+  for (size_t i = 0; i < edges.size();) {
+    const int at = edges[i].at;
+    for (; i < edges.size() && edges[i].at == at; ++i) depth[edges[i].layer] += edges[i].step;
+    if (i == edges.size()) break;
+    Attributes here;
+    for (size_t layer = 0; layer < layers.size(); ++layer)
+      if (depth[layer] > 0) here.insert(here.end(), layers[layer].begin(), layers[layer].end());
+    if (here.empty()) continue;
+    const int next = edges[i].at;
+    if (!runs.empty() && runs.back().end == at && runs.back().attributes == here) {
+      runs.back().end = next;
+    } else {
+      runs.push_back({at, next, std::move(here)});
+    }
+  }
+  return runs;
+}
+
+}  // namespace a11y
