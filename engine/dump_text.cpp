@@ -67,13 +67,11 @@ DumpText DescribeDump(const DumpView& view, const BYTE* bytes, size_t count) {
   return out;
 }
 
-std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, size_t count, const BYTE* other,
-                                     size_t otherCount) {
+std::vector<TextSpan> MarkedSpans(const DumpView& view, size_t count, const std::function<bool(size_t)>& marked) {
   std::vector<TextSpan> spans;
   const LONG lineLength = view.layout.lineCells + 1;
   const size_t lines = std::min<size_t>(static_cast<size_t>(std::max(view.lines, 0)),
                                         (count + kLineBytes - 1) / kLineBytes);
-  auto differs = [&](size_t at) { return at >= otherCount || bytes[at] != other[at]; };
   for (size_t line = 0; line < lines; ++line) {
     const size_t first = line * kLineBytes;
     const size_t end = std::min(first + kLineBytes, count);
@@ -81,9 +79,9 @@ std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, si
     // The line's hex pairs come before its characters.
     std::vector<TextSpan> chars;
     for (size_t at = first; at < end; ++at) {
-      if (!differs(at)) continue;
+      if (!marked(at)) continue;
       size_t last = at;
-      while (last + 1 < end && differs(last + 1)) ++last;
+      while (last + 1 < end && marked(last + 1)) ++last;
       const int from = static_cast<int>(at - first), to = static_cast<int>(last - first);
       spans.push_back({base + view.layout.HexCell(from), base + view.layout.HexCell(to) + 2});
       chars.push_back({base + view.layout.CharCell(from), base + view.layout.CharCell(to) + 1});
@@ -92,4 +90,9 @@ std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, si
     spans.insert(spans.end(), chars.begin(), chars.end());
   }
   return spans;
+}
+
+std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, size_t count, const BYTE* other,
+                                     size_t otherCount) {
+  return MarkedSpans(view, count, [&](size_t at) { return at >= otherCount || bytes[at] != other[at]; });
 }

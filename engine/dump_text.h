@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,14 @@ struct TextSpan {
   bool operator==(const TextSpan&) const = default;
 };
 
-// The spans of the text of `view` over `bytes` (`count` of them, as for
-// DescribeDump) that show bytes differing from those of another file at
-// the same offsets (`other`, `otherCount` of them from the top line's
-// first byte; a byte past its end differs): for each run of such bytes in
-// a line, its hex pairs with the blanks between them, and its characters.
-// In the order of the text.
+// The spans of the text of `view` over `count` bytes (as for DescribeDump)
+// that show the bytes `marked(i)` says of (i counts from the top line's
+// first byte): for each run of such bytes in a line, its hex pairs with the
+// blanks between them, and its characters.  In the order of the text.
+std::vector<TextSpan> MarkedSpans(const DumpView& view, size_t count, const std::function<bool(size_t)>& marked);
+
+// The spans of the bytes that differ from those of another file at the
+// same offsets (`other`, `otherCount` of them from the top line's first
+// byte; a byte past its end differs).
 std::vector<TextSpan> DifferingSpans(const DumpView& view, const BYTE* bytes, size_t count, const BYTE* other,
                                      size_t otherCount);

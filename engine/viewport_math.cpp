@@ -62,6 +62,15 @@ void FitViewToClient(ViewState& v, SHORT cx, SHORT cy) {
   v.viewRect.yBottom = v.viewRect.yTop - v.areaHeight;
 }
 
+void RemeasureView(ViewState& v) {
+  const int64_t width = v.viewRect.xRight - v.viewRect.xLeft, height = v.viewRect.yTop - v.viewRect.yBottom;
+  v.viewRect.xLeft = int64_t{v.horzPos} * v.charWidth;
+  v.viewRect.xRight = v.viewRect.xLeft + width;
+  v.viewRect.yTop = -v.topLine * v.lineHeight;
+  v.viewRect.yBottom = v.viewRect.yTop - height;
+  v.cursorRect = CursorHexRect(v);
+}
+
 bool ComputeScrollRanges(ViewState& v) {
   bool moved = false;
   const int64_t horzMax = std::max<int64_t>(v.layout.lineCells - VisibleColumns(v), 0);

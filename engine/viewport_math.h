@@ -24,6 +24,10 @@ int64_t VisibleColumns(const ViewState& v);
 // ResizeView's state change: the new client size, and with a file open the
 // view's right and bottom edges (its top-left corner stays).
 void FitViewToClient(ViewState& v, SHORT cx, SHORT cy);
+// The cell changed size (the font was chosen again): the view and the
+// cursor rectangles in document pixels of the new cell, at the same top
+// line, first column and cursor.
+void RemeasureView(ViewState& v);
 
 // UpdateScrollBars' state change: horzMax, vertMax and topLineMax from the
 // view and the file, the positions clamped to them.  The view follows a

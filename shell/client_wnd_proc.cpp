@@ -25,6 +25,7 @@
 #include "shell/follow_file.h"
 #include "shell/inspector_pane.h"
 #include "shell/painting.h"
+#include "shell/resolution_change.h"
 #include "shell/search_runner.h"
 #include "shell/selecting.h"
 #include "shell/status_line.h"
@@ -126,6 +127,9 @@ MRESULT HandleMessage(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_CALCVALIDRECTS:
       return MRFROMSHORT(CVR_ALIGNLEFT | CVR_ALIGNTOP);
+    case WM_SYSVALUECHANGED:
+      ClientFollowsResolution(hwnd);
+      return nullptr;
     case WM_COMMAND:
       OnCommand(hwnd, SHORT1FROMMP(mp1));
       return nullptr;

@@ -169,10 +169,16 @@ void CreatePaneSpace(HWND hwnd) {
   SIZEL page{0, 0};
   Pane().hps = GpiCreatePS(shell.hab, hdc, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
   FONTMETRICS font{};
-  if (!QueryDumpFont(Pane().hps, font)) return;
-  FATTRS attrs = DumpFontAttrs(font);
-  GpiCreateLogFont(Pane().hps, kDumpFontName, kDumpFontId, &attrs);
-  GpiSetCharSet(Pane().hps, kDumpFontId);
+  SelectDumpFont(Pane().hps, kDumpFontId, font);
+}
+
+// The dump's font at the new resolution, the pane as wide as its line.
+void FollowResolution() {
+  FONTMETRICS font{};
+  SelectDumpFont(Pane().hps, kDumpFontId, font);
+  ChangeFramePane(WinQueryWindow(compareState.pane, QW_PARENT, FALSE), Record());
+  WinInvalidateRect(compareState.pane, nullptr, FALSE);
+  PostCurrentSize(shell.hwndClient);
 }
 
 MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -192,6 +198,9 @@ MRESULT PANE_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case kRepaintClient:
       WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
       EvenOutBelow();
+      return nullptr;
+    case WM_SYSVALUECHANGED:
+      FollowResolution();
       return nullptr;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:

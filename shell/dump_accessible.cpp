@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/bookmarks.h"
 #include "engine/byte_source.h"
 #include "engine/dump_line.h"
 #include "engine/dump_text.h"
@@ -14,8 +15,10 @@
 #include "pm/gpi.h"
 #include "pm/host.h"
 #include "pm/win.h"
+#include "shell/bookmark_commands.h"
 #include "shell/compare_state.h"
 #include "shell/edit_state.h"
+#include "shell/selection_paint.h"
 #include "support/shell_handles.h"
 
 namespace {
@@ -43,27 +46,49 @@ DumpView ShownView() {
   return view;
 }
 
-// The comparison's colour as 0xRRGGBB.
-LONG DifferenceRgb() {
+// A colour as 0xRRGGBB.
+LONG RgbOf(COLOR color) {
   const HPS hps = WinGetPS(shell.hwndClient);
-  const LONG rgb = GpiQueryRGBColor(hps, 0, compareState.differenceColor);
+  const LONG rgb = GpiQueryRGBColor(hps, 0, color);
   WinReleasePS(hps);
   return rgb;
 }
 
-// One dump's text, and the bytes in it that differ from the other file's
-// (none while one file is shown).
+// The spans of one kind of mark in a dump's text, in the colour it is drawn
+// in (none: the mark is gone).
+void TellMarks(HWND window, USHORT mark, COLOR color, const std::vector<TextSpan>& marked) {
+  std::vector<ACCESSIBLESPAN> spans;
+  spans.reserve(marked.size());
+  for (const TextSpan& span : marked) spans.push_back({span.start, span.end});
+  WinSetAccessibleMarks(window, mark, spans.empty() ? 0 : RgbOf(color), spans.data(), static_cast<ULONG>(spans.size()));
+}
+
+// One dump's text, its selected bytes (the selection's range holds the hex
+// pairs and characters of others between them), and the bytes in it that
+// differ from the other file's (none while one file is shown).
 void TellText(HWND window, const DumpView& view, const std::vector<BYTE>& bytes, const std::vector<BYTE>* other) {
   const DumpText text = DescribeDump(view, bytes.data(), bytes.size());
   WinSetAccessibleText(window, text.text.c_str(), text.caret, text.selectionStart, text.selectionEnd,
                        IsFileOpen() ? text.description.c_str() : "");
-  std::vector<TextSpan> differing;
-  if (other) differing = DifferingSpans(view, bytes.data(), bytes.size(), other->data(), other->size());
-  std::vector<ACCESSIBLESPAN> spans;
-  spans.reserve(differing.size());
-  for (const TextSpan& span : differing) spans.push_back({span.start, span.end});
-  WinSetAccessibleMarks(window, WAM_DIFFERENCE, other ? DifferenceRgb() : 0, spans.data(),
-                        static_cast<ULONG>(spans.size()));
+  const uint64_t first = view.topLine * kLineBytes;
+  std::vector<TextSpan> selected;
+  if (view.selected && text.selectionEnd > text.selectionStart)
+    selected = MarkedSpans(view, bytes.size(), [&](size_t at) {
+      return first + at >= view.selection.first && first + at <= view.selection.last;
+    });
+  TellMarks(window, WAM_SELECTION, HighlightColor(), selected);
+  TellMarks(window, WAM_DIFFERENCE, compareState.differenceColor,
+            other ? DifferingSpans(view, bytes.data(), bytes.size(), other->data(), other->size())
+                  : std::vector<TextSpan>{});
+}
+
+// The bookmarked bytes in the client's text.
+void TellBookmarks(const DumpView& view, size_t count) {
+  const uint64_t first = view.topLine * kLineBytes;
+  std::vector<TextSpan> marked;
+  if (BookmarkIn(bookmarkState.marks, first, count))
+    marked = MarkedSpans(view, count, [&](size_t at) { return HasBookmark(bookmarkState.marks, first + at); });
+  TellMarks(shell.hwndClient, WAM_BOOKMARK, BookmarkColor(), marked);
 }
 
 // The second file's pane is named by the file it shows, as its strip is.
@@ -81,12 +106,11 @@ void TellDumpText() {
   if (!WinQueryAccessible(shell.hab) || shell.hwndClient == NULLHANDLE) return;
   const DumpView view = ShownView();
   const std::vector<BYTE> bytes = BytesInView(shownBytes, view.topLine, view.lines);
-  if (!Comparing() || compareState.pane == NULLHANDLE) {
-    TellText(shell.hwndClient, view, bytes, nullptr);
-    return;
-  }
-  const std::vector<BYTE> compared = BytesInView(comparedBytes, view.topLine, view.lines);
-  TellText(shell.hwndClient, view, bytes, &compared);
+  const bool comparing = Comparing() && compareState.pane != NULLHANDLE;
+  const std::vector<BYTE> compared = comparing ? BytesInView(comparedBytes, view.topLine, view.lines) : std::vector<BYTE>{};
+  TellText(shell.hwndClient, view, bytes, comparing ? &compared : nullptr);
+  TellBookmarks(view, bytes.size());
+  if (!comparing) return;
   // The pane shows the same lines of the second file with the cursor's
   // byte inverted, and no selection.
   DumpView second = view;

@@ -35,16 +35,37 @@ bool QueryDumpFont(HPS hps, FONTMETRICS& font) {
   return true;
 }
 
-LONG SetUpFont(HPS hps, LONG lcid) {
-  FONTMETRICS font{};
+LONG SelectDumpFont(HPS hps, LONG lcid, FONTMETRICS& font) {
   if (!QueryDumpFont(hps, font)) return 0;
+  // A font made before (at another resolution) gives up its id.
+  GpiDeleteSetId(hps, lcid);
   FATTRS attrs = DumpFontAttrs(font);
   const LONG result = GpiCreateLogFont(hps, kDumpFontName, lcid, &attrs);
   GpiSetCharSet(hps, lcid);
+  return result;
+}
+
+namespace {
+
+// The dump font in hps as lcid, its cell viewState's; 0 when no font fits.
+LONG TakeDumpFont(HPS hps, LONG lcid) {
+  FONTMETRICS font{};
+  const LONG result = SelectDumpFont(hps, lcid, font);
+  if (result == 0) return 0;
   viewState.charWidth = static_cast<SHORT>(font.lMaxCharInc);
   viewState.lineHeight = static_cast<SHORT>(font.lMaxBaselineExt);
   viewState.descender = static_cast<SHORT>(font.lMaxDescender);
+  return result;
+}
+
+}  // namespace
+
+LONG SetUpFont(HPS hps, LONG lcid) {
+  const LONG result = TakeDumpFont(hps, lcid);
+  if (result == 0) return 0;
   // The first WM_SIZE was handled with a line height of 1.
   viewState.areaHeight = static_cast<SHORT>(viewState.areaHeight - (viewState.lineHeight - 1));
   return result;
 }
+
+LONG SetUpFontAgain(HPS hps, LONG lcid) { return TakeDumpFont(hps, lcid); }

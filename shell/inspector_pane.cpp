@@ -250,6 +250,11 @@ MRESULT INSPECTOR_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_HELP:
       ShowHelp(ID_HELP_INSPECTOR);
       return nullptr;
+    case WM_SYSVALUECHANGED:  // its columns measured again at the new resolution
+      MeasureColumns(hwnd);
+      ChangeFramePane(WinQueryWindow(hwnd, QW_PARENT, FALSE), PaneRecord());
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+      return nullptr;
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }

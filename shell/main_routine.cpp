@@ -36,6 +36,7 @@
 #include "shell/font_setup.h"
 #include "shell/frame_geometry.h"
 #include "shell/frame_panes.h"
+#include "shell/resolution_change.h"
 #include "shell/status_line.h"
 #include "support/retry.h"
 #include "support/shell_handles.h"
@@ -143,6 +144,7 @@ int VexlorMain(int argc, char** argv) {
   }
   AddEditFeatures(shell.hab, shell.hwndFrame);
   AddViewFeatures(shell.hab, shell.hwndFrame);
+  FollowResolutionChanges(shell.hwndFrame);
   StartWithCharset(line.charset);
   LoadByteClassPrefs(shell.hab);
   shell.switchHandle = AddSwitchEntry();

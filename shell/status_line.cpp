@@ -39,8 +39,13 @@ void SetText(const std::string& text) {
   WinSetWindowText(editState.hwndStatus, text.c_str());
 }
 
+FramePane PaneRecord(HWND status) { return {status, PaneSide::Bottom, kLines * SystemLineHeight(status) + 3}; }
+
 MRESULT STATUS_WND_PROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case WM_SYSVALUECHANGED:  // as high as its lines at the new resolution
+      ChangeFramePane(WinQueryWindow(hwnd, QW_PARENT, FALSE), PaneRecord(hwnd));
+      return nullptr;
     case WM_PAINT:
       PaintStatusLine(hwnd, StatusLineText(), viewState.fileSize);
       return nullptr;
@@ -64,7 +69,7 @@ HWND CreateStatusLine(HWND frame) {
   const HWND status = CreatePaneWindow(frame, kStatusClass, STATUS_WND_PROC, WS_VISIBLE, ID_STATUSLINE);
   editState.hwndStatus = status;
   WinSetAccessibleRole(status, WAR_STATUSBAR);
-  AddFramePane(frame, {status, PaneSide::Bottom, kLines * SystemLineHeight(status) + 3});
+  AddFramePane(frame, PaneRecord(status));
   return status;
 }
 

@@ -4,7 +4,7 @@
 // and preferences find them without reaching up into the shell.
 #pragma once
 
-#include "pm/types.h"
+#include "pm/win.h"
 
 // The local identifier of the dump's logical font.
 inline constexpr LONG kDumpFontId = 200;
@@ -21,6 +21,9 @@ struct ShellHandles {
   // The frame's scroll bars, found at WM_CREATE.
   HWND hwndVertScroll = NULLHANDLE;
   HWND hwndHorzScroll = NULLHANDLE;
+  // The main frame's procedure below the one that follows changes of the
+  // display's resolution (FollowResolutionChanges).
+  PFNWP frameProcBelowResolution = nullptr;
 };
 
 extern ShellHandles shell;

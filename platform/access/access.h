@@ -52,6 +52,10 @@ void Flush();
 // [start, end) in characters.
 enum class Mark : uint8_t {
   Difference,  // bytes that differ from those of a compared file
+  Bookmark,    // bytes the user marked to come back to
+  Selection,   // the selected characters, where the selection's range
+               // holds others between them (a dump's hex pairs and
+               // characters)
 };
 struct MarkedSpan {
   int start = 0;

@@ -82,6 +82,11 @@ struct Event {
     Quit,         // the session ends (e.g. the display server went away)
     DropFile,     // a file dropped on the window: its host path in `text`
     Wake,         // the descriptor given to WatchDescriptor is readable
+    // The desktop's resolution changed (Dpi() gives the new one: a Wayland
+    // window went to an output of another scale).  Where the host sizes
+    // windows by it, every window's pixels already have their new size
+    // (Pixels(), kept at the top-left) and QueryPosition its new place.
+    ResolutionChanged,
   };
   Type type = Type::None;
   uint32_t window = 0;  // the HostWindow::Id() it belongs to; 0 = none

@@ -458,7 +458,7 @@ BOOL WinSetAccessibleText(HWND hwnd, PCSZ text, LONG caret, LONG selStart, LONG 
 }
 
 BOOL WinSetAccessibleMarks(HWND hwnd, USHORT mark, LONG rgb, const ACCESSIBLESPAN* spans, ULONG count) {
-  if (!win::FindWindow(hwnd) || mark != WAM_DIFFERENCE || (count > 0 && spans == nullptr)) return FALSE;
+  if (!win::FindWindow(hwnd) || mark > WAM_SELECTION || (count > 0 && spans == nullptr)) return FALSE;
   if (!a11y::Running()) return TRUE;
   const win::AccessibleTextOffsets* offsets = win::StateOf<win::AccessibleTextOffsets>(hwnd);
   if (offsets == nullptr) return FALSE;  // no text to lie in
@@ -466,7 +466,8 @@ BOOL WinSetAccessibleMarks(HWND hwnd, USHORT mark, LONG rgb, const ACCESSIBLESPA
   marked.reserve(count);
   for (ULONG i = 0; i < count; ++i)
     if (spans[i].start < spans[i].end) marked.push_back({offsets->CharAt(spans[i].start), offsets->CharAt(spans[i].end)});
-  a11y::SetOwnMarks(static_cast<uint32_t>(hwnd), a11y::Mark::Difference, static_cast<uint32_t>(rgb) & 0xFFFFFFu, marked);
+  static constexpr a11y::Mark kMarks[] = {a11y::Mark::Difference, a11y::Mark::Bookmark, a11y::Mark::Selection};
+  a11y::SetOwnMarks(static_cast<uint32_t>(hwnd), kMarks[mark], static_cast<uint32_t>(rgb) & 0xFFFFFFu, marked);
   return TRUE;
 }
 

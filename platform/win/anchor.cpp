@@ -56,6 +56,7 @@ HAB WinInitialize(USHORT) {
   if (ws.hab != NULLHANDLE) return ws.hab;
   if (!EnsureDisplay()) return NULLHANDLE;
   ws.hab = ws.anchors.Add(std::make_unique<win::Anchor>());
+  ws.laidOutDpi = display::CurrentDisplay()->Dpi();
   win::InstallGpiWindowPort();
   win::RegisterSystemClasses(ws.hab);
   // A screen reader's bus, when one runs on the real desktop.

@@ -31,6 +31,7 @@ const char* EventName(display::Event::Type type) {
     case Type::Quit: return "Quit";
     case Type::DropFile: return "DropFile";
     case Type::Wake: return "Wake";
+    case Type::ResolutionChanged: return "ResolutionChanged";
   }
   return "?";
 }

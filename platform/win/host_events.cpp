@@ -1,5 +1,9 @@
 #include "platform/win/host_events.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/win/controls/frame.h"
 #include "platform/win/controls/menu.h"
 #include "platform/win/focus.h"
 #include "platform/win/geometry.h"
@@ -47,6 +51,66 @@ void HandleHostEvent(const display::Event& event) {
       if (top->host) top->host->Present(top->host->Pixels().Bounds());
       break;
     default: break;
+  }
+}
+
+namespace {
+
+LONG Rescaled(LONG value, LONG to, LONG from) { return from > 0 ? value * to / from : value; }
+
+// A dialog's controls were placed in dialog units: they keep their place in
+// them, the dialog grown or shrunk by the new resolution.
+void RescaleControls(const Window& dialog, LONG toX, LONG fromX, LONG toY, LONG fromY) {
+  const std::vector<HWND> children = dialog.children;
+  for (HWND h : children) {
+    const Window* c = FindWindow(h);
+    if (c == nullptr) continue;
+    WinSetWindowPos(h, NULLHANDLE, static_cast<SHORT>(Rescaled(c->x, toX, fromX)),
+                    static_cast<SHORT>(Rescaled(c->y, toY, fromY)), static_cast<SHORT>(Rescaled(c->cx, toX, fromX)),
+                    static_cast<SHORT>(Rescaled(c->cy, toY, fromY)), SWP_MOVE | SWP_SIZE);
+  }
+}
+
+// A top-level window takes the size and place the host gave its pixels
+// with the new resolution (Wayland: the window keeps its size on the
+// desktop); one whose pixels the host left as they were (X11, where only
+// Xft.dpi changed) is sized by the window system in the same proportion,
+// its top-left corner kept.
+void FollowHostSize(Window& top, const display::ScreenDpi& was, const display::ScreenDpi& now) {
+  const display::Surface& pixels = top.host->Pixels();
+  const HostSize before = HostSizeOf(top);
+  const LONG oldCx = top.cx, oldCy = top.cy;
+  if (pixels.Width() != before.width || pixels.Height() != before.height) {
+    int hx = 0, hy = 0;
+    top.host->QueryPosition(hx, hy);
+    const POINTL at = PositionFromHost(pixels.Height(), hx, hy);
+    SetWindowPosition(top, NULLHANDLE, at.x, at.y, pixels.Width(), pixels.Height(), SWP_SIZE | SWP_MOVE, true);
+  } else {
+    const LONG cx = std::max<LONG>(Rescaled(top.cx, now.x, was.x), 1);
+    const LONG cy = std::max<LONG>(Rescaled(top.cy, now.y, was.y), 1);
+    WinSetWindowPos(top.handle, NULLHANDLE, static_cast<SHORT>(top.x), static_cast<SHORT>(top.y + top.cy - cy),
+                    static_cast<SHORT>(cx), static_cast<SHORT>(cy), SWP_SIZE | SWP_MOVE);
+  }
+  if ((top.style & FS_DLGBORDER) != 0) RescaleControls(top, top.cx, oldCx, top.cy, oldCy);
+}
+
+}  // namespace
+
+void HandleResolutionChanged() {
+  // An open pull-down was laid out for the old resolution.
+  const HWND focus = System().focus;
+  if (controls::IsMenuActive(focus)) WinSendMsg(focus, MM_ENDMENUMODE, MPFROMSHORT(TRUE), nullptr);
+  const display::ScreenDpi was = System().laidOutDpi;
+  const display::Display* d = display::CurrentDisplay();
+  const display::ScreenDpi now = d != nullptr ? d->Dpi() : was;
+  System().laidOutDpi = now;
+  const std::vector<HWND> tops = System().topLevels;
+  for (HWND h : tops)
+    if (Window* top = FindWindow(h); top != nullptr && top->host) FollowHostSize(*top, was, now);
+  for (HWND h : tops) {
+    if (!controls::IsFrame(h)) continue;
+    WinSendMsg(h, WM_SYSVALUECHANGED, MPFROMSHORT(SV_SWAPBUTTON), MPFROMSHORT(SV_CYPOINTER));
+    WinInvalidateRect(h, nullptr, TRUE);
   }
 }
 

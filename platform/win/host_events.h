@@ -7,6 +7,11 @@
 
 namespace win {
 void HandleHostEvent(const display::Event& event);
+// The desktop's resolution changed: every top-level window keeps its size
+// on the desktop (the one its host gave it, or its own in proportion to the
+// resolution), every frame gets WM_SYSVALUECHANGED (its fonts and layout to
+// choose again) and is drawn anew.
+void HandleResolutionChanged();
 // The host's keyboard focus came to one of the program's host windows: its
 // frame becomes the active one (see HostActivated).
 void HandleFocusGained(const display::Event& event);

@@ -44,10 +44,12 @@ void HostPosition(const Window& w, int& x, int& y) {
   y = area.y + area.height - (w.y + w.cy);
 }
 
-POINTL PositionFromHost(const Window& w, int x, int y) {
+POINTL PositionFromHost(LONG height, int x, int y) {
   const display::ScreenInfo area = WorkArea();
-  return {x - area.x, area.y + area.height - y - w.cy};
+  return {x - area.x, area.y + area.height - y - height};
 }
+
+POINTL PositionFromHost(const Window& w, int x, int y) { return PositionFromHost(w.cy, x, y); }
 
 void KeepFrameOnWorkArea(const Window& w, LONG& x, LONG& y, LONG& cx, LONG& cy) {
   if (!w.TopLevel() || !IsFrameClass(w) || !w.host) return;

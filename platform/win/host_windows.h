@@ -40,6 +40,8 @@ bool CreateHostWindow(Window& w);
 // pixels, inside the host's decorations, and back to PM coordinates.
 void HostPosition(const Window& w, int& x, int& y);
 POINTL PositionFromHost(const Window& w, int x, int y);
+// The same for a window `height` high.
+POINTL PositionFromHost(LONG height, int x, int y);
 // Moves a frame's place (PM coordinates x, y for a size cx, cy) so that the
 // whole frame, the host's decorations included, lies on the desktop's work
 // area; a resizable frame (FS_SIZEBORDER) larger than the area is made to

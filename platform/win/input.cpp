@@ -29,6 +29,7 @@ void HandleDisplayEvent(const display::Event& event) {
     case Type::Wake: TakeWakes(); break;
     case Type::FocusGained: HandleFocusGained(event); break;
     case Type::FocusLost: HandleFocusLost(event); break;
+    case Type::ResolutionChanged: HandleResolutionChanged(); break;
     case Type::None: break;
   }
 }

@@ -110,6 +110,9 @@ struct WindowSystem {
   bool pressSincePaint = false;
   // Files dropped and not yet asked for, oldest first.
   std::deque<DroppedFile> droppedFiles;
+  // The display's resolution the windows are sized for (at WinInitialize,
+  // and again at each change).
+  display::ScreenDpi laidOutDpi;
 };
 
 WindowSystem& System();

@@ -329,8 +329,9 @@ std::ostream& operator<<(std::ostream& out, const AttributeRun& run) {
 
 // A line of a dump as the program gives it: bytes 1 and 2 selected (from
 // the hex pair of the first to after the character of the last), bytes 2
-// and 3 differing (their hex pairs, and their characters).  Where the two
-// overlap a run has the attributes of both; ATK's runs never overlap.
+// and 3 differing and byte 3 bookmarked (their hex pairs, and their
+// characters).  Where they overlap a run has the attributes of each; ATK's
+// runs never overlap.
 TEST_F(TreeTest, TheSelectionAndTheMarksAreRunsOfAttributesThatNeverOverlap) {
   AtkObject* text = Child(Frame(), 1);
   Listen(text, heard_);
@@ -338,18 +339,30 @@ TEST_F(TreeTest, TheSelectionAndTheMarksAreRunsOfAttributesThatNeverOverlap) {
   const std::string line = "00: 41 42 43 44 ABCD\n";
   a11y::SetOwnText(3, line, 7, 7, 19, "offset 0x1");
   a11y::SetOwnMarks(3, a11y::Mark::Difference, 0xFF00FF, {{10, 15}, {18, 20}});
+  a11y::SetOwnMarks(3, a11y::Mark::Bookmark, 0x00FFFF, {{13, 15}, {19, 20}});
   a11y::Flush();
   EXPECT_EQ(std::count(heard_.events.begin(), heard_.events.end(), "text-attributes-changed"), 1);
-  const std::map<std::string, std::string> none, selected{{"selected", "true"}, {"bg-color", "0,0,0"}},
-      differing{{"fg-color", "255,0,255"}, {"vexlor-difference", "true"}},
-      both{{"selected", "true"}, {"bg-color", "0,0,0"}, {"fg-color", "255,0,255"}, {"vexlor-difference", "true"}};
+  using Attributes = std::map<std::string, std::string>;
+  const Attributes selected{{"selected", "true"}};
+  const Attributes differing{{"fg-color", "255,0,255"}, {"vexlor-difference", "true"}};
+  const Attributes bookmarked{{"bg-color", "0,255,255"}, {"vexlor-bookmark", "true"}};
+  auto with = [](Attributes a, const Attributes& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+  };
   const struct {
     gint offset;
     AttributeRun run;
   } cases[] = {
-      {0, {0, 7, none}},       {6, {0, 7, none}},      {7, {7, 10, selected}}, {10, {10, 15, both}},
-      {14, {10, 15, both}},    {15, {15, 18, selected}}, {18, {18, 19, both}},  {19, {19, 20, differing}},
-      {20, {20, 21, none}},
+      {0, {0, 7, {}}},
+      {6, {0, 7, {}}},
+      {7, {7, 10, selected}},
+      {10, {10, 13, with(selected, differing)}},
+      {13, {13, 15, with(with(selected, differing), bookmarked)}},
+      {15, {15, 18, selected}},
+      {18, {18, 19, with(selected, differing)}},
+      {19, {19, 20, with(differing, bookmarked)}},
+      {20, {20, 21, {}}},
   };
   for (const auto& c : cases) EXPECT_EQ(RunAt(text, c.offset), c.run) << "at " << c.offset;
 
@@ -360,10 +373,36 @@ TEST_F(TreeTest, TheSelectionAndTheMarksAreRunsOfAttributesThatNeverOverlap) {
   a11y::Flush();
   EXPECT_TRUE(heard_.events.empty());
   a11y::SetOwnMarks(3, a11y::Mark::Difference, 0xFF00FF, {});
+  a11y::SetOwnMarks(3, a11y::Mark::Bookmark, 0x00FFFF, {});
   a11y::Flush();
   EXPECT_EQ(heard_.events, (std::vector<std::string>{"text-attributes-changed"}));
   EXPECT_EQ(RunAt(text, 12), (AttributeRun{7, 19, selected}));
-  EXPECT_EQ(RunAt(text, 19), (AttributeRun{19, 21, none}));
+  EXPECT_EQ(RunAt(text, 19), (AttributeRun{19, 21, {}}));
+}
+
+// The selection's own spans (bytes 1 and 2 of the line: their hex pairs
+// and characters) say which characters of its range are selected; its
+// colour is drawn over a bookmark's (byte 2).
+TEST_F(TreeTest, TheSelectionsSpansSayWhichCharactersOfItsRangeAreSelected) {
+  AtkObject* text = Child(Frame(), 1);
+  //                   0123456789012345678901
+  a11y::SetOwnText(3, "00: 41 42 43 44 ABCD\n", 7, 7, 19, "offset 0x1");
+  a11y::SetOwnMarks(3, a11y::Mark::Selection, 0xFFFF00, {{7, 12}, {17, 19}});
+  a11y::SetOwnMarks(3, a11y::Mark::Bookmark, 0x00FFFF, {{10, 12}, {18, 19}});
+  using Attributes = std::map<std::string, std::string>;
+  const Attributes selected{{"selected", "true"}, {"bg-color", "255,255,0"}};
+  const Attributes bookmarked{{"selected", "true"}, {"bg-color", "255,255,0"}, {"vexlor-bookmark", "true"}};
+  const struct {
+    gint offset;
+    AttributeRun run;
+  } cases[] = {
+      {8, {7, 10, selected}},    {11, {10, 12, bookmarked}}, {12, {12, 17, {}}},
+      {16, {12, 17, {}}},        {17, {17, 18, selected}},   {18, {18, 19, bookmarked}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunAt(text, c.offset), c.run) << "at " << c.offset;
+  // Its spans taken away, the range is selected again.
+  a11y::SetOwnMarks(3, a11y::Mark::Selection, 0xFFFF00, {});
+  EXPECT_EQ(RunAt(text, 14), (AttributeRun{12, 18, {{"selected", "true"}}})) << "between the bookmarked bytes";
 }
 
 // Spans that touch or overlap are one run; spans past the text's end stop

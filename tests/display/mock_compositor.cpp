@@ -2,11 +2,16 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <wayland-server.h>
+#include <fractional-scale-v1-server-protocol.h>
+#include <viewporter-server-protocol.h>
 #include <xdg-activation-v1-server-protocol.h>
+
+#include <algorithm>
 
 namespace mock {
 
@@ -18,6 +23,7 @@ struct Surface {
   Compositor* compositor = nullptr;
   wl_resource* pendingBuffer = nullptr;
   bool attached = false;
+  wl_resource* resource = nullptr;
   Commit pending;
   Commit current;
 };
@@ -59,6 +65,8 @@ void CommitSurface(wl_client*, wl_resource* resource) {
     if (s.pendingBuffer != nullptr) wl_buffer_send_release(s.pendingBuffer);
   }
   s.current.scale = s.pending.scale;
+  s.current.viewportWidth = s.pending.viewportWidth;
+  s.current.viewportHeight = s.pending.viewportHeight;
   s.attached = false;
   s.pendingBuffer = nullptr;
   s.compositor->Record(s.current);
@@ -87,6 +95,7 @@ void CreateSurface(wl_client* client, wl_resource* resource, uint32_t id) {
   }
   auto* state = new Surface;
   state->compositor = static_cast<Compositor*>(wl_resource_get_user_data(resource));
+  state->resource = surface;
   wl_resource_set_implementation(surface, &kSurface, state, FreeSurface);
 }
 
@@ -159,15 +168,81 @@ void BindActivation(wl_client* client, void* data, uint32_t version, uint32_t id
   wl_resource_set_implementation(resource, &kActivation, data, nullptr);
 }
 
+// A viewport keeps the destination asked for in its surface's pending
+// state, current with the surface's next commit.
+void ViewportSource(wl_client*, wl_resource*, wl_fixed_t, wl_fixed_t, wl_fixed_t, wl_fixed_t) {}
+void ViewportDestination(wl_client*, wl_resource* resource, int32_t width, int32_t height) {
+  auto* surface = static_cast<wl_resource*>(wl_resource_get_user_data(resource));
+  Surface& s = StateOf(surface);
+  s.pending.viewportWidth = width;
+  s.pending.viewportHeight = height;
+}
+
+const struct wp_viewport_interface kViewport = {Destroy, ViewportSource, ViewportDestination};
+
+void GetViewport(wl_client* client, wl_resource* resource, uint32_t id, wl_resource* surface) {
+  wl_resource* viewport = wl_resource_create(client, &wp_viewport_interface, 1, id);
+  if (viewport == nullptr) {
+    wl_resource_post_no_memory(resource);
+    return;
+  }
+  wl_resource_set_implementation(viewport, &kViewport, surface, nullptr);
+}
+
+const struct wp_viewporter_interface kViewporter = {Destroy, GetViewport};
+
+void BindViewporter(wl_client* client, void*, uint32_t version, uint32_t id) {
+  wl_resource* resource = wl_resource_create(client, &wp_viewporter_interface, static_cast<int>(version), id);
+  if (resource == nullptr) {
+    wl_client_post_no_memory(client);
+    return;
+  }
+  wl_resource_set_implementation(resource, &kViewporter, nullptr, nullptr);
+}
+
+const struct wp_fractional_scale_v1_interface kFractionalScale = {Destroy};
+
+void ForgetFractionalScale(wl_resource* resource) {
+  auto* compositor = static_cast<Compositor*>(wl_resource_get_user_data(resource));
+  std::erase(compositor->fractionalScales, resource);
+}
+
+void GetFractionalScale(wl_client* client, wl_resource* resource, uint32_t id, wl_resource*) {
+  wl_resource* scale = wl_resource_create(client, &wp_fractional_scale_v1_interface, 1, id);
+  if (scale == nullptr) {
+    wl_resource_post_no_memory(resource);
+    return;
+  }
+  auto* compositor = static_cast<Compositor*>(wl_resource_get_user_data(resource));
+  wl_resource_set_implementation(scale, &kFractionalScale, compositor, ForgetFractionalScale);
+  compositor->fractionalScales.push_back(scale);
+}
+
+const struct wp_fractional_scale_manager_v1_interface kFractionalScales = {Destroy, GetFractionalScale};
+
+void BindFractionalScales(wl_client* client, void* data, uint32_t version, uint32_t id) {
+  wl_resource* resource =
+      wl_resource_create(client, &wp_fractional_scale_manager_v1_interface, static_cast<int>(version), id);
+  if (resource == nullptr) {
+    wl_client_post_no_memory(client);
+    return;
+  }
+  wl_resource_set_implementation(resource, &kFractionalScales, data, nullptr);
+}
+
 }  // namespace
 
-Compositor::Compositor(bool offerActivation) {
+Compositor::Compositor(bool offerActivation, bool offerFractionalScales) {
   server_ = wl_display_create();
   if (server_ == nullptr) return;
   loop_ = wl_display_get_event_loop(server_);
   wl_display_init_shm(server_);
   wl_global_create(server_, &wl_compositor_interface, 4, this, BindCompositor);
   if (offerActivation) wl_global_create(server_, &xdg_activation_v1_interface, 1, this, BindActivation);
+  if (offerFractionalScales) {
+    wl_global_create(server_, &wp_viewporter_interface, 1, this, BindViewporter);
+    wl_global_create(server_, &wp_fractional_scale_manager_v1_interface, 1, this, BindFractionalScales);
+  }
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return;
   if (wl_client_create(server_, fds[0]) == nullptr) {
@@ -193,8 +268,17 @@ void Compositor::Serve() {
   constexpr int kPollMs = 5;
   while (!stop_) {
     wl_event_loop_dispatch(loop_, kPollMs);
+    if (const uint32_t scale = preferScale_.load()) {
+      for (wl_resource* r : fractionalScales) wp_fractional_scale_v1_send_preferred_scale(r, scale);
+      preferScale_ = 0;
+    }
     wl_display_flush_clients(server_);
   }
+}
+
+void Compositor::PreferScale(uint32_t per120) {
+  preferScale_ = per120;
+  while (preferScale_.load() != 0 && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void Compositor::Record(const Commit& commit) {

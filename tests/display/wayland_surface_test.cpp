@@ -34,7 +34,8 @@ const wl_registry_listener kListener = {Announced, Removed};
 // have made it, and the presenter of that surface at the desktop's `scale`.
 class Client {
  public:
-  explicit Client(int scale, bool offerActivation = false) : server_(offerActivation) {
+  explicit Client(int scale, bool offerActivation = false, bool offerFractionalScales = false)
+      : server_(offerActivation, offerFractionalScales) {
     if (server_.Client() == nullptr) return;
     registry_ = wl_display_get_registry(server_.Client());
     wl_registry_add_listener(registry_, &kListener, &compositor_);
@@ -69,10 +70,19 @@ class Client {
   }
   WaylandSurface& Presenter() { return *presenter_; }
   wl_surface* Surface() const { return surface_; }
-  // Shows a white picture of width x height pixels, all of it changed.
-  void ShowWhole(int width, int height) {
+  WaylandDesktop& Desktop() { return *desktop_; }
+  mock::Compositor& Server() { return server_; }
+  // Reads what the compositor sent, for the desktop's queue too.
+  void Roundtrip() { wl_display_roundtrip(server_.Client()); }
+  // Shows a white picture of width x height pixels, all of it changed, for
+  // a window of units width x height (0: the pixels at the desktop's whole
+  // scale).
+  void ShowWhole(int width, int height, int unitsWidth = 0, int unitsHeight = 0) {
+    const int whole = desktop_->Scale().WholeAbove();
     pixels_.assign(static_cast<size_t>(width) * height, 0xFFFFFF);
-    presenter_->Show({pixels_.data(), width, height}, {0, 0, width, height}, width, height);
+    presenter_->Show({pixels_.data(), width, height}, {0, 0, width, height},
+                     {width, height, unitsWidth > 0 ? unitsWidth : width / whole,
+                      unitsHeight > 0 ? unitsHeight : height / whole});
   }
   // Every commit the compositor has handled.
   std::vector<mock::Commit> Commits() {
@@ -159,6 +169,83 @@ TEST(WaylandSurface, NoActivationWhereTheCompositorOffersNone) {
   ASSERT_TRUE(client.Ready());
   std::unique_ptr<WaylandSurface> dialog = client.AnotherWindow();
   EXPECT_FALSE(client.Presenter().Activate(dialog.get()));
+}
+
+// Where the compositor offers fractional scales and viewports, the desktop
+// takes the scale it prefers for the main window's surface, and a window
+// shows a buffer of its exact size in pixels at that scale, through a
+// viewport of its size in window coordinates, the buffer scale 1 whatever
+// SDL set meanwhile.
+TEST(WaylandSurface, AFractionalScaleGoesThroughTheViewport) {
+  Client client(1, false, true);
+  ASSERT_TRUE(client.Ready());
+  ASSERT_TRUE(client.Desktop().Fractional());
+  client.Presenter().LeadScale();
+  client.Roundtrip();
+  // Nothing said yet: the scale stays as it was.
+  EXPECT_EQ(client.Desktop().PreferredScale(), display::sdl::WindowScale::Whole(1));
+  const struct {
+    uint32_t per120;
+    int unitsWidth, unitsHeight;
+    int width, height;  // the buffer
+  } cases[] = {{180, 100, 50, 150, 75}, {150, 101, 33, 126, 41}, {240, 100, 50, 200, 100}, {120, 7, 5, 7, 5}};
+  size_t seen = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("scale " + std::to_string(c.per120) + "/120");
+    client.Server().PreferScale(c.per120);
+    client.Roundtrip();
+    const display::sdl::WindowScale scale = client.Desktop().PreferredScale();
+    EXPECT_EQ(scale.per120, static_cast<int>(c.per120));
+    EXPECT_EQ(scale.Pixels(c.unitsWidth), c.width);
+    EXPECT_EQ(scale.Pixels(c.unitsHeight), c.height);
+    client.Desktop().SetScale(scale);
+    client.ShowWhole(c.width, c.height, c.unitsWidth, c.unitsHeight);
+    wl_surface_set_buffer_scale(client.Surface(), 2);  // SDL, as the surface enters an output
+    client.Presenter().Recommit();
+    const std::vector<mock::Commit> commits = client.Commits();
+    ASSERT_EQ(commits.size(), seen + 2);
+    for (size_t i = seen; i < commits.size(); ++i) {
+      EXPECT_EQ(commits[i].bufferWidth, c.width);
+      EXPECT_EQ(commits[i].bufferHeight, c.height);
+      EXPECT_EQ(commits[i].scale, 1);
+      EXPECT_EQ(commits[i].viewportWidth, c.unitsWidth);
+      EXPECT_EQ(commits[i].viewportHeight, c.unitsHeight);
+    }
+    seen = commits.size();
+  }
+}
+
+// Without them the scale stays whole, shown as the surface's buffer scale,
+// with no viewport.
+TEST(WaylandSurface, NoViewportWhereTheCompositorOffersNoFractionalScales) {
+  Client client(2);
+  ASSERT_TRUE(client.Ready());
+  EXPECT_FALSE(client.Desktop().Fractional());
+  client.Presenter().LeadScale();
+  EXPECT_EQ(client.Desktop().PreferredScale(), display::sdl::WindowScale::Whole(2));
+  client.ShowWhole(40, 20);
+  const std::vector<mock::Commit> commits = client.Commits();
+  ASSERT_EQ(commits.size(), 1u);
+  EXPECT_EQ(commits[0].scale, 2);
+  EXPECT_EQ(commits[0].viewportWidth, -1);
+}
+
+// A buffer drawn at one scale is committed at it until the next picture,
+// the desktop's scale changed meanwhile (the window went to an output of
+// another scale and is not yet drawn anew).
+TEST(WaylandSurface, ABufferKeepsItsScaleUntilTheNextPicture) {
+  Client client(2);
+  ASSERT_TRUE(client.Ready());
+  client.ShowWhole(40, 20);
+  client.Desktop().SetScale(display::sdl::WindowScale::Whole(1));
+  client.Presenter().Recommit();
+  client.ShowWhole(20, 10);
+  const std::vector<mock::Commit> commits = client.Commits();
+  ASSERT_EQ(commits.size(), 3u);
+  EXPECT_EQ(commits[1].scale, 2);
+  EXPECT_EQ(commits[1].bufferWidth, 40);
+  EXPECT_EQ(commits[2].scale, 1);
+  EXPECT_EQ(commits[2].bufferWidth, 20);
 }
 
 }  // namespace

@@ -411,6 +411,27 @@ if check(picker is not None, "View > Compare With opens its dialog from the keyb
         check(wait_for(lambda: compared_pane(frame) is None) is not None,
               "Esc ends the comparison and the second dump goes")
 
+# ---- A bookmark and the selection are attributes of their bytes
+if dump is not None:
+    def attributes_at_caret():
+        text = dump.queryText()
+        return run_attributes(text, text.caretOffset)[0]
+
+    key("ctrl+b")
+    check(wait_for(lambda: attributes_at_caret().get("vexlor-bookmark") == "true", 5) is not None,
+          f"Ctrl+B marks the cursor's byte as bookmarked: {attributes_at_caret()}")
+    key("ctrl+b")
+    check(wait_for(lambda: "vexlor-bookmark" not in attributes_at_caret(), 5) is not None,
+          "Ctrl+B again takes the mark away")
+    key("shift+Right")
+    check(wait_for(lambda: dump.queryText().getNSelections() == 1, 5) is not None, "Shift+Right selects")
+    start, end = dump.queryText().getSelection(0)
+    check(run_attributes(dump.queryText(), start)[0].get("selected") == "true", "the selected byte's run says so")
+    gap = dump.queryText().getText(start, end).find(" ", 3) + start + 1
+    check("selected" not in run_attributes(dump.queryText(), gap)[0],
+          "the hex pairs of unselected bytes in the selection's range are not selected")
+    key("Left")
+
 # ---- Every window has a role and a name
 for window in children(app):
     check(window.getRole() != pyatspi.ROLE_UNKNOWN and bool(window.name), f"window {window.getRoleName()} {window.name!r}")

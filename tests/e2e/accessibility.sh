@@ -22,6 +22,8 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || { echo "missing $launcher (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
 make_scratch access
+# The bookmarks' store, away from the user's own.
+export XDG_DATA_HOME="$work/data-home"
 
 # The accessibility bus's socket goes into the runtime folder: a private
 # one, so that runs side by side do not share a bus.

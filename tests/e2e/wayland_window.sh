@@ -15,8 +15,9 @@
 # GTK program and dropped on the window opens; F3 ends with code 0.  At
 # output scale 2 the window again equals X11's, now at 192 dpi: the same
 # physical size, drawn at the finer resolution, the text twice as wide.
-# With two outputs, of scale 1 and 2, the window is whole on the first and
-# equal to X11's at 192 dpi on the second, moved there and back.
+# With two outputs, of scale 1 and 2, the window equals X11's at 96 dpi on
+# the first from its first picture on, X11's at 192 dpi once moved to the
+# second, and at 96 dpi again moved back.
 set -euo pipefail
 build=${1:?usage: wayland_window.sh BUILD_DIR}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -60,19 +61,6 @@ second="$files/second.bin"
 printf 'forty bytes of text for the second file.' >"$second"
 main_title="^Vexlor:  "
 
-# Runs "COMMAND... FILE" until two pictures in a row are the same, the
-# last in FILE.
-settled() {
-  local file=$1
-  shift
-  "$@" "$file"
-  for _ in $(seq 20); do
-    sleep 0.2
-    "$@" "$work/again.png"
-    [[ $(compare -metric AE "$file" "$work/again.png" null: 2>&1) == 0 ]] && return 0
-    mv "$work/again.png" "$file"
-  done
-}
 # A screenshot of the screen once it has settled.
 shot() { settled "$1" import -window root; }
 # The same with weston's pointer over its panel, which no window covers.
@@ -116,7 +104,9 @@ click_in() {
 
 # The program on the Wayland desktop: DISPLAY unset, a profile for each
 # weston.  Its requests and events are logged (WAYLAND_DEBUG) to
-# $work/protocol.log.
+# $work/protocol.log.  With a second argument the first show may be resized
+# once the window is on its output (outputs of different scales: it shows
+# at the largest scale until it enters one).
 start_on_wayland() {
   cd "$files"
   env -u DISPLAY WAYLAND_DEBUG=client VEXLOR_TRACE=display XDG_CONFIG_HOME="$work/config-${XDG_RUNTIME_DIR##*/}" "$binary" "$1" \
@@ -133,7 +123,7 @@ start_on_wayland() {
   main=$(wait_view "$main_title") || fail "no main window on weston at scale $weston_scale"
   read -r _ _ fw fh <<<"$first"
   read -r _ _ w h <<<"$main"
-  [[ "$fw $fh" == "$w $h" ]] || fail "the main window showed ${fw}x${fh}, then ${w}x${h}"
+  [[ -n "${2:-}" || "$fw $fh" == "$w $h" ]] || fail "the main window showed ${fw}x${fh}, then ${w}x${h}"
   # One size asked of the host before the map (the display trace; the main
   # window is the first one mapped).
   local map id sizes
@@ -191,6 +181,7 @@ wait_other_background() {
 # ---- Scale 1 ----------------------------------------------------------------
 start_weston 1
 x11_reference "$data" 96 "$work/x11-96.png" "$work/x11-96-menu.png"
+cp "$work/x11-96.png" "$work/x11-96-whole.png"
 # SDL_VIDEODRIVER chooses for the user: Wayland though DISPLAY is set.
 SDL_VIDEODRIVER=wayland XDG_CONFIG_HOME="$work/config-driver" "$binary" "$data" >"$work/driver.log" 2>&1 &
 app_pid=$!
@@ -448,11 +439,11 @@ end_with_f3
 stop_weston
 
 # ---- Two outputs, of scale 1 and 2 ---------------------------------------
-# The program draws at the finer output's resolution; on the scale-1
-# output the compositor shows that picture at half its size, whole (every
-# commit gives the buffer's scale again, whatever SDL set meanwhile for the
-# outputs the surface entered), and on the scale-2 output as it is: equal
-# to X11's at 192 dpi.
+# The program draws at the resolution of the outputs its main window is
+# on, read as the window enters and leaves them: on the scale-1 output
+# equal to X11's at 96 dpi from the first picture on (whole: every commit
+# gives the buffer's scale again, whatever SDL set meanwhile), moved to the
+# scale-2 output drawn anew, sharp, equal to X11's at 192 dpi, and back.
 start_weston_mixed
 # The toplevel's output and its box in the pixels of that output's X
 # window: "X1 x y w h" or "X2 x y w h".
@@ -503,25 +494,21 @@ mixed_picture() {
   settled "$work/output.png" import -window "$out"
   crop "$work/output.png" "${box#* }" "$2"
 }
-# How far a picture on the scale-1 output is from X11's at 192 dpi shown at
-# half its size (0 the same, 1 nothing alike): a whole picture, scaled by
-# another filter, stays close; its top-left quarter at twice the size is
-# far.
-half_distance() {
-  convert "$work/x11-192-whole.png" -resize 50% "$work/x11-192-half.png"
-  { compare -metric RMSE "$1" "$work/x11-192-half.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
-}
-mixed_whole() {
-  local d
-  d=$(half_distance "$1")
-  awk -v d="$d" 'BEGIN { exit !(d < 0.1) }' || fail "$2: the picture on the scale-1 output is $d from X11's at half size, not whole"
-  echo "$2: whole on the scale-1 output ($d from X11's at half size)"
-}
-mixed_sharp() {
-  crop "$1" "0 0 $(identify -format '%w %h' "$work/x11-192-whole.png")" "$work/sharp.png"
-  [[ $(compare -metric AE "$work/sharp.png" "$work/x11-192-whole.png" null: 2>&1) == 0 ]] ||
-    fail "on the scale-2 output the main window differs from X11's at 192 dpi"
-  echo "on the scale-2 output: equal to X11 at 192 dpi"
+# The picture $1 is drawn as X11 draws the window at $3 dpi (96 on the
+# scale-1 output, 192 on the scale-2 one): its top-left quarter (the action
+# bar and the dump's first lines, left of the value inspector), equal to
+# X11's; $2 says what it is of.  (The frame keeps its size on the desktop
+# from one output to the other, so the rest lies elsewhere.)
+mixed_equal() {
+  local reference=$work/x11-$3-whole.png ref_w ref_h
+  read -r ref_w ref_h <<<"$(identify -format '%w %h' "$reference")"
+  crop "$1" "0 0 $((ref_w / 2)) $((ref_h / 2))" "$work/mixed-cut.png"
+  crop "$reference" "0 0 $((ref_w / 2)) $((ref_h / 2))" "$work/mixed-ref.png"
+  [[ $(identify -format '%w %h' "$work/mixed-cut.png") == "$((ref_w / 2)) $((ref_h / 2))" ]] ||
+    fail "$2: the main window is $(identify -format '%wx%h' "$1"), smaller than half of X11's at $3 dpi"
+  [[ $(compare -metric AE "$work/mixed-cut.png" "$work/mixed-ref.png" null: 2>&1) == 0 ]] ||
+    fail "$2: the main window differs from X11's at $3 dpi"
+  echo "$2: drawn as on X11 at $3 dpi"
 }
 # The main window's box in weston's coordinates: "x y w h".
 logical_box() { weston_scale=1 view_box "$main_title"; }
@@ -545,6 +532,13 @@ move_to_x2() {
   read -r x y w _ <<<"$(logical_box)"
   drag_main $((mixed_x1_width + 20)) $((y + 50)) $((mixed_x1_width + 20 + mixed_x1_width + (1100 - w) / 2 - x)) 110
 }
+# The main window onto X1 alone, where it stands partly on X2.
+onto_x1_alone() {
+  local x y w
+  read -r x y w _ <<<"$(logical_box)"
+  ((x + w > mixed_x1_width - 10)) || return 0
+  drag_main $((x + 50)) $((y + 50)) $((mixed_x1_width - 10 - w + 50)) $((y + 50))
+}
 move_to_x1() {
   local x y w
   read -r x y w _ <<<"$(logical_box)"
@@ -553,15 +547,16 @@ move_to_x1() {
   drag_main $((mixed_x1_width - 20)) $((y + 50)) $((mixed_x1_width - 20 + (mixed_x1_width - w) / 2 - x)) 110
 }
 xdotool mousemove 350 400  # weston places a new window on the pointer's output
-start_on_wayland "$data"
+start_on_wayland "$data" resized-on-its-output
+onto_x1_alone
 mixed_picture X1 "$work/mixed-start.png"
-mixed_whole "$work/mixed-start.png" "first picture"
+mixed_equal "$work/mixed-start.png" "first picture on the scale-1 output" 96
 move_to_x2
 mixed_picture X2 "$work/mixed-x2.png"
-mixed_sharp "$work/mixed-x2.png"
+mixed_equal "$work/mixed-x2.png" "moved to the scale-2 output" 192
 move_to_x1
 mixed_picture X1 "$work/mixed-back.png"
-mixed_whole "$work/mixed-back.png" "moved back"
+mixed_equal "$work/mixed-back.png" "moved back to the scale-1 output" 96
 click_in "$(logical_box)" 200 150
 end_with_f3
 echo "PASS"

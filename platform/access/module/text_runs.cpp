@@ -10,17 +10,30 @@ namespace {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-// The selection says it is selected, with the background the layer has
-// always given it.
-Attributes SelectionAttributes() { return {{"selected", "true"}, {"bg-color", "0,0,0"}}; }
-
-// A mark's characters are drawn in its colour, and named by an attribute
-// of our own that says what the colour means.
+// A mark gives the colour it is drawn in (the differences' characters,
+// the bookmarks' and the selection's cells behind them), and an attribute
+// that says what the colour means ("selected", or one of our own).
 Attributes MarkAttributes(const OwnMarks& marks) {
   switch (marks.mark) {
     case Mark::Difference: return {{"fg-color", ColorAttribute(marks.rgb)}, {"vexlor-difference", "true"}};
+    case Mark::Bookmark: return {{"bg-color", ColorAttribute(marks.rgb)}, {"vexlor-bookmark", "true"}};
+    case Mark::Selection: return {{"bg-color", ColorAttribute(marks.rgb)}, {"selected", "true"}};
   }
   return {};
+}
+
+// A piece's attributes, layer by layer: a name a later layer gives again
+// takes its value (its colour is drawn over the earlier one).
+void Add(Attributes& piece, const Attributes& layer) {
+  for (const auto& attribute : layer) {
+    const auto same = std::find_if(piece.begin(), piece.end(),
+                                   [&attribute](const auto& a) { return a.first == attribute.first; });
+    if (same != piece.end()) {
+      same->second = attribute.second;
+    } else {
+      piece.push_back(attribute);
+    }
+  }
 }
 
 // Where a span of one layer (the selection, or a kind of mark) starts
@@ -41,7 +54,9 @@ std::string ColorAttribute(uint32_t rgb) {
 
 std::vector<TextRun> AttributeRuns(int length, int selectionStart, int selectionEnd,
                                    const std::vector<OwnMarks>& marks) {
-  std::vector<Attributes> layers{SelectionAttributes()};
+  // Without spans of its own the selection's range is selected, and
+  // gives no colour.
+  std::vector<Attributes> layers{{{"selected", "true"}}};
   std::vector<Edge> edges;
   auto add = [&](size_t layer, int start, int end) {
     start = std::max(start, 0);
@@ -50,7 +65,9 @@ std::vector<TextRun> AttributeRuns(int length, int selectionStart, int selection
     edges.push_back({start, layer, +1});
     edges.push_back({end, layer, -1});
   };
-  add(0, selectionStart, selectionEnd);
+  // The selection's own spans, when given, in place of its range.
+  if (std::none_of(marks.begin(), marks.end(), [](const OwnMarks& m) { return m.mark == Mark::Selection; }))
+    add(0, selectionStart, selectionEnd);
   for (const OwnMarks& kind : marks) {
     layers.push_back(MarkAttributes(kind));
     for (const MarkedSpan& span : kind.spans) add(layers.size() - 1, span.start, span.end);
@@ -65,7 +82,7 @@ std::vector<TextRun> AttributeRuns(int length, int selectionStart, int selection
     if (i == edges.size()) break;
     Attributes here;
     for (size_t layer = 0; layer < layers.size(); ++layer)
-      if (depth[layer] > 0) here.insert(here.end(), layers[layer].begin(), layers[layer].end());
+      if (depth[layer] > 0) Add(here, layers[layer]);
     if (here.empty()) continue;
     const int next = edges[i].at;
     if (!runs.empty() && runs.back().end == at && runs.back().attributes == here) {

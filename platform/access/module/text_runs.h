@@ -13,7 +13,8 @@
 namespace a11y {
 
 // The runs, sorted, of a text of `length` characters with the selection
-// [selectionStart, selectionEnd) and the marks given.  A piece covered by
+// [selectionStart, selectionEnd) and the marks given (a selection mark
+// says which characters of the range are selected).  A piece covered by
 // nothing is no run; neighbouring pieces with the same attributes are one.
 std::vector<TextRun> AttributeRuns(int length, int selectionStart, int selectionEnd, const std::vector<OwnMarks>& marks);
 

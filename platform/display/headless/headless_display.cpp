@@ -228,6 +228,28 @@ void HeadlessDisplay::UserResize(uint32_t id, int width, int height) {
   PushEvent(e);
 }
 
+namespace {
+
+int Rescaled(int value, int to, int from) { return static_cast<int>(static_cast<int64_t>(value) * to / from); }
+
+}  // namespace
+
+void HeadlessDisplay::ChangeResolution(int dpi, bool scaleWindows) {
+  const int from = screen_.dpiY > 0 ? screen_.dpiY : 96;
+  if (dpi <= 0 || dpi == from) return;
+  screen_.dpiX = screen_.dpiY = dpi;
+  if (scaleWindows) {
+    for (int* v : {&screen_.x, &screen_.y, &screen_.width, &screen_.height}) *v = Rescaled(*v, dpi, from);
+    for (HeadlessWindow* w : windows_) {
+      w->SetPosition(Rescaled(w->spec_.x, dpi, from), Rescaled(w->spec_.y, dpi, from));
+      w->SetSize(Rescaled(w->spec_.width, dpi, from), Rescaled(w->spec_.height, dpi, from));
+    }
+  }
+  Event e;
+  e.type = Event::Type::ResolutionChanged;
+  PushEvent(e);
+}
+
 void HeadlessDisplay::UserClose(uint32_t id) {
   Event e;
   e.type = Event::Type::Close;

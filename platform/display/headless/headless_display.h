@@ -140,6 +140,13 @@ class HeadlessDisplay : public Display {
   // raised again.  `reported` false: the host tells the program nothing of
   // it, as a Wayland compositor does.
   void UserMinimize(uint32_t id, bool reported = true);
+  // The screen's resolution becomes `dpi`, and the program is told with a
+  // ResolutionChanged event.  `scaleWindows`: as a Wayland desktop does when
+  // the windows go to an output of another scale, the screen, every
+  // window's size and place change with it (each keeps its size on the
+  // desktop); else, as an X11 desktop that sets Xft.dpi anew, nothing else
+  // changes.
+  void ChangeResolution(int dpi, bool scaleWindows = true);
   // The decorations a window manager puts around every frame and dialog
   // (none by default); pop-ups get none.
   void SetFrameExtents(const FrameExtents& extents) { frameExtents_ = extents; }

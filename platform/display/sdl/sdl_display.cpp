@@ -1,9 +1,11 @@
 #include "platform/display/sdl/sdl_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "platform/common/trace.h"
 #include "platform/display/sdl/x11/compose_cache.h"
 #include "platform/display/sdl/sdl_keys.h"
 #include "platform/display/sdl/sdl_sound.h"
@@ -28,8 +30,6 @@ std::unique_ptr<Display> OpenSdlDisplay(std::string& error) {
 namespace sdl {
 
 namespace {
-
-constexpr int kWaylandDpiPerScale = 96;
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -57,9 +57,9 @@ int PmButton(Uint8 sdlButton) {
 }
 
 // Surface pixels per SDL coordinate of the window with this id.
-int ScaleOf(uint32_t windowId) {
+WindowScale ScaleOf(uint32_t windowId) {
   const SdlWindow* window = SdlWindow::FromId(windowId);
-  return window != nullptr ? window->Scale() : 1;
+  return window != nullptr ? window->Scale() : WindowScale{};
 }
 
 SDL_SystemCursor SystemCursorFor(Cursor cursor) {
@@ -162,8 +162,8 @@ ScreenInfo SdlDisplay::Screen() const {
   }
   if (wayland_) {
     // A Wayland desktop sizes everything through the output's scale.
-    info.width *= wayland_->Scale();
-    info.height *= wayland_->Scale();
+    info.width = wayland_->Scale().Pixels(info.width);
+    info.height = wayland_->Scale().Pixels(info.height);
   }
   const ScreenDpi dpi = Dpi();
   info.dpiX = dpi.x;
@@ -176,8 +176,7 @@ ScreenInfo SdlDisplay::Screen() const {
 // asked of the host.
 ScreenDpi SdlDisplay::Dpi() const {
   if (wayland_) {
-    // Text at 96 dpi for each unit of the output's scale.
-    const int dpi = kWaylandDpiPerScale * wayland_->Scale();
+    const int dpi = wayland_->Scale().Dpi();
     return {dpi, dpi};
   }
   float ddpi = 0, hdpi = 0, vdpi = 0;
@@ -195,6 +194,10 @@ std::unique_ptr<HostWindow> SdlDisplay::CreateWindow(const WindowSpec& spec) {
     if (waker_) waker_->Rearm();
   }
   if (window && x11_ && spec.kind != WindowKind::Popup) window->TakeDrops(x11_->AcceptDrops(window->Host()));
+  if (window && mainWindowId_ == 0 && spec.kind == WindowKind::Frame) {
+    mainWindowId_ = window->Id();
+    window->LeadScale();
+  }
   return window;
 }
 
@@ -295,6 +298,11 @@ bool SdlDisplay::WaitEvent(Event& event, int timeoutMs) {
   wakeTaken_ = false;
   const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(timeoutMs, 0));
   for (;;) {
+    if (FollowMainWindowScale() || FollowXftDpi()) {
+      event = Event{};
+      event.type = Event::Type::ResolutionChanged;
+      return true;
+    }
     SDL_Event in;
     int got;
     if (timeoutMs < 0) {
@@ -354,8 +362,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.type = Event::Type::MouseButton;
       out.window = in.button.windowID;
       out.buttonUp = in.type == SDL_MOUSEBUTTONUP;
-      out.x = in.button.x * ScaleOf(out.window);
-      out.y = in.button.y * ScaleOf(out.window);
+      out.x = ScaleOf(out.window).Pixels(in.button.x);
+      out.y = ScaleOf(out.window).Pixels(in.button.y);
       SdlWindow::RouteToInset(out.window, out.x, out.y);
       out.clicks = in.button.clicks;
       TrackCapture(!out.buttonUp);
@@ -364,8 +372,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
     case SDL_MOUSEMOTION:
       out.type = Event::Type::MouseMove;
       out.window = in.motion.windowID;
-      out.x = in.motion.x * ScaleOf(out.window);
-      out.y = in.motion.y * ScaleOf(out.window);
+      out.x = ScaleOf(out.window).Pixels(in.motion.x);
+      out.y = ScaleOf(out.window).Pixels(in.motion.y);
       SdlWindow::RouteToInset(out.window, out.x, out.y);
       return true;
     case SDL_MOUSEWHEEL: {
@@ -375,8 +383,8 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
       out.window = in.wheel.windowID;
       out.wheelX = sign * in.wheel.x;
       out.wheelY = sign * in.wheel.y;
-      out.x = in.wheel.mouseX * ScaleOf(out.window);
-      out.y = in.wheel.mouseY * ScaleOf(out.window);
+      out.x = ScaleOf(out.window).Pixels(in.wheel.mouseX);
+      out.y = ScaleOf(out.window).Pixels(in.wheel.mouseY);
       SdlWindow::RouteToInset(out.window, out.x, out.y);
       out.modifiers = ModifiersHeld();
       return out.wheelX != 0 || out.wheelY != 0;
@@ -393,9 +401,45 @@ bool SdlDisplay::Translate(const SDL_Event& in, Event& out) {
   }
 }
 
+// SDL reads the outputs a surface enters and leaves, and their scales, and
+// gives a window of another scale a new size in pixels (the same in window
+// coordinates); a compositor with fractional scales says the one it
+// prefers for the surface.  The program draws all its windows at one
+// resolution: that of the outputs its main window is on.
+bool SdlDisplay::FollowMainWindowScale() {
+  if (!wayland_ || mainWindowId_ == 0) return false;
+  const SdlWindow* main = SdlWindow::FromId(mainWindowId_);
+  if (main == nullptr) return false;
+  const WindowScale scale =
+      wayland_->Fractional() ? wayland_->PreferredScale() : WindowScale::Whole(main->HostScale());
+  if (scale == wayland_->Scale()) return false;
+  if (common::trace::On(common::trace::kDisplay))
+    common::trace::Write(common::trace::kDisplay, "Scale " + std::to_string(wayland_->Scale().per120) +
+                                                      "/120 to " + std::to_string(scale.per120) + "/120");
+  wayland_->SetScale(scale);  // every window rescaled
+  return true;
+}
+
+// A desktop that changes its scale on X11 sets Xft.dpi anew (xrdb, the
+// desktop's settings daemon): the windows keep their pixels, the program
+// its fonts and chrome for the new resolution.
+bool SdlDisplay::FollowXftDpi() {
+  if (!x11_ || !x11_->TakeResourcesChanged()) return false;
+  const std::optional<int> dpi = QueryResolution().xftDpi;
+  if (dpi == xftDpi_) return false;
+  xftDpi_ = dpi;
+  return true;
+}
+
 bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
   out.window = in.windowID;
   if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostStateChanged();
+  const bool sized = in.event == SDL_WINDOWEVENT_RESIZED || in.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     in.event == SDL_WINDOWEVENT_DISPLAY_CHANGED;
+  if (sized && in.windowID == mainWindowId_ && FollowMainWindowScale()) {
+    out.type = Event::Type::ResolutionChanged;
+    return true;
+  }
   switch (in.event) {
     case SDL_WINDOWEVENT_CLOSE:
       out.type = Event::Type::Close;
@@ -413,8 +457,8 @@ bool SdlDisplay::TranslateWindowEvent(const SDL_WindowEvent& in, Event& out) {
       return true;
     case SDL_WINDOWEVENT_MOVED:
       out.type = Event::Type::Moved;
-      out.x = in.data1 * ScaleOf(in.windowID);
-      out.y = in.data2 * ScaleOf(in.windowID);
+      out.x = ScaleOf(in.windowID).Pixels(in.data1);
+      out.y = ScaleOf(in.windowID).Pixels(in.data2);
       if (SdlWindow* window = SdlWindow::FromId(in.windowID)) window->HostMoved(out.x, out.y);
       return true;
     case SDL_WINDOWEVENT_EXPOSED:

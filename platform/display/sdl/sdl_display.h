@@ -54,6 +54,11 @@ class SdlDisplay : public Display {
   void TrackCapture(bool buttonDown);
   // A file dropped on a window.
   static bool TranslateDrop(const SDL_DropEvent& in, Event& out);
+  // On Wayland: true when the main window's scale is now another than the
+  // desktop's, which then becomes it, every window rescaled.
+  bool FollowMainWindowScale();
+  // On X11: true when the desktop's Xft.dpi changed, read again.
+  bool FollowXftDpi();
 
   std::map<Cursor, SDL_Cursor*> cursors_;
   int buttonsHeld_ = 0;
@@ -61,10 +66,13 @@ class SdlDisplay : public Display {
   int refreshRate_ = 0;  // asked once
   Uint32 lastPump_ = 0;  // KeepAlive
   bool pumpedOnce_ = false;
-  // The desktop's Xft.dpi and the X screen's own figure, read once at open.
+  // The desktop's Xft.dpi and the X screen's own figure, read at open and
+  // Xft.dpi again as the desktop's resources change.
   std::optional<int> xftDpi_;
   float screenDpiX_ = 0, screenDpiY_ = 0;
   std::unique_ptr<WaylandDesktop> wayland_;  // on the Wayland driver only
+  // The first frame made, whose outputs give the desktop's scale.
+  uint32_t mainWindowId_ = 0;
   Uint32 wakeType_ = 0;  // the wakers' SDL event type, registered at open (0: none)
   // On the X11 driver, from the first window on (which gives SDL's
   // connection): the selections.

@@ -28,9 +28,6 @@ SdlSurface Wrap(Surface& pixels) {
 
 FrameExtents ExtentsOf(const x11::Sides& sides) { return {sides.left, sides.right, sides.top, sides.bottom}; }
 
-// SDL's window coordinates for `pixels` surface pixels, rounded up.
-int HostUnits(int pixels, int scale) { return (std::max(pixels, 1) + scale - 1) / scale; }
-
 // On Wayland a pull-down is a toplevel without decorations: SDL 2.26 gives
 // the popup of a frame that libdecor decorates no valid parent, and the
 // compositor ends the connection for it.
@@ -51,16 +48,19 @@ Uint32 FlagsFor(const WindowSpec& spec, bool wayland) {
 }
 
 // The SDL window for a spec, hidden; null when SDL cannot make it.
-SDL_Window* NewHostWindow(const WindowSpec& spec, int scale, bool wayland) {
-  const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.x / scale;
-  const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : spec.y / scale;
+SDL_Window* NewHostWindow(const WindowSpec& spec, WindowScale scale, const WaylandDesktop* wayland) {
+  const int x = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : scale.UnitsAt(spec.x);
+  const int y = spec.placeAnywhere ? SDL_WINDOWPOS_UNDEFINED : scale.UnitsAt(spec.y);
   // On X11 a dialog is typed as one, so that the window manager gives it no
   // minimise or maximise button.
   const bool dialog = spec.kind == WindowKind::Dialog;
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  const Uint32 flags = FlagsFor(spec, wayland) | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  // SDL's own scale (the largest of the outputs', whole) is the one drawn
+  // at, unless the compositor gives a fractional one of its own.
+  const bool sdlScales = wayland != nullptr && !wayland->Fractional();
+  const Uint32 flags = FlagsFor(spec, wayland != nullptr) | (sdlScales ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   SDL_Window* window =
-      SDL_CreateWindow(spec.title.c_str(), x, y, HostUnits(spec.width, scale), HostUnits(spec.height, scale), flags);
+      SDL_CreateWindow(spec.title.c_str(), x, y, scale.Units(spec.width), scale.Units(spec.height), flags);
   if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
   return window;
 }
@@ -69,8 +69,9 @@ SDL_Window* NewHostWindow(const WindowSpec& spec, int scale, bool wayland) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesktop* wayland,
                                              std::string& error) {
-  const int scale = wayland != nullptr ? wayland->Scale() : 1;
+  const WindowScale scale = wayland != nullptr ? wayland->Scale() : WindowScale{};
   std::unique_ptr<SdlWindow> created(new SdlWindow(scale, spec, wayland));
+  if (wayland != nullptr) wayland->Follow(created.get());
   created->at_ = {spec.x, spec.y};
   created->pixels_.Resize(std::max(spec.width, 1), std::max(spec.height, 1),
                           Rgb(255, 255, 255));
@@ -93,7 +94,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSpec& spec, WaylandDesk
 
 constexpr const char* kWindowDataKey = "vexlor.window";
 
-SdlWindow::SdlWindow(int scale, const WindowSpec& spec, WaylandDesktop* wayland)
+SdlWindow::SdlWindow(WindowScale scale, const WindowSpec& spec, WaylandDesktop* wayland)
     : window_(nullptr), spec_(spec), waylandDesktop_(wayland), scale_(scale), kind_(spec.kind),
       resizable_(spec.resizable) {}
 
@@ -105,7 +106,7 @@ bool SdlWindow::Realize() {
   now.y = at_.y;
   now.width = pixels_.Width();
   now.height = pixels_.Height();
-  window_ = NewHostWindow(now, scale_, waylandDesktop_ != nullptr);
+  window_ = NewHostWindow(now, scale_, waylandDesktop_);
   if (window_ == nullptr) return false;
   id_ = SDL_GetWindowID(window_);
   SDL_SetWindowData(window_, kWindowDataKey, this);
@@ -136,6 +137,7 @@ void SdlWindow::TraceRequest(const char* what, int a, int b) const {
 }
 
 SdlWindow::~SdlWindow() {
+  if (waylandDesktop_ != nullptr) waylandDesktop_->Unfollow(this);
   HideInset();
   wayland_.reset();  // its buffers before the surface they are attached to
   dropSite_.reset();  // its filter before the X window goes
@@ -178,7 +180,8 @@ void SdlWindow::FlushToWayland(const Box& changed) {
   SDL_GetWindowSize(window_, &width, &height);
   const SDL_Rect part{changed.left, changed.top, changed.Width(), changed.Height()};
   const Surface& shown = Composed(changed);
-  wayland_->Show({shown.Data(), shown.Width(), shown.Height()}, part, width * scale_, height * scale_);
+  wayland_->Show({shown.Data(), shown.Width(), shown.Height()}, part,
+                 {scale_.Pixels(width), scale_.Pixels(height), width, height});
 }
 
 // Each changed box is copied to the window's surface and handed to the
@@ -231,10 +234,10 @@ void SdlWindow::SetPosition(int x, int y) {
 void SdlWindow::PlaceOnHost(int x, int y) {
   TraceRequest("Place", x, y);
   if (kind_ == WindowKind::Popup) {
-    SDL_SetWindowPosition(window_, x / scale_, y / scale_);
+    SDL_SetWindowPosition(window_, scale_.UnitsAt(x), scale_.UnitsAt(y));
   } else {
     const FrameExtents e = Extents();
-    x11::PlaceInsideFrame(window_, x / scale_, y / scale_, {e.left, e.right, e.top, e.bottom});
+    x11::PlaceInsideFrame(window_, scale_.UnitsAt(x), scale_.UnitsAt(y), {e.left, e.right, e.top, e.bottom});
   }
 }
 
@@ -280,7 +283,7 @@ void SdlWindow::SetSize(int width, int height) {
 // The host window to the surface's size.
 void SdlWindow::SizeOnHost() {
   TraceRequest("Size", pixels_.Width(), pixels_.Height());
-  SDL_SetWindowSize(window_, HostUnits(pixels_.Width(), scale_), HostUnits(pixels_.Height(), scale_));
+  SDL_SetWindowSize(window_, scale_.Units(pixels_.Width()), scale_.Units(pixels_.Height()));
 }
 
 // Only a hidden window is moved or sized before it is mapped, and only
@@ -294,13 +297,28 @@ void SdlWindow::ConfigurePending() {
   pendingPosition_.reset();
 }
 
+void SdlWindow::Rescale(WindowScale scale) {
+  if (scale == scale_ || scale.per120 < 1) return;
+  auto rescaled = [&](int value) { return scale.Pixels(scale_.UnitsAt(value)); };
+  int width = rescaled(pixels_.Width()), height = rescaled(pixels_.Height());
+  // A window on the screen is as large as the host has it now.
+  if (shown_ && insetOf_ == 0 && !pendingSize_) {
+    SDL_GetWindowSize(window_, &width, &height);
+    width = scale.Pixels(width);
+    height = scale.Pixels(height);
+  }
+  at_ = {rescaled(at_.x), rescaled(at_.y)};
+  scale_ = scale;
+  pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
+  pending_ = pixels_.Bounds();
+}
+
 bool SdlWindow::HostResized(int& width, int& height) {
   // The host's size of a hidden window is not yet the one asked for.
   if (pendingSize_) return false;
-  if (width == HostUnits(pixels_.Width(), scale_) && height == HostUnits(pixels_.Height(), scale_))
-    return false;
-  width = std::max(width * scale_, 1);
-  height = std::max(height * scale_, 1);
+  if (width == scale_.Units(pixels_.Width()) && height == scale_.Units(pixels_.Height())) return false;
+  width = std::max(scale_.Pixels(width), 1);
+  height = std::max(scale_.Pixels(height), 1);
   pixels_.ResizeKeeping(width, height, Rgb(255, 255, 255));
   return true;
 }
@@ -420,8 +438,12 @@ void SdlWindow::QueryPosition(int& x, int& y) const {
     return;
   }
   SDL_GetWindowPosition(window_, &x, &y);
-  x *= scale_;
-  y *= scale_;
+  x = scale_.Pixels(x);
+  y = scale_.Pixels(y);
+}
+
+void SdlWindow::LeadScale() {
+  if (wayland_) wayland_->LeadScale();
 }
 
 }  // namespace display::sdl

@@ -20,6 +20,8 @@
 
 #include "platform/display/changed_boxes.h"
 #include "platform/display/display.h"
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+#include "platform/display/sdl/wayland/window_scale.h"
 #include "platform/display/sdl/x11/x11_desktop.h"
 
 namespace display::sdl {
@@ -27,7 +29,7 @@ namespace display::sdl {
 class WaylandDesktop;
 class WaylandSurface;
 
-class SdlWindow : public HostWindow {
+class SdlWindow : public HostWindow, public ScaledWindow {
  public:
   // Null (with SDL's error text) when SDL cannot create the window.  On
   // Wayland (`wayland` not null) the window is of high pixel density and
@@ -60,9 +62,18 @@ class SdlWindow : public HostWindow {
   // `height` become its size in pixels.  False when the size was already
   // the surface's.
   bool HostResized(int& width, int& height);
-  // Surface pixels per SDL window coordinate: the output's scale on
+  // Surface pixels per SDL window coordinate: the desktop's scale on
   // Wayland, 1 on X11.
-  int Scale() const { return scale_; }
+  WindowScale Scale() const { return scale_; }
+  // The whole scale SDL gives the window for the outputs it is on (Wayland).
+  int HostScale() const { return PixelsPerUnit(window_); }
+  // The desktop's scale became `scale`: the window keeps its size on the
+  // desktop, its pixels (kept at the top-left) and its place are counted at
+  // the new scale, and all of it is shown again.
+  void Rescale(WindowScale scale) override;
+  // The window is the program's main one: its outputs give the desktop's
+  // scale.
+  void LeadScale();
   SDL_Window* Host() const { return window_; }
   // Dropped files reach the window while `site` lives (X11).
   void TakeDrops(x11::DropSiteHandle site) { dropSite_ = std::move(site); }
@@ -79,7 +90,7 @@ class SdlWindow : public HostWindow {
   static void RouteToInset(uint32_t& window, int& x, int& y);
 
  private:
-  SdlWindow(int scale, const WindowSpec& spec, WaylandDesktop* wayland);
+  SdlWindow(WindowScale scale, const WindowSpec& spec, WaylandDesktop* wayland);
   // Makes the host window, hidden, where and as large as the window is
   // now, if it is not made yet; false when SDL cannot.
   bool Realize();
@@ -102,7 +113,7 @@ class SdlWindow : public HostWindow {
   SDL_Window* window_;  // null for a pop-up until it is first shown
   WindowSpec spec_;     // what it is made from (the title as last set)
   WaylandDesktop* waylandDesktop_;
-  int scale_;
+  WindowScale scale_;  // the desktop's, as Rescale says
   std::unique_ptr<WaylandSurface> wayland_;
   x11::DropSiteHandle dropSite_;  // before the window goes
   uint32_t ownerId_ = 0;  // SetTransientFor's owner, given again at each show

@@ -144,6 +144,10 @@ struct ACCESSIBLESPAN {
   LONG end;
 };
 inline constexpr USHORT WAM_DIFFERENCE = 0;  // bytes that differ from those of a compared file
+inline constexpr USHORT WAM_BOOKMARK = 1;    // bookmarked bytes
+// The selected bytes: given, they say which characters of the selection's
+// range are selected (the others are not).
+inline constexpr USHORT WAM_SELECTION = 2;
 // The spans of one kind of mark, in place of those given before (none:
 // the mark is gone), drawn in the colour rgb (0xRRGGBB).  Given after the
 // text they lie in.

@@ -45,6 +45,12 @@ inline constexpr USHORT WM_PAINT = 0x0023;
 inline constexpr USHORT WM_TIMER = 0x0024;
 inline constexpr USHORT WM_CLOSE = 0x0029;
 inline constexpr USHORT WM_QUIT = 0x002A;
+// The system values changed, and with them the display's font resolution
+// (the desktop moved the windows to a screen of another resolution): sent
+// to every frame window, which passes it on to its frame controls and
+// client and lays itself out again.  mp1, mp2: the first and last SV_*
+// value that may differ.
+inline constexpr USHORT WM_SYSVALUECHANGED = 0x002D;
 inline constexpr USHORT WM_CONTROL = 0x0030;
 inline constexpr USHORT WM_VSCROLL = 0x0031;
 inline constexpr USHORT WM_HSCROLL = 0x0032;

@@ -1,6 +1,7 @@
 #include "platform/win/controls/frame.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win/controls/control_paint.h"
 #include "platform/win/controls/control_support.h"
@@ -128,6 +129,20 @@ FrameState* FrameStateOf(HWND hwnd) {
 
 bool IsFrame(HWND hwnd) { return RecordOf(hwnd) != nullptr; }
 
+namespace {
+
+// The frame's controls and client choose their sizes and fonts again, then
+// the frame lays them out.
+void FollowSystemValues(HWND frame, MPARAM mp1, MPARAM mp2) {
+  const win::Window* w = win::FindWindow(frame);
+  if (w == nullptr) return;
+  const std::vector<HWND> children = w->children;  // a child may change the list
+  for (HWND child : children) WinSendMsg(child, WM_SYSVALUECHANGED, mp1, mp2);
+  LayOutFrame(frame);
+}
+
+}  // namespace
+
 void LayOutFrame(HWND frame) {
   RECTL area{};
   WinQueryWindowRect(frame, &area);
@@ -146,6 +161,9 @@ MRESULT FrameWndProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     case WM_SIZE:
     case WM_UPDATEFRAME:
       LayOutFrame(hwnd);
+      return nullptr;
+    case WM_SYSVALUECHANGED:
+      FollowSystemValues(hwnd, mp1, mp2);
       return nullptr;
     case WM_QUERYFRAMECTLCOUNT:
       return MRFROMSHORT(StandardControlCount(hwnd));

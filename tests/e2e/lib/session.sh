@@ -33,6 +33,8 @@
 #                          Print dialog: the printout to the default printer
 #   fail MESSAGE           "FAIL: MESSAGE", exit 1; a script may define its
 #                          own after sourcing this file
+#   settled FILE CMD...    runs "CMD... FILE" (a screenshot) until two
+#                          pictures in a row are the same, the last in FILE
 
 source "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 
@@ -82,6 +84,18 @@ make_scratch() {
 }
 
 at_exit() { exit_steps+=("$1"); }
+
+settled() {
+  local file=$1
+  shift
+  "$@" "$file"
+  for _ in $(seq 20); do
+    sleep 0.2
+    "$@" "$work/again.png"
+    [[ $(compare -metric AE "$file" "$work/again.png" null: 2>&1) == 0 ]] && return 0
+    mv "$work/again.png" "$file"
+  done
+}
 
 end_session() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <wayland-client.h>
+#include <fractional-scale-v1-client-protocol.h>
+#include <viewporter-client-protocol.h>
 #include <xdg-activation-v1-client-protocol.h>
 
 #include <algorithm>
@@ -17,6 +19,14 @@ bool WaylandHandles(SDL_Window* window, wl_display*& display, wl_surface*& surfa
   display = info.info.wl.display;
   surface = info.info.wl.surface;
   return display != nullptr && surface != nullptr;
+}
+
+int PixelsPerUnit(SDL_Window* window) {
+  int units = 0, pixels = 0, height = 0;
+  SDL_GetWindowSize(window, &units, &height);
+  SDL_GetWindowSizeInPixels(window, &pixels, &height);
+  if (units <= 0) return 1;
+  return std::clamp((pixels + units / 2) / units, 1, 8);
 }
 
 namespace {
@@ -38,9 +48,7 @@ Probe ProbeWindow() {
   probe.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kSize, kSize,
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!probe.window) return probe;
-  int pixels = 0, height = 0;
-  SDL_GetWindowSizeInPixels(probe.window.get(), &pixels, &height);
-  probe.scale = std::clamp(pixels / kSize, 1, 8);
+  probe.scale = PixelsPerUnit(probe.window.get());
   return probe;
 }
 
@@ -70,15 +78,56 @@ std::unique_ptr<WaylandDesktop> WaylandDesktop::Attach(wl_display* display, int 
   return desktop;
 }
 
-WaylandDesktop::WaylandDesktop(wl_display* display, int scale) : display_(display), scale_(scale) {}
+WaylandDesktop::WaylandDesktop(wl_display* display, int scale)
+    : display_(display), scale_(WindowScale::Whole(scale)) {}
+
+namespace {
+
+// Binds the global `name` of `interface` once, at version 1.
+template <typename T>
+void BindOnce(T*& bound, wl_registry* registry, uint32_t name, const char* announced, const wl_interface& interface) {
+  if (bound == nullptr && std::strcmp(announced, interface.name) == 0)
+    bound = static_cast<T*>(wl_registry_bind(registry, name, &interface, 1));
+}
+
+}  // namespace
 
 void WaylandDesktop::Announced(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
   auto* desktop = static_cast<WaylandDesktop*>(data);
-  if (desktop->shm_ == nullptr && std::strcmp(interface, wl_shm_interface.name) == 0)
-    desktop->shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-  if (desktop->activation_ == nullptr && std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-    desktop->activation_ =
-        static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+  BindOnce(desktop->shm_, registry, name, interface, wl_shm_interface);
+  BindOnce(desktop->activation_, registry, name, interface, xdg_activation_v1_interface);
+  BindOnce(desktop->viewporter_, registry, name, interface, wp_viewporter_interface);
+  BindOnce(desktop->fractionalScales_, registry, name, interface, wp_fractional_scale_manager_v1_interface);
+}
+
+void WaylandDesktop::SetScale(WindowScale scale) {
+  scale_ = scale;
+  for (ScaledWindow* window : followers_) window->Rescale(scale);
+}
+
+void WaylandDesktop::Unfollow(ScaledWindow* window) { std::erase(followers_, window); }
+
+void WaylandDesktop::Preferred(void* data, wp_fractional_scale_v1*, uint32_t scale) {
+  static_cast<WaylandDesktop*>(data)->preferred120_ = static_cast<int>(scale);
+}
+
+void WaylandDesktop::FollowPreferredScale(wl_surface* surface) {
+  static const wp_fractional_scale_v1_listener listener = {Preferred};
+  if (!Fractional() || followed_ != nullptr || surface == nullptr) return;
+  followed_ = wp_fractional_scale_manager_v1_get_fractional_scale(fractionalScales_, surface);
+  if (followed_ != nullptr) wp_fractional_scale_v1_add_listener(followed_, &listener, this);
+  wl_display_flush(display_);
+}
+
+WindowScale WaylandDesktop::PreferredScale() {
+  if (followed_ == nullptr) return scale_;
+  Dispatch(false);
+  // A scale below an eighth or above 8 is no output's.
+  return preferred120_ >= 15 && preferred120_ <= 960 ? WindowScale{preferred120_} : scale_;
+}
+
+wp_viewport* WaylandDesktop::NewViewport(wl_surface* surface) {
+  return Fractional() && surface != nullptr ? wp_viewporter_get_viewport(viewporter_, surface) : nullptr;
 }
 
 bool WaylandDesktop::BindGlobals() {
@@ -120,6 +169,9 @@ bool WaylandDesktop::Activate(wl_surface* target, wl_surface* requester) {
 }
 
 WaylandDesktop::~WaylandDesktop() {
+  if (followed_ != nullptr) wp_fractional_scale_v1_destroy(followed_);
+  if (fractionalScales_ != nullptr) wp_fractional_scale_manager_v1_destroy(fractionalScales_);
+  if (viewporter_ != nullptr) wp_viewporter_destroy(viewporter_);
   if (activation_ != nullptr) xdg_activation_v1_destroy(activation_);
   if (shm_ != nullptr) wl_shm_destroy(shm_);
   if (registry_ != nullptr) wl_registry_destroy(registry_);

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -94,9 +95,11 @@ std::unique_ptr<WaylandSurface> WaylandSurface::OnSurface(wl_surface* surface, W
 }
 
 WaylandSurface::WaylandSurface(WaylandDesktop& desktop, wl_surface* surface)
-    : desktop_(desktop), surface_(surface) {}
+    : desktop_(desktop), surface_(surface), viewport_(desktop.NewViewport(surface)) {}
 
-WaylandSurface::~WaylandSurface() = default;
+WaylandSurface::~WaylandSurface() {
+  if (viewport_ != nullptr) wp_viewport_destroy(viewport_);
+}
 
 WaylandSurface::Buffer* WaylandSurface::FreeBuffer(int width, int height) {
   desktop_.Dispatch(false);
@@ -122,7 +125,8 @@ WaylandSurface::Buffer* WaylandSurface::FreeBuffer(int width, int height) {
   return buffers_.back().get();
 }
 
-void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int width, int height) {
+void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, const Size& size) {
+  const int width = size.width, height = size.height;
   if (width <= 0 || height <= 0) return;
   const SDL_Rect damage = Inside(changed, width, height);
   for (auto& b : buffers_) SDL_UnionRect(&b->stale, &damage, &b->stale);
@@ -137,6 +141,8 @@ void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, int 
     wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
   b->busy = true;
   attached_ = true;
+  bufferScale_ = viewport_ != nullptr ? 1 : desktop_.Scale().WholeAbove();
+  shownUnits_ = {size.unitsWidth, size.unitsHeight};
   Commit();
 }
 
@@ -150,11 +156,16 @@ void WaylandSurface::Recommit() {
 
 // SDL sets the surface's buffer scale to that of the outputs it is on as
 // it enters or leaves one, and that takes effect with the next commit,
-// whoever makes it: so every commit gives the scale of the buffer again.
-// Without it a buffer drawn at scale 2 that a commit of the decorations'
-// takes to scale 1 shows at twice its size, its top-left quarter alone.
+// whoever makes it: so every commit gives the scale of the buffer again,
+// the one it was drawn at (the desktop's may have changed since, the new
+// picture not yet drawn).  Without it a buffer drawn at scale 2 that a
+// commit of the decorations' takes to scale 1 shows at twice its size, its
+// top-left quarter alone.  Through a viewport the buffer is shown at the
+// window's size.
 void WaylandSurface::Commit() {
-  wl_surface_set_buffer_scale(surface_, desktop_.Scale());
+  wl_surface_set_buffer_scale(surface_, bufferScale_);
+  if (viewport_ != nullptr && shownUnits_.x > 0 && shownUnits_.y > 0)
+    wp_viewport_set_destination(viewport_, shownUnits_.x, shownUnits_.y);
   wl_surface_commit(surface_);
   wl_display_flush(desktop_.Connection());
 }

@@ -4,8 +4,10 @@
 // are copied into, attached with the changed part as damage and committed.
 // SDL keeps the surface's role (the toplevel or popup, its decorations,
 // configures and input); this only fills it.  A buffer holds the pixels at
-// the output's scale, one buffer pixel per surface pixel, so the compositor
-// shows them without scaling.
+// the desktop's scale, so the compositor shows them without scaling: a
+// whole scale as the surface's buffer scale, a fractional one (where the
+// compositor offers fractional scales) through a viewport of the window's
+// size in window coordinates, the buffer scale 1.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -14,11 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/sdl/wayland/wayland_desktop.h"
+
 struct wl_surface;
+struct wp_viewport;
 
 namespace display::sdl {
-
-class WaylandDesktop;
 
 // The pixels of a window: `height` rows of `width` pixels (0x00RRGGBB),
 // one row after the other.
@@ -40,12 +43,19 @@ class WaylandSurface {
   WaylandSurface(const WaylandSurface&) = delete;
   WaylandSurface& operator=(const WaylandSurface&) = delete;
 
-  // Shows `pixels` on a buffer of width x height (the window's size in
-  // surface pixels, a multiple of the scale; what lies beyond `pixels` is
-  // white), with `changed` as the part that differs from what was shown
-  // before.  Call only while the window is shown: a surface without its
-  // first configure must not get a buffer.
-  void Show(const PixelRows& pixels, const SDL_Rect& changed, int width, int height);
+  // The window's size: in pixels at the desktop's scale (a multiple of a
+  // whole scale), and in window coordinates.
+  struct Size {
+    int width = 0;
+    int height = 0;
+    int unitsWidth = 0;
+    int unitsHeight = 0;
+  };
+  // Shows `pixels` on a buffer of the window's size (what lies beyond
+  // `pixels` is white), with `changed` as the part that differs from what
+  // was shown before.  Call only while the window is shown: a surface
+  // without its first configure must not get a buffer.
+  void Show(const PixelRows& pixels, const SDL_Rect& changed, const Size& size);
   // Commits the surface again with the buffer it has.  The decorations are
   // subsurfaces whose new state only takes effect with the next commit of
   // the window's surface, and their plugin redraws them when the toplevel
@@ -57,6 +67,9 @@ class WaylandSurface {
   // the keyboard (null: none), where it offers xdg-activation-v1: false
   // where it does not.
   bool Activate(const WaylandSurface* requester);
+  // This is the main window's surface: the desktop follows the scale the
+  // compositor prefers for it (where it offers fractional scales).
+  void LeadScale() { desktop_.FollowPreferredScale(surface_); }
 
   struct Buffer;
 
@@ -68,7 +81,13 @@ class WaylandSurface {
 
   WaylandDesktop& desktop_;
   wl_surface* surface_;
+  wp_viewport* viewport_ = nullptr;  // where the desktop is Fractional
   bool attached_ = false;  // the surface has a buffer of ours
+  // How the attached buffer is to be shown: its buffer scale (that of the
+  // desktop as it was drawn; the desktop's may have changed since, the new
+  // picture not yet drawn), and its size in window coordinates.
+  int bufferScale_ = 1;
+  SDL_Point shownUnits_{0, 0};
   std::vector<std::unique_ptr<Buffer>> buffers_;
 };
 

@@ -28,6 +28,8 @@ struct X11Desktop::State {
   XdndTarget drops;
   Atom pasteProperties[kPasteProperties];
   int nextPaste = 0;
+  Atom resourceManager;
+  bool resourcesChanged = false;  // since TakeResourcesChanged
 
   State(::Display* d, ::Window w)
       : display(d),
@@ -35,7 +37,8 @@ struct X11Desktop::State {
         atoms(SelectionAtoms::Intern(d)),
         clipboard(d, w, atoms.clipboard, atoms),
         primary(d, w, atoms.primary, atoms),
-        drops(d, w, atoms) {
+        drops(d, w, atoms),
+        resourceManager(XInternAtom(d, "RESOURCE_MANAGER", False)) {
     for (int i = 0; i < kPasteProperties; ++i) {
       const std::string name = "VEXLOR_PASTE" + std::to_string(i);
       pasteProperties[i] = XInternAtom(d, name.c_str(), False);
@@ -56,7 +59,26 @@ struct X11Desktop::State {
   }
 
   bool Handle(const XEvent& event) { return clipboard.Handle(event) || primary.Handle(event); }
+
+  // The desktop's resources (RESOURCE_MANAGER on the root window) changed.
+  bool ResourcesChange(const XEvent& event) const {
+    return event.type == PropertyNotify && event.xproperty.window == DefaultRootWindow(display) &&
+           event.xproperty.atom == resourceManager;
+  }
 };
+
+namespace {
+
+// The root window tells the program of its property changes too, beside
+// whatever SDL asked of it.
+void WatchRootProperties(::Display* display) {
+  const ::Window root = DefaultRootWindow(display);
+  XWindowAttributes now{};
+  if (XGetWindowAttributes(display, root, &now) == 0) return;
+  XSelectInput(display, root, now.your_event_mask | PropertyChangeMask);
+}
+
+}  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::For(SDL_Window* sdlWindow) {
   SDL_SysWMinfo info;
@@ -78,6 +100,7 @@ std::unique_ptr<X11Desktop> X11Desktop::For(SDL_Window* sdlWindow) {
   SDL_GetEventFilter(&desktop->previousFilter_, &desktop->previousData_);
   SDL_SetEventFilter(Filter, desktop.get());
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  WatchRootProperties(display);
   return desktop;
 }
 
@@ -93,12 +116,19 @@ X11Desktop::~X11Desktop() {
 // SDL hands every X event it reads over as an SDL_SYSWMEVENT as it pumps
 // (on the program's thread), before it looks at the event itself; those
 // of the protocols served here are answered at once, and none of them is
-// kept in SDL's queue.
+// kept in SDL's queue, but a change of the desktop's resources, kept so
+// that a wait for events ends and looks at it.
 int SDLCALL X11Desktop::Filter(void* self, SDL_Event* event) {
   auto* desktop = static_cast<X11Desktop*>(self);
   if (event->type == SDL_SYSWMEVENT) {
     const SDL_SysWMmsg* msg = event->syswm.msg;
-    if (msg != nullptr && msg->subsystem == SDL_SYSWM_X11) desktop->state_->Handle(msg->msg.x11.event);
+    if (msg == nullptr || msg->subsystem != SDL_SYSWM_X11) return 0;
+    State& state = *desktop->state_;
+    if (state.ResourcesChange(msg->msg.x11.event)) {
+      state.resourcesChanged = true;
+      return 1;
+    }
+    state.Handle(msg->msg.x11.event);
     return 0;
   }
   return desktop->previousFilter_ != nullptr ? desktop->previousFilter_(desktop->previousData_, event) : 1;
@@ -122,6 +152,12 @@ void X11Desktop::SetPrimary(std::function<std::string()> render) {
 DropSiteHandle X11Desktop::AcceptDrops(SDL_Window* window) { return DropSiteHandle(state_->drops.Accept(window).release()); }
 
 void DropSiteEnd::operator()(DropSite* site) const { delete site; }
+
+bool X11Desktop::TakeResourcesChanged() {
+  const bool changed = state_->resourcesChanged;
+  state_->resourcesChanged = false;
+  return changed;
+}
 
 std::string X11Desktop::Primary(size_t atMost) {
   return state_->Read(state_->primary, state_->atoms.primary, atMost);

@@ -2,8 +2,9 @@
 // from SDL's raw X events (SDL_SYSWMEVENT) on SDL's connection: the
 // CLIPBOARD and PRIMARY selections (ICCCM, with INCR for texts larger than
 // one request of the server), the reading of another program's clipboard,
-// INCR answers included, and files dropped on the windows (XDND, with
-// SDL's own drop handling off: xdnd_target.h).  SDL's own clipboard is not used on
+// INCR answers included, files dropped on the windows (XDND, with
+// SDL's own drop handling off: xdnd_target.h), and changes of the
+// desktop's resources (where Xft.dpi is set).  SDL's own clipboard is not used on
 // X11: it sends a text in one request, however large, and leaves a copy of
 // it on the root window.  Its requests and events are on a window of its
 // own, which SDL leaves alone.
@@ -46,6 +47,9 @@ class X11Desktop {
   // Files dropped on `window` (an XDND target) come as SDL_DROPFILE
   // events while the handle lives.
   DropSiteHandle AcceptDrops(SDL_Window* window);
+  // Whether the desktop's resources (RESOURCE_MANAGER) changed since the
+  // last call.
+  bool TakeResourcesChanged();
 
  private:
   struct State;

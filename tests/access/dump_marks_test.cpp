@@ -1,8 +1,10 @@
-// Two files compared in the running program, as a screen reader reads it
-// through the layer without the bridge: both dumps are read-only texts
-// (the second named by its file), the bytes that differ are marked in both
-// by text attributes as they are by colour, F6 moves both carets to the
-// difference with text-caret-moved, and the status line tells the run.
+// What the running program shows by colour, as a screen reader reads it
+// through the layer without the bridge.  Two files compared: both dumps
+// are read-only texts (the second named by its file), the bytes that
+// differ are marked in both by text attributes as they are by colour, F6
+// moves both carets to the difference with text-caret-moved, and the
+// status line tells the run.  A bookmark and the selection: attributes of
+// their bytes.
 #include "tests/shell/program_fixture.h"
 
 #include <memory>
@@ -11,7 +13,9 @@
 
 #include "engine/selection.h"
 #include "platform/win/accessible_windows.h"
+#include "shell/bookmark_commands.h"
 #include "shell/compare_state.h"
+#include "shell/selection_paint.h"
 #include "shell/status_line.h"
 // GLib's headers after the window system's (GLib makes TRUE and FALSE macros).
 #include "platform/access/module/atk_root.h"
@@ -73,7 +77,7 @@ std::string RgbText(display::Pixel rgb) {
 
 void OnCaret(AtkObject*, gint at, gpointer carets) { static_cast<std::vector<gint>*>(carets)->push_back(at); }
 
-class ComparedDumpsTest : public ProgramTest {
+class DumpMarksTest : public ProgramTest {
  protected:
   // The layer runs before the program makes its windows, as it does when
   // an accessibility bus runs; the program's end stops it.
@@ -82,7 +86,7 @@ class ComparedDumpsTest : public ProgramTest {
 };
 
 // The second file differs in byte 0x23 (0x23 there, 0xDC here).
-TEST_F(ComparedDumpsTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
+TEST_F(DumpMarksTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
   const std::string bytes = CountingBytes(0x100);
   std::string changed = bytes;
   changed[0x23] = static_cast<char>(0xDC);
@@ -156,6 +160,38 @@ TEST_F(ComparedDumpsTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
          EXPECT_EQ(RunAttribute(seen->client, PairOffset(client, "0000:002-", "23"), "vexlor-difference"), "");
          Nudge(p);
        }});
+}
+
+// Ctrl+B on byte 0: its hex pair is marked in the bookmark colour, and no
+// more once Ctrl+B takes the bookmark away; Shift+Right selects bytes 0
+// and 1, whose cells alone are selected runs in the highlight colour.
+TEST_F(DumpMarksTest, ABookmarkAndTheSelectionAreAttributesOfTheirBytes) {
+  const std::string file = MakeFile("marked.bin", CountingBytes(0x100));
+  auto client = std::make_shared<AtkObject*>(nullptr);
+  auto pair = [client](const std::string& bytes) { return PairOffset(TextOf(*client), "0000:000-", bytes); };
+  Run({file}, {[client](driver::Probe& p) {
+                 for (AtkObject* text : ChildrenWithRole(Child(a11y::RootObject(), 0), ATK_ROLE_TEXT))
+                   if (TextOf(text).starts_with("0000:000- 00 01 02")) *client = text;
+                 ASSERT_NE(*client, nullptr);
+                 p.Char('b', KC_CTRL);
+               },
+               [client, pair](driver::Probe& p) {
+                 EXPECT_EQ(RunAttribute(*client, pair("00"), "vexlor-bookmark"), "true");
+                 EXPECT_EQ(RunAttribute(*client, pair("00"), "bg-color"), RgbText(Rgb(BookmarkColor())));
+                 EXPECT_EQ(RunAttribute(*client, pair("01"), "vexlor-bookmark"), "");
+                 p.Char('b', KC_CTRL);
+               },
+               [client, pair](driver::Probe& p) {
+                 EXPECT_EQ(RunAttribute(*client, pair("00"), "vexlor-bookmark"), "");
+                 p.Key(VK_RIGHT, KC_SHIFT);
+               },
+               [client, pair](driver::Probe& p) {
+                 EXPECT_EQ(RunAttribute(*client, pair("00"), "selected"), "true");
+                 EXPECT_EQ(RunAttribute(*client, pair("00"), "bg-color"), RgbText(Rgb(HighlightColor())));
+                 EXPECT_EQ(RunAttribute(*client, pair("01"), "selected"), "true");
+                 EXPECT_EQ(RunAttribute(*client, pair("02"), "selected"), "") << "only the selected bytes' cells";
+                 Nudge(p);
+               }});
 }
 
 }  // namespace
