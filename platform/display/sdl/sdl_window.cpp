@@ -310,7 +310,8 @@ void SdlWindow::Rescale(WindowScale scale) {
   at_ = {rescaled(at_.x), rescaled(at_.y)};
   scale_ = scale;
   pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
-  pending_ = pixels_.Bounds();
+  pending_.Clear();
+  pending_.Add(pixels_.Bounds());
 }
 
 bool SdlWindow::HostResized(int& width, int& height) {
