@@ -14,7 +14,7 @@
 // on X11 there, and inside a weston nested in it (its X11 back end, as the
 // end-to-end tests run it), both timed by one observer that looks at the
 // whole screen until the dump's text (its red, the colour of non-printable
-// bytes) shows.
+// bytes) shows; with a baseline, its two starts as well, in the same rounds.
 //
 //   bench_xvfb_start VEXLOR_BINARY [BASELINE_BINARY] [rounds (21)]
 //
@@ -271,9 +271,10 @@ pid_t StartWindowManager(Display* dpy, const std::string& display) {
 
 // The program on X11 and on Wayland in turn, on an Xvfb of its own with
 // openbox and a weston nested in it; the same desktop environment (session
-// bus, configuration) for both.
-void WaylandAgainstX11(const std::string& binary, const fs::path& file, const fs::path& dir, const RoundUser& user,
-                       const std::vector<std::string>& desktop, int rounds) {
+// bus, configuration) for both.  With a baseline, its two starts join the
+// rounds: X11 and Wayland of A, then of B.
+void WaylandAgainstX11(const std::vector<std::string>& binaries, const fs::path& file, const fs::path& dir,
+                       const RoundUser& user, const std::vector<std::string>& desktop, int rounds) {
   // Room for weston's 1024 x 768 window and openbox's frame around it, and
   // no more: the observer copies the whole screen each millisecond.
   vexlor::testing::PrivateXvfb xvfb("1100x850x24");
@@ -288,14 +289,25 @@ void WaylandAgainstX11(const std::string& binary, const fs::path& file, const fs
     NestedWeston weston(display, dir, user);
     ScreenWatch watch(dpy);
     if (wm <= 0 || !weston.ready() || !watch.ok()) {
-      std::printf("Wayland against X11: %s\n", wm <= 0 ? "openbox did not start" : !watch.ok() ? "no MIT-SHM picture of the screen" : "weston did not start: skipped");
+      std::printf("Wayland against X11: %s\n", wm <= 0          ? "openbox did not start"
+                                                : !watch.ok()     ? "no MIT-SHM picture of the screen"
+                                                                  : "weston did not start: skipped");
     } else {
-      const Starter onX11{{binary}, true, {display}};
-      const Starter onWayland{{binary}, true, weston.ClientEnv()};
-      FirstFrames(dpy, {onX11, onWayland}, file, user, desktop, 1, SeenOnTheScreen, &watch);
-      std::printf("the same on X11 and on Wayland (weston nested in the Xvfb), seen on the screen, X11 (A) then Wayland (B)\n");
-      Report("desktop (session bus)", "64 KiB", FirstFrames(dpy, {onX11, onWayland}, file, user, desktop, rounds, SeenOnTheScreen, &watch),
-             {{"B/A", {1, 0}}});
+      std::vector<Starter> starts;
+      for (const std::string& binary : binaries) {
+        starts.push_back({{binary}, true, {display}});
+        starts.push_back({{binary}, true, weston.ClientEnv()});
+      }
+      std::vector<std::pair<std::string, std::pair<size_t, size_t>>> ratios = {{"Wayland/X11 of A", {1, 0}}};
+      if (binaries.size() == 2) {
+        ratios.push_back({"of B", {3, 2}});
+        ratios.push_back({"A/B on Wayland", {1, 3}});
+      }
+      FirstFrames(dpy, starts, file, user, desktop, 1, SeenOnTheScreen, &watch);
+      std::printf("the same on X11 and on Wayland (weston nested in the Xvfb), seen on the screen: A on X11, A on Wayland%s\n",
+                  binaries.size() == 2 ? ", B on X11, B on Wayland" : "");
+      Report("desktop (session bus)", "64 KiB", FirstFrames(dpy, starts, file, user, desktop, rounds, SeenOnTheScreen, &watch),
+             ratios);
     }
   }
   XCloseDisplay(dpy);
@@ -377,7 +389,9 @@ int main(int argc, char** argv) {
     Report(what, "64 GiB", FirstFrames(dpy, starters, large, user, env, rounds), ratios);
   }
   XCloseDisplay(dpy);
-  WaylandAgainstX11(starters[0].args[0], small, dir, user, session, rounds);
+  std::vector<std::string> programs;
+  for (size_t b = 0; b < floorRun; ++b) programs.push_back(starters[b].args[0]);
+  WaylandAgainstX11(programs, small, dir, user, session, rounds);
   fs::remove_all(dir);
   return 0;
 }

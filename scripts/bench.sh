@@ -22,6 +22,8 @@ mib=${1:-1024}
 for bench in build-bench/bench/bench_*; do
   [[ -x "$bench" ]] || continue
   name=$(basename "$bench")
+  # The start-up benchmark's floor, which that benchmark runs itself.
+  [[ "$name" == bench_bare_window ]] && continue
   echo "== $name"
   case "$name" in
     bench_dump_vs_xxd) "$bench" "$mib" ;;

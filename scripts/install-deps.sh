@@ -16,8 +16,9 @@ packages=(
   # screen readers: ATK and its bridge to AT-SPI, the session bus's client
   libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the keys benchmark presses keys itself (XTest)
-  libxtst-dev
+  # the keys benchmark presses keys itself (XTest); the start-up benchmark
+  # looks at the whole screen through MIT-SHM (Xext)
+  libxtst-dev libxext-dev
   xvfb xdotool x11-utils imagemagick cups cups-bsd cups-client python3
   # end-to-end tests: a window manager, the clipboard, a Wayland compositor
   # nested in Xvfb and its clipboard

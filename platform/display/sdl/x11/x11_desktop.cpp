@@ -39,10 +39,13 @@ struct X11Desktop::State {
         primary(d, w, atoms.primary, atoms),
         drops(d, w, atoms),
         resourceManager(XInternAtom(d, "RESOURCE_MANAGER", False)) {
+    std::string names[kPasteProperties];
+    char* list[kPasteProperties];
     for (int i = 0; i < kPasteProperties; ++i) {
-      const std::string name = "VEXLOR_PASTE" + std::to_string(i);
-      pasteProperties[i] = XInternAtom(d, name.c_str(), False);
+      names[i] = "VEXLOR_PASTE" + std::to_string(i);
+      list[i] = names[i].data();
     }
+    XInternAtoms(d, list, kPasteProperties, False, pasteProperties);  // one round trip for all
   }
 
   std::string Read(SelectionOwner& own, Atom selection, size_t atMost) {
