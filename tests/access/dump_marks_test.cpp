@@ -85,11 +85,13 @@ class DumpMarksTest : public ProgramTest {
   void TearDown() override { win::StopAccessibleWindows(); }
 };
 
-// The second file differs in byte 0x23 (0x23 there, 0xDC here).
+// The second file differs in bytes 0x23 (0x23 there, 0xDC here) and 0x47
+// (0x47, 0xB8): F6 goes to the first and on to the second, Shift+F6 back.
 TEST_F(DumpMarksTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
   const std::string bytes = CountingBytes(0x100);
   std::string changed = bytes;
   changed[0x23] = static_cast<char>(0xDC);
+  changed[0x47] = static_cast<char>(0xB8);
   const std::string a = MakeFile("a.bin", bytes);
   const std::string b = MakeFile("b.bin", changed);
   struct Seen {
@@ -136,7 +138,7 @@ TEST_F(DumpMarksTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
          g_signal_connect(seen->pane, "text-caret-moved", G_CALLBACK(OnCaret), &seen->paneCarets);
          p.Key(VK_F6);
        },
-       [&, seen](driver::Probe&) {
+       [&, seen](driver::Probe& p) {
          EXPECT_EQ(CursorOffset(viewState), 0x23u);
          a11y::Flush();
          const gint clientPair = PairOffset(TextOf(seen->client), "0000:002-", "23");
@@ -149,8 +151,23 @@ TEST_F(DumpMarksTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
              ChildrenWithRole(Child(a11y::RootObject(), 0), ATK_ROLE_STATUSBAR);
          ASSERT_EQ(status.size(), 1u);
          EXPECT_NE(TextOf(status[0]).find("difference at 0x23 (#35), 1 byte"), std::string::npos) << TextOf(status[0]);
+         p.Key(VK_F6);
        },
        [&, seen](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), 0x47u);
+         a11y::Flush();
+         ASSERT_EQ(seen->clientCarets.size(), 2u);
+         EXPECT_EQ(seen->clientCarets.back(), PairOffset(TextOf(seen->client), "0000:004-", "47"));
+         EXPECT_EQ(seen->paneCarets.back(), PairOffset(TextOf(seen->pane), "0000:004-", "B8"));
+         EXPECT_STREQ(atk_object_get_description(seen->pane), "offset 0x47, byte 0xB8");
+         p.Key(VK_F6, KC_SHIFT);
+       },
+       [&, seen](driver::Probe& p) {
+         EXPECT_EQ(CursorOffset(viewState), 0x23u);
+         a11y::Flush();
+         ASSERT_EQ(seen->clientCarets.size(), 3u);
+         EXPECT_EQ(seen->clientCarets.back(), seen->clientCarets.front()) << "Shift+F6: back to the first";
+         EXPECT_EQ(seen->paneCarets.back(), seen->paneCarets.front());
          // Esc ends the comparison: the first dump marks nothing.
          p.Key(VK_ESC);
        },

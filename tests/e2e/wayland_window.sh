@@ -476,14 +476,20 @@ super_drag() {
 }
 # The main window's picture on the output it is wholly on ($1: X1 or X2),
 # in $2.
+# A window that stands on both outputs (it grew as it came to the scale-1
+# one) is dragged onto X1 alone when that is the output wanted; the box must
+# stay the same twice in a row (the program may still be changing its size).
 mixed_picture() {
-  local box out
-  for _ in $(seq 20); do
+  local box last="" out
+  for _ in $(seq 40); do
     box=$(mixed_box "$main_title")
-    [[ "$box" == "$1 "* ]] && break
+    [[ "$box" == "$1 "* && "$box" == "$last" ]] && break
+    [[ "$box" == both && $1 == X1 ]] && onto_x1_alone
+    last=$box
     sleep 0.2
   done
   [[ "$box" == "$1 "* ]] || fail "the main window is not on output $1 alone: $box"
+  sleep 0.5  # its picture drawn at that output's scale
   # The pointer goes to the other output's panel, out of the picture.
   out=$mixed_x1
   point_at 2400 8
@@ -548,7 +554,6 @@ move_to_x1() {
 }
 xdotool mousemove 350 400  # weston places a new window on the pointer's output
 start_on_wayland "$data" resized-on-its-output
-onto_x1_alone
 mixed_picture X1 "$work/mixed-start.png"
 mixed_equal "$work/mixed-start.png" "first picture on the scale-1 output" 96
 move_to_x2

@@ -93,7 +93,7 @@ TEST_F(FilesTest, ReadsAndSizes) {
 
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 5u);
+  EXPECT_EQ(ULONG{status.cbFile}, 5u);
   EXPECT_EQ(status.attrFile, FILE_NORMAL);
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
@@ -262,7 +262,7 @@ TEST_F(FilesTest, SizeQueryChecksTheBlockForTheEpoch) {
   StartFileEpoch();
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 20u);
+  EXPECT_EQ(ULONG{status.cbFile}, 20u);
   SeekTo(handle, 16);
   EXPECT_EQ(Read(handle, 16), std::string(4, 'q'));
   DosClose(handle);
@@ -295,7 +295,7 @@ TEST_F(FilesTest, FileThatShrankGivesNoStaleBytes) {
   }
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 10u);
+  EXPECT_EQ(ULONG{status.cbFile}, 10u);
   DosClose(handle);
 }
 
@@ -376,7 +376,7 @@ TEST_F(FilesTest, FifoOpensWithoutBlockingAndReadsWhatHasArrived) {
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
   EXPECT_EQ(status.attrFile, FILE_SYSTEM);
-  EXPECT_EQ(status.cbFile, 3u);
+  EXPECT_EQ(ULONG{status.cbFile}, 3u);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 
@@ -400,7 +400,7 @@ TEST_F(FilesTest, FilesOfFourGibibytesAndMore) {
   ASSERT_EQ(Open("\\huge.bin", &handle), NO_ERROR);
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 0xFFFFFFFFu);
+  EXPECT_EQ(ULONG{status.cbFile}, 0xFFFFFFFFu);
   FILESTATUSL large{};
   ASSERT_EQ(DosQFileInfo(handle, FIL_STANDARDL, &large, sizeof large), NO_ERROR);
   EXPECT_EQ(ULONGLONG{large.cbFile}, kSize);

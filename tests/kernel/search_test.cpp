@@ -141,7 +141,7 @@ TEST_F(SearchTest, BufferTooSmallForTheNameKeepsTheEntry) {
   ASSERT_EQ(DosFindNext(hdir, &buffer, 33, &count), NO_ERROR);
   EXPECT_EQ(count, 1);
   EXPECT_STREQ(buffer.achName, "inner.bin");
-  EXPECT_EQ(buffer.cbFile, 40u);
+  EXPECT_EQ(ULONG{buffer.cbFile}, 40u);
   EXPECT_EQ(buffer.attrFile, FILE_NORMAL);
   DosFindClose(hdir);
 }
@@ -195,7 +195,7 @@ TEST_F(SearchTest, EntriesAreLookedUpWhenHandedOut) {
   count = 1;
   ASSERT_EQ(DosFindNext(hdir, &buffer, sizeof buffer, &count), NO_ERROR);
   EXPECT_STREQ(buffer.achName, "a.txt");
-  EXPECT_EQ(buffer.cbFile, 12u);
+  EXPECT_EQ(ULONG{buffer.cbFile}, 12u);
   count = 1;
   ASSERT_EQ(DosFindNext(hdir, &buffer, sizeof buffer, &count), NO_ERROR);
   EXPECT_STREQ(buffer.achName, "fifo");

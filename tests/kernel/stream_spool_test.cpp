@@ -89,7 +89,7 @@ TEST_F(StreamSpoolTest, StandardInputFromAPipeIsWhatHasArrivedAndGrows) {
   EXPECT_EQ(ReadAll(h), "hello world");
   FILESTATUS status{};
   ASSERT_EQ(DosQFileInfo(h, FIL_STANDARD, &status, sizeof status), NO_ERROR);
-  EXPECT_EQ(status.cbFile, 11u);
+  EXPECT_EQ(ULONG{status.cbFile}, 11u);
   // More than one take holds: all of it arrives, over several takes.
   const std::string big(vexlor::kernel::StreamSpool::kTakeAtMost + 12345, 'b');
   ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
