@@ -1,7 +1,10 @@
 // The real binary on its own Xvfb, timed from outside through the X server:
 //  - exec to first painted frame, over several runs (median and worst);
-//  - 500 Page Down keys sent at once (xdotool) until the picture stops
-//    changing, timed from the first key and from the last key's delivery;
+//  - 500 Page Down keys until the picture stops changing, timed from the
+//    first key and from the last key's delivery: queued at once (pressed
+//    and released through XTest on the benchmark's own connection, all in
+//    the server's hands within a few milliseconds), and sent by xdotool
+//    (--delay 0, which delivers them at its own pace, about 0.4 ms a key);
 //  - the lag of a lone Page Down, from its delivery to the changed picture;
 //  side by side with ghex on the same file when it is installed.
 // The file is a 1 GiB file of random bytes unless one is given.  With a
@@ -64,42 +67,84 @@ uint64_t StripHash(Display* dpy, Window w, int width, int height) {
   return h;
 }
 
-// Sends `count` Page Down keys at once and times the picture until it
-// stopped changing (still for a whole second).  Between two looks at the
-// whole window a strip of dump lines is looked at as often as it can be
-// (every fraction of a millisecond): every page changes it, so its changes
-// count the pictures the program presented.
-Paging PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count) {
+// How the keys are sent.
+enum class Sender { kQueued, kXdotool };
+
+// Presses and releases `count` Page Down keys through XTest and waits
+// until the server has taken them all.
+void QueueKeys(Display* dpy, int count) {
+  const KeyCode next = XKeysymToKeycode(dpy, XK_Next);
+  for (int i = 0; i < count; ++i) {
+    XTestFakeKeyEvent(dpy, next, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, next, False, CurrentTime);
+  }
+  XSync(dpy, False);
+}
+
+// Sends `count` Page Down keys and times the picture until it stopped
+// changing (still for a whole second).  Between two looks at the whole
+// window (at least 2 ms apart, more where a look takes long) a strip of
+// dump lines is looked at as often as it can be (every fraction of a
+// millisecond): every page changes it, so its changes count
+// the pictures the program presented, and the last of them that a look at
+// the whole window confirms dates the final picture to within that
+// fraction of a millisecond (a look at the whole window takes a few).
+Paging PageDownUntilStill(Display* dpy, const std::string& display, Window w, int count, Sender sender) {
   XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
   XSync(dpy, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto firstLook = Clock::now();
   Picture last = Grab(dpy, w);
+  // The server serves nobody else while it hands over the whole window
+  // (tens of milliseconds at 3840x2160): the strip alone is looked at for
+  // four times as long as the last look took, so the looks at the whole
+  // window take at most a fifth of its time.
+  auto between = [](double look) { return std::chrono::duration<double>(std::max(0.002, 4 * look)); };
+  auto stripFor = between(Since(firstLook));
   XWindowAttributes a;
   if (!XGetWindowAttributes(dpy, w, &a) || a.width <= 0) return {};
   uint64_t strip = StripHash(dpy, w, a.width, a.height);
   std::vector<std::string> args = {"xdotool", "key", "--delay", "0"};
   for (int i = 0; i < count; ++i) args.push_back("Next");
   const auto start = Clock::now();
-  const pid_t sender = Spawn(args, {"DISPLAY=" + display});
+  pid_t xdotool = -1;
+  double senderDone = -1;  // when the server had every key
+  if (sender == Sender::kXdotool) {
+    xdotool = Spawn(args, {"DISPLAY=" + display});
+  } else {
+    QueueKeys(dpy, count);
+    senderDone = Since(start);
+  }
   double lastChange = 0;
-  double senderDone = -1;  // xdotool has ended once the server has every key
+  double lastGrab = 0;         // the last look at the whole window
+  double lastStripChange = 0;  // the last change of the strip seen
   int pictures = 0;
+  // xdotool has ended once the server has every key.
+  auto lookForTheEnd = [&] {
+    if (senderDone < 0 && waitpid(xdotool, nullptr, WNOHANG) == xdotool) senderDone = Since(start);
+  };
   while (Since(start) < 60) {
-    if (senderDone < 0 && waitpid(sender, nullptr, WNOHANG) == sender) senderDone = Since(start);
+    for (const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(stripFor);
+         Clock::now() < until;) {
+      const uint64_t h = StripHash(dpy, w, a.width, a.height);
+      if (h != strip) strip = h, ++pictures, lastStripChange = Since(start);
+      lookForTheEnd();
+    }
+    const double looked = Since(start);
     const Picture p = Grab(dpy, w);
     if (!p.ok) return {};
+    const double now = Since(start);
+    stripFor = between(now - looked);
     if (p.hash != last.hash) {
       last = p;
-      lastChange = Since(start);
-    } else if (senderDone >= 0 && Since(start) - lastChange > 1.0) {
+      // The strip changed since the last look: the picture changed then.
+      lastChange = lastStripChange > lastGrab ? lastStripChange : now;
+    } else if (senderDone >= 0 && now - lastChange > 1.0) {
       return {lastChange, std::max(0.0, lastChange - senderDone), pictures};
     }
-    for (const auto until = Clock::now() + std::chrono::milliseconds(2); Clock::now() < until;) {
-      const uint64_t h = StripHash(dpy, w, a.width, a.height);
-      if (h != strip) strip = h, ++pictures;
-    }
+    lastGrab = now;
   }
-  if (senderDone < 0) vexlor::testing::StopChild(sender);
+  if (senderDone < 0) vexlor::testing::StopChild(xdotool);
   return {};
 }
 
@@ -195,52 +240,60 @@ int main(int argc, char** argv) {
     std::printf("  exec to first painted frame: median %.3f s, worst %.3f s (%zu runs)\n", Median(firstFrames),
                 firstFrames.back(), firstFrames.size());
 
-  // Medians over up to three launches: the 500 keys from the first key
-  // and from the last key's delivery, then the lag of lone keys.
+  // Medians over up to three launches of each program, the programs in
+  // turn round by round: the keys queued at once, then the keys from
+  // xdotool, each from the first key and from the last key's delivery,
+  // then the lag of lone keys.
+  struct Figures {
+    std::vector<double> still, afterLast, pictures;
+  };
   struct KeyFigures {
-    double still = -1;
-    double afterLast = -1;
-    double lone = -1;
-    double pictures = -1;
+    Figures queued, xdotool;
+    std::vector<double> lone;
   };
-  auto keys = [&](const std::vector<std::string>& args, size_t minColours) {
-    std::vector<double> still, afterLast, lone, pictures;
-    for (int r = 0; r < std::min(runs, 3); ++r) {
-      Launched l = Launch(dpy, args, env, minColours);
-      if (l.window && screenWidth > 0) {
-        // The window as large as the screen, painted, before the keys.
-        XMoveResizeWindow(dpy, l.window, 0, 0, static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight));
-        XSync(dpy, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      }
-      if (l.window) {
-        const Paging p = PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount);
-        still.push_back(p.still);
-        afterLast.push_back(p.afterLast);
-        if (p.pictures >= 0) pictures.push_back(p.pictures);
-        lone.push_back(LoneKeyLag(dpy, l.window, 15));
-      }
-      vexlor::testing::StopChild(l.pid);
+  auto record = [](Figures& f, const Paging& p) {
+    f.still.push_back(p.still);
+    f.afterLast.push_back(p.afterLast);
+    if (p.pictures >= 0) f.pictures.push_back(p.pictures);
+  };
+  auto round = [&](const std::vector<std::string>& args, KeyFigures& figures) {
+    Launched l = Launch(dpy, args, env, 3);
+    if (l.window && screenWidth > 0) {
+      // The window as large as the screen, painted, before the keys.
+      XMoveResizeWindow(dpy, l.window, 0, 0, static_cast<unsigned>(screenWidth), static_cast<unsigned>(screenHeight));
+      XSync(dpy, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
-    return KeyFigures{Median(still), Median(afterLast), Median(lone), Median(pictures)};
+    if (l.window) {
+      record(figures.queued, PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount, Sender::kQueued));
+      record(figures.xdotool, PageDownUntilStill(dpy, xvfb.name(), l.window, keyCount, Sender::kXdotool));
+      figures.lone.push_back(LoneKeyLag(dpy, l.window, 15));
+    }
+    vexlor::testing::StopChild(l.pid);
   };
-  const KeyFigures ours = keys({vexlor, file.string()}, 3);
-  const std::string where = screen.empty() ? "" : ", windows " + screen;
-  if (!vexlor::testing::OnPath("ghex")) {
-    std::printf("  %d Page Down until still%s: %.3f s, %.1f ms after the last key   (ghex not installed: no peer)\n",
-                keyCount, where.c_str(), ours.still, ours.afterLast * 1000);
-    std::printf("    changed pictures seen on the way: %.0f\n", ours.pictures);
-    std::printf("  a lone Page Down: %.1f ms to the changed picture\n", ours.lone * 1000);
-  } else {
-    const KeyFigures peer = keys({"ghex", file.string()}, 3);
-    std::printf("  %d Page Down until still%s: %.3f s   ghex %.3f s   %.2f x ghex's time\n", keyCount, where.c_str(),
-                ours.still, peer.still, peer.still > 0 ? ours.still / peer.still : -1.0);
-    std::printf("    after the last key's delivery: %.1f ms   ghex %.1f ms\n", ours.afterLast * 1000,
-                peer.afterLast * 1000);
-    std::printf("    changed pictures seen on the way: %.0f   ghex %.0f\n", ours.pictures, peer.pictures);
-    std::printf("  a lone Page Down to the changed picture: %.1f ms   ghex %.1f ms\n", ours.lone * 1000,
-                peer.lone * 1000);
+  const bool peer = vexlor::testing::OnPath("ghex");
+  KeyFigures ours, theirs;
+  for (int r = 0; r < std::min(runs, 3); ++r) {
+    round({vexlor, file.string()}, ours);
+    if (peer) round({"ghex", file.string()}, theirs);
   }
+  const std::string where = screen.empty() ? "" : ", windows " + screen;
+  if (!peer) std::printf("  (ghex not installed: no peer)\n");
+  auto paging = [&](const char* how, Figures& a, Figures& b) {
+    const double ourStill = Median(a.still), peerStill = Median(b.still);
+    std::printf("  %d Page Down %s until still%s: %.3f s", keyCount, how, where.c_str(), ourStill);
+    if (peer) std::printf("   ghex %.3f s   %.2f x ghex's time", peerStill, peerStill > 0 ? ourStill / peerStill : -1.0);
+    std::printf("\n    after the last key's delivery: %.1f ms", Median(a.afterLast) * 1000);
+    if (peer) std::printf("   ghex %.1f ms", Median(b.afterLast) * 1000);
+    std::printf("\n    changed pictures seen on the way: %.0f", Median(a.pictures));
+    if (peer) std::printf("   ghex %.0f", Median(b.pictures));
+    std::printf("\n");
+  };
+  paging("queued at once", ours.queued, theirs.queued);
+  paging("from xdotool", ours.xdotool, theirs.xdotool);
+  std::printf("  a lone Page Down to the changed picture: %.1f ms", Median(ours.lone) * 1000);
+  if (peer) std::printf("   ghex %.1f ms", Median(theirs.lone) * 1000);
+  std::printf("\n");
   XCloseDisplay(dpy);
   fs::remove_all(dir);
   return 0;

@@ -56,7 +56,8 @@ int ClampCount(USHORT count) { return std::min<int>(count, kLineBytes); }
 
 }  // namespace
 
-void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, ULONG offset) {
+// On a cache line of its own, as ReadLine (file_window.cpp).
+[[gnu::aligned(64)]] void FormatDumpLine(const BYTE* buffer, USHORT count, char* out, ULONG offset) {
   // A full line, the usual one, goes straight to the line's writer.
   if (count == kLineBytes) {
     WriteNarrowFullLine(buffer, offset, out);

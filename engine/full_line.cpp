@@ -183,10 +183,11 @@ __attribute__((target("ssse3"))) inline __m128i ShownChars(__m128i v) {
 }
 
 // The address field, with its punctuation and blank, is stored 16 cells
-// wide and the hex area over its end.  The bytes are loaded once, before
+// wide and the hex area over its end.  On a cache line of its own, as
+// ReadLine (file_window.cpp).  The bytes are loaded once, before
 // anything is stored (out may be where they came from).
 template <const DumpLayout& layout>
-__attribute__((target("ssse3"))) inline void WriteSsse3(const BYTE* bytes, uint64_t offset, char* out) {
+__attribute__((target("ssse3"), aligned(64))) inline void WriteSsse3(const BYTE* bytes, uint64_t offset, char* out) {
   static_assert(layout.hexStart <= 16 && layout.addressCells + 1 == layout.hexStart);
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   __m128i first, second;

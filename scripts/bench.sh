@@ -32,7 +32,7 @@ for bench in build-bench/bench/bench_*; do
       "$bench" build-bench/vexlor
       echo "-- the same with the value inspector hidden"
       VEXLOR_BENCH_INSPECTOR=hidden "$bench" build-bench/vexlor
-      "$bench" build-bench/vexlor "" 3 3840x2160 100 ;;
+      "$bench" build-bench/vexlor "" 3 3840x2160 500 ;;
     bench_xvfb_start) "$bench" build-bench/vexlor ;;
     bench_live_append) "$bench" build-bench/vexlor ;;
     bench_print_dump) "$bench" --vs-xxd ;;

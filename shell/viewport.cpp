@@ -1,5 +1,7 @@
 #include "shell/viewport.h"
 
+#include <algorithm>
+
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "engine/viewport_math.h"
@@ -18,6 +20,19 @@ void SetScrollPos(HWND bar, SHORT pos) { WinSendMsg(bar, SBM_SETPOS, MPFROMSHORT
 
 int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 
+// The part of the dump area the lines are drawn on, from the window's left
+// edge to a cell past their last cell.  Beside it a wide window shows the
+// background alone, which a vertical scroll leaves as it is: neither moved
+// nor repainted, nor shown on the host again (at 3840 pixels across, six
+// sevenths of the window).
+RECTL LinesBand() {
+  const int64_t right = int64_t{viewState.layout.lineCells + 1} * viewState.charWidth - viewState.viewRect.xLeft;
+  RECTL band;
+  WinSetRect(shell.hab, &band, 0, 0, static_cast<LONG>(std::clamp<int64_t>(right, 0, viewState.clientWidth)),
+             viewState.areaHeight);
+  return band;
+}
+
 }  // namespace
 
 bool InputWaiting() {
@@ -28,15 +43,14 @@ bool InputWaiting() {
 bool PaintWaits() { return InputWaiting() || WinPaintsHeld(shell.hab) != FALSE; }
 
 void MarkDumpArea(HWND hwnd) {
-  RECTL area;
-  WinSetRect(shell.hab, &area, 0, 0, viewState.clientWidth, viewState.areaHeight);
+  RECTL area = LinesBand();
   WinInvalidateRect(hwnd, &area, FALSE);
 }
 
 void ShiftDumpArea(HWND hwnd, int64_t dy) {
   if (dy == 0 || viewState.areaHeight <= 0 || viewState.clientWidth <= 0) return;
-  RECTL area;
-  WinSetRect(shell.hab, &area, 0, 0, viewState.clientWidth, viewState.areaHeight);
+  RECTL area = LinesBand();
+  if (area.xRight <= 0) return;
   if (Magnitude(dy) >= viewState.areaHeight) {
     WinInvalidateRect(hwnd, &area, FALSE);
     return;

@@ -18,7 +18,9 @@ void ToggleCursor();
 
 // Moves the pixels of the dump area up by dy (down for negative dy) and
 // those of the whole client right by dx, marking what they uncover for
-// repainting; a shift as large as the area repaints all of it.
+// repainting; a shift as large as the area repaints all of it.  The dump
+// area's shift takes the lines' part of it alone: beside them, a window
+// wider than its lines shows the background, which stays.
 void ShiftDumpArea(HWND hwnd, int64_t dy);
 void ShiftClient(HWND hwnd, int64_t dx);
 
@@ -32,5 +34,6 @@ bool InputWaiting();
 // presses keep arriving within a display frame of the last paint
 // (WinPaintsHeld), so that a stream of keys is painted once a frame.
 bool PaintWaits();
-// Marks the whole dump area (below the column-number line) for repainting.
+// Marks the dump area (below the column-number line) for repainting, the
+// lines' part of it, as ShiftDumpArea.
 void MarkDumpArea(HWND hwnd);

@@ -68,4 +68,68 @@ TEST_F(ProgramTest, EveryScrollLeavesThePictureOfAFullRepaint) {
   Run({file}, std::move(steps));
 }
 
+// In a window wider than its lines, a vertical scroll moves and repaints
+// the lines' part of the dump area alone: a mark drawn on the background
+// beside the lines outlives it, and the lines' part is what a repaint of
+// the whole client draws there.
+TEST_F(ProgramTest, AVerticalScrollLeavesTheBackgroundBesideTheLines) {
+  const std::string file = MakeFile("wide.bin", CountingBytes(16 * 600));
+  const ScrollCase cases[] = {
+      {"bar line down", [](driver::Probe&) { PostScroll(WM_VSCROLL, SB_LINEDOWN); }},
+      {"bar page down", [](driver::Probe&) { PostScroll(WM_VSCROLL, SB_PAGEDOWN); }},
+      {"keys down past the bottom", [](driver::Probe& p) { Keys(p, VK_DOWN, 40); }},
+      {"page down key", [](driver::Probe& p) { p.Key(VK_PAGEDOWN); }},
+      {"page up key", [](driver::Probe& p) { p.Key(VK_PAGEUP); }},
+  };
+  // The mark: two cells wide, a few lines high, three cells past the lines.
+  auto markRect = [] {
+    const LONG left = (kNarrowLayout.lineCells + 3) * viewState.charWidth;
+    return RECTL{left, viewState.areaHeight / 3, left + 2 * viewState.charWidth,
+                 viewState.areaHeight / 3 + 3 * viewState.lineHeight};
+  };
+  for (const int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    std::vector<driver::Step> steps;
+    steps.push_back([](driver::Probe& p) {
+      p.ResizeHost(shell.hwndFrame, 120 * viewState.charWidth, 30 * viewState.lineHeight);
+    });
+    for (const ScrollCase& c : cases) {
+      steps.push_back([&c, &markRect](driver::Probe& p) {
+        ASSERT_EQ(viewState.horzMax, 0);
+        ASSERT_GT(viewState.clientWidth, markRect().xRight);
+        const HPS hps = WinGetPS(shell.hwndClient);
+        RECTL mark = markRect();
+        WinFillRect(hps, &mark, CLR_RED);
+        WinReleasePS(hps);
+        c.action(p);
+      });
+      steps.push_back([&c, &markRect](driver::Probe& p) {
+        SCOPED_TRACE(c.name);
+        const RECTL mark = markRect();
+        const display::Surface shown = p.Pixels(shell.hwndClient);
+        WinInvalidateRect(shell.hwndClient, nullptr, FALSE);
+        WinUpdateWindow(shell.hwndClient);
+        const display::Surface full = p.Pixels(shell.hwndClient);
+        ASSERT_EQ(shown.Height(), full.Height());
+        const int band = (kNarrowLayout.lineCells + 1) * viewState.charWidth;
+        int differ = 0, marked = 0;
+        for (int y = 0; y < full.Height(); ++y) {
+          for (int x = 0; x < band; ++x) differ += shown.At(x, y) != full.At(x, y);
+        }
+        // Window rows run top down, the client's y bottom up.
+        for (LONG y = mark.yBottom; y < mark.yTop; ++y)
+          for (LONG x = mark.xLeft; x < mark.xRight; ++x)
+            marked += shown.At(x, shown.Height() - 1 - y) == Rgb(CLR_RED);
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(marked, (mark.xRight - mark.xLeft) * (mark.yTop - mark.yBottom));
+        Nudge(p);
+      });
+    }
+    const size_t count = steps.size();
+    const driver::RunResult result = driver::RunMain(VexlorMain, {file}, std::move(steps),
+                                                     {.width = 1600, .height = 1200, .dpiX = dpi, .dpiY = dpi});
+    EXPECT_EQ(result.stepsRun, count) << result.failure;
+  }
+}
+
 }  // namespace

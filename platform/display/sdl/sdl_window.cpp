@@ -1,6 +1,7 @@
 #include "platform/display/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/common/trace.h"
@@ -155,7 +156,7 @@ void SdlWindow::Present(const Box& changed) {
     PresentInOwner(changed);
     return;
   }
-  pending_ = pending_.Union(changed.Intersect(pixels_.Bounds()));
+  pending_.Add(changed.Intersect(pixels_.Bounds()));
   if (SDL_TICKS_PASSED(SDL_GetTicks(), lastShown_ + (showPending_ ? kShowWithinMs : kFrameMs))) Flush();
 }
 
@@ -165,11 +166,11 @@ void SdlWindow::Flush() {
   // A hidden Wayland window has no configured surface to take a buffer;
   // showing it presents everything anyway.
   if (wayland_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) return;
-  const Box changed = pending_;
-  pending_ = {};
+  const ChangedBoxes changed = pending_;
+  pending_.Clear();
   lastShown_ = SDL_GetTicks();
   if (wayland_)
-    FlushToWayland(changed);
+    FlushToWayland(changed.Bounds());
   else
     FlushToSurface(changed);
 }
@@ -183,17 +184,24 @@ void SdlWindow::FlushToWayland(const Box& changed) {
                  {scale_.Pixels(width), scale_.Pixels(height), width, height});
 }
 
-void SdlWindow::FlushToSurface(const Box& changed) {
+// Each changed box is copied to the window's surface and handed to the
+// host, all of them in one update.
+void SdlWindow::FlushToSurface(const ChangedBoxes& changed) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  Box box = changed.Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
-  if (box.Empty()) return;
   SdlSurface source = Wrap(pixels_);
   if (!source) return;
-  SDL_Rect rect{box.left, box.top, box.Width(), box.Height()};
-  SDL_Rect dest = rect;
-  SDL_BlitSurface(source.get(), &rect, screen, &dest);
-  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  std::array<SDL_Rect, ChangedBoxes::kMost> rects{};
+  int count = 0;
+  for (size_t i = 0; i < changed.Count(); ++i) {
+    const Box box = changed[i].Intersect(pixels_.Bounds()).Intersect({0, 0, screen->w, screen->h});
+    if (box.Empty()) continue;
+    SDL_Rect& rect = rects[static_cast<size_t>(count++)];
+    rect = {box.left, box.top, box.Width(), box.Height()};
+    SDL_Rect dest = rect;
+    SDL_BlitSurface(source.get(), &rect, screen, &dest);
+  }
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 void SdlWindow::HostStateChanged() {
@@ -302,7 +310,8 @@ void SdlWindow::Rescale(WindowScale scale) {
   at_ = {rescaled(at_.x), rescaled(at_.y)};
   scale_ = scale;
   pixels_.ResizeKeeping(std::max(width, 1), std::max(height, 1), Rgb(255, 255, 255));
-  pending_ = pixels_.Bounds();
+  pending_.Clear();
+  pending_.Add(pixels_.Bounds());
 }
 
 bool SdlWindow::HostResized(int& width, int& height) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/changed_boxes.h"
 #include "platform/display/display.h"
 #include "platform/display/sdl/wayland/wayland_desktop.h"
 #include "platform/display/sdl/wayland/window_scale.h"
@@ -100,7 +101,7 @@ class SdlWindow : public HostWindow, public ScaledWindow {
   void SizeOnHost();
   void ConfigurePending();
   void FlushToWayland(const Box& changed);
-  void FlushToSurface(const Box& changed);
+  void FlushToSurface(const ChangedBoxes& changed);
   // A pop-up drawn inside its owner's surface (sdl_inset.cpp).
   bool ShowAsInset();
   void HideInset();
@@ -127,7 +128,7 @@ class SdlWindow : public HostWindow, public ScaledWindow {
   uint32_t id_ = kNoHostWindow;
   static constexpr uint32_t kNoHostWindow = 0xFFFFFFFFu;
   Surface pixels_;
-  Box pending_;  // the changed part not yet shown
+  ChangedBoxes pending_;  // the changed parts not yet shown
   Uint32 lastShown_ = 0;
   bool showPending_ = false;   // shown, to appear at the next Flush
   bool shown_ = false;         // shown on the host, and not hidden since
