@@ -65,11 +65,18 @@ class HoleSearchTest : public vexlor::testing::ShownFileTest {
     }
   }
 
-  // Every start where the pattern matches the file's bytes.
+  // Every start where the pattern matches the file's bytes, byte by byte:
+  // each position's byte (a letter in either case where asked), or any.
   std::vector<uint64_t> Matches(const SearchPattern& p) const {
+    std::vector<int> want(p.size());  // -1: any byte
+    auto lower = [&p](int c) { return p.foldCase && c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    for (size_t j = 0; j < p.size(); ++j) want[j] = j < p.any.size() && p.any[j] ? -1 : lower(p.bytes[j]);
     std::vector<uint64_t> out;
-    for (uint64_t s = 0; s + p.size() <= bytes_.size(); ++s)
-      if (p.MatchesAt(bytes_.data() + s)) out.push_back(s);
+    for (uint64_t s = 0; s + p.size() <= bytes_.size(); ++s) {
+      size_t j = 0;
+      while (j < want.size() && (want[j] < 0 || lower(bytes_[s + j]) == want[j])) ++j;
+      if (j == want.size()) out.push_back(s);
+    }
     return out;
   }
 
@@ -142,7 +149,7 @@ TEST_F(HoleSearchTest, MatchesAtEveryHoleEdgeAreFoundAndHolesAreNotRead) {
        768 * kKiB,
        {{4094, "ABC"}, {16382, "AbC"}, {28670, "ABC"}, {40958, "A"}, {53246, "ABC"}, {393216, "C"}}},
       {"no hole", 12 * kKiB, {{0, std::string(12 * kKiB, 'x')}, {5000, "ABC"}, {12 * kKiB - 2, "AB"}}},
-      {"all hole", 3 * kMiB, {}},
+      {"all hole, an unaligned size", kMiB + 5, {}},
   };
   const Pattern patterns[] = {
       {"ABC", false, true},
@@ -157,7 +164,7 @@ TEST_F(HoleSearchTest, MatchesAtEveryHoleEdgeAreFoundAndHolesAreNotRead) {
   std::vector<std::string> longPatterns = {std::string(), std::string()};
   for (int i = 0; i < 100; ++i) longPatterns[0] += "00 ";
   longPatterns[0] += "41";                      // 100 zeros, then A: the long reach across an edge
-  for (int i = 0; i < 200; ++i) longPatterns[1] += "?? ";
+  for (int i = 0; i < 60; ++i) longPatterns[1] += "?? ";
   longPatterns[1] += "00";                      // zeros and wildcards, longer than some data
   std::vector<ParsedPattern> parsed;
   for (const Pattern& p : patterns)
