@@ -207,6 +207,11 @@ BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   }
   ShowFile(file);
 
+  SetTitle(ShownNameOf(name).c_str());
+  return TRUE;
+}
+
+std::string ShownNameOf(char* name) {
   // The host keeps blanks around a name, so a name with blanks around it
   // opened the file named with them: the title names that file, not the
   // one the trimmed name would give.  A name whose full path cannot be
@@ -215,9 +220,9 @@ BOOL OpenDumpFile(HWND owner, char* name, const char* shownName) {
   char* full = verbatim                  ? VerbatimFullPathName(name)
                : HasBlanksAround(name) ? BuildFullPathName(name)
                                        : MakeFullPathName(name);
-  SetTitle(full != nullptr ? full : verbatim ? name + StrLength(kVerbatimNamePrefix) : name);
+  std::string shown = full != nullptr ? full : verbatim ? name + StrLength(kVerbatimNamePrefix) : name;
   MemFree(full, 0);
-  return TRUE;
+  return shown;
 }
 
 BOOL OpenStandardInput(HWND owner) {

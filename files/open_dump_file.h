@@ -5,6 +5,8 @@
 // path name into the main window's title.
 #pragma once
 
+#include <string>
+
 #include "pm/types.h"
 
 inline constexpr char kTitlePrefix[] = "Vexlor:  ";
@@ -18,6 +20,13 @@ inline constexpr char kTitlePrefix[] = "Vexlor:  ";
 // name in the verbatim form (pm/host.h) is taken as it stands; any other
 // name is trimmed in place by MakeFullPathName.
 BOOL OpenDumpFile(HWND owner, char* name, const char* shownName = nullptr);
+
+// The name the title gives a file opened by name: its full path name in
+// drive form where one can be built (a name with blanks around it keeping
+// them, a name in the verbatim form resolved as it stands), else the name as
+// given without a verbatim prefix.  Like MakeFullPathName, it may trim name
+// in place and make the file's directory current.
+std::string ShownNameOf(char* name);
 
 // The name the title gives the process's standard input.
 inline constexpr char kStandardInputTitle[] = "(standard input)";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/file_window.h"
 #include "engine/view_state.h"
 #include "files/open_dlg.h"
+#include "files/open_dump_file.h"
 #include "files/open_read_only.h"
 #include "pm/dos.h"
 #include "pm/gpi.h"
@@ -68,8 +68,9 @@ BOOL StartComparison(HWND owner, const char* name) {
   CompareState& c = compareState;
   c.active = true;
   c.file = file;
-  const std::string_view given(name);
-  c.name = std::string(given.starts_with(kVerbatimNamePrefix) ? given.substr(std::strlen(kVerbatimNamePrefix)) : given);
+  // Named as the first file is in the title, whichever way it was given.
+  std::string given(name);
+  c.name = ShownNameOf(given.data());
   c.size = SizeOf(file);
   c.counted = false;
   c.haveRun = false;

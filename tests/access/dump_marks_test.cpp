@@ -106,11 +106,11 @@ TEST_F(DumpMarksTest, BothDumpsAreTextsThatMarkTheDifferingBytes) {
          AtkObject* frame = Child(a11y::RootObject(), 0);
          ASSERT_NE(frame, nullptr);
          for (AtkObject* text : ChildrenWithRole(frame, ATK_ROLE_TEXT)) {
-           if (TextOf(text).starts_with("0000:000- 00 01 02") && atk_object_get_name(text) == b) seen->pane = text;
+           if (TextOf(text).starts_with("0000:000- 00 01 02") && atk_object_get_name(text) == DriveForm(b)) seen->pane = text;
            else if (TextOf(text).starts_with("0000:000- 00 01 02")) seen->client = text;
          }
          ASSERT_NE(seen->client, nullptr) << "the first file's dump is a text";
-         ASSERT_NE(seen->pane, nullptr) << "the second file's dump is a text named " << b;
+         ASSERT_NE(seen->pane, nullptr) << "the second file's dump is a text named " << DriveForm(b);
          EXPECT_TRUE(Has(seen->pane, ATK_STATE_READ_ONLY));
          EXPECT_EQ(TextOf(seen->pane).size(), TextOf(seen->client).size()) << "the same lines";
          EXPECT_STREQ(atk_object_get_description(seen->pane), "offset 0x0, byte 0x0");

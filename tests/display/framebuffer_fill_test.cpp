@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/display/sdl/framebuffer_fill.h"
 
@@ -31,9 +32,21 @@ TEST(FramebufferFill, WritesEveryByteOfTheFramebufferBeforeItGoes) {
   EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](unsigned char b) { return b == 0; }));
 }
 
-TEST(FramebufferFill, NoSurfaceStartsNothing) {
-  const display::sdl::FramebufferFill fill(nullptr);
-  EXPECT_FALSE(fill.Running());
+TEST(FramebufferFill, WritesEveryByteOfPlainMemoryBeforeItGoes) {
+  std::vector<unsigned char> memory(4099, 0x5A);
+  {
+    const display::sdl::FramebufferFill fill(memory.data(), memory.size());
+    EXPECT_TRUE(fill.Running());
+  }
+  EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](unsigned char b) { return b == 0; }));
+}
+
+TEST(FramebufferFill, NothingToFillStartsNothing) {
+  unsigned char byte = 0x5A;
+  EXPECT_FALSE(display::sdl::FramebufferFill(nullptr).Running());
+  EXPECT_FALSE(display::sdl::FramebufferFill(nullptr, 64).Running());
+  EXPECT_FALSE(display::sdl::FramebufferFill(&byte, 0).Running());
+  EXPECT_EQ(byte, 0x5A);
 }
 
 }  // namespace

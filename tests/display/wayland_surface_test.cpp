@@ -135,6 +135,38 @@ TEST(WaylandSurface, EveryCommitShowsTheBufferAtItsScale) {
   }
 }
 
+TEST(WaylandSurface, TheBufferReadiedBeforeTheFirstShowIsTheOneDrawnInto) {
+  constexpr int kWidth = 20, kHeight = 10;
+  const struct {
+    const char* what;
+    int shownWidth;  // of the first picture
+    bool drawnInto;  // the readied buffer
+  } cases[] = {
+      {"the first picture of the readied size", kWidth, true},
+      {"the window of another size when first shown", kWidth + 4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Client client(1);
+    ASSERT_TRUE(client.Ready());
+    const WaylandSurface::Memory memory = client.Presenter().ReadyFirstBuffer(kWidth, kHeight);
+    ASSERT_NE(memory.data, nullptr);
+    EXPECT_EQ(memory.bytes, size_t{kWidth} * kHeight * 4);
+    std::memset(memory.data, 0, memory.bytes);  // as the thread that touches its pages leaves it
+    client.ShowWhole(c.shownWidth, kHeight);
+    // (Read only where it is still the surface's: a buffer of another size
+    // is gone.)
+    if (c.drawnInto) {
+      EXPECT_EQ(static_cast<const uint32_t*>(memory.data)[memory.bytes / 4 - 1], 0xFFFFFFu);
+    }
+    const std::vector<mock::Commit> commits = client.Commits();
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0].bufferWidth, c.shownWidth);
+    // Once the surface has a buffer there is none to ready.
+    EXPECT_EQ(client.Presenter().ReadyFirstBuffer(kWidth, kHeight).data, nullptr);
+  }
+}
+
 TEST(WaylandSurface, NoCommitBeforeTheFirstPictureNorAfterTheWindowIsHidden) {
   Client client(1);
   ASSERT_TRUE(client.Ready());

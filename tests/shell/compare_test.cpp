@@ -79,7 +79,8 @@ TEST_F(CompareTest, F6GoesToTheOneDifferenceAndWrapsOntoIt) {
       {[&](driver::Probe& p) {
          EXPECT_TRUE(Comparing());
          EXPECT_TRUE(p.Visible(compareState.pane));
-         EXPECT_NE(FrameTitle().find(" <> " + b), std::string::npos) << FrameTitle();
+         // Both files named the same way, whichever way they were given.
+         EXPECT_EQ(FrameTitle(), "Vexlor:  " + DriveForm(a) + " <> " + DriveForm(b));
          p.Key(VK_F6);
        },
        [&](driver::Probe& p) {
@@ -349,7 +350,7 @@ TEST_F(CompareTest, CompareWithPicksTheSecondFileInTheOpenFileDialog) {
             [&](driver::Probe& p) {
               EXPECT_TRUE(Comparing());
               EXPECT_EQ(Dialog(p, "Compare With"), NULLHANDLE);
-              EXPECT_NE(FrameTitle().find(" <> " + b), std::string::npos) << FrameTitle();
+              EXPECT_NE(FrameTitle().find(" <> " + DriveForm(b)), std::string::npos) << FrameTitle();
               EXPECT_TRUE(StatusSays("1 run, 1 byte differ; both files are 100 bytes long")) << StatusLineText();
               Nudge(p);
             }});

@@ -355,9 +355,10 @@ void SdlWindow::ShowOnHost() {
   if (Minimized()) SDL_RestoreWindow(window_);
   TraceRequest("Map", pixels_.Width(), pixels_.Height());
   {
-    // SDL waits for the window manager to map an X11 window; meanwhile
-    // the framebuffer its first picture goes to is readied.
-    const FramebufferFill fill(wayland_ || framebufferReadied_ ? nullptr : SDL_GetWindowSurface(window_));
+    // SDL waits for the window manager to map an X11 window, and for the
+    // compositor to configure a Wayland one; meanwhile the memory its first
+    // picture goes to is readied.
+    const FramebufferFill fill = ReadyFirstPicture();
     framebufferReadied_ = true;
     SDL_ShowWindow(window_);
   }
@@ -366,6 +367,17 @@ void SdlWindow::ShowOnHost() {
     if (SDL_Window* owner = SDL_GetWindowFromID(ownerId_)) SDL_SetWindowModalFor(window_, owner);
   if (raisePending_) Raise();
   PresentAll();
+}
+
+// SDL's framebuffer on X11, the first shared-memory buffer (of the size
+// the window has in pixels) on Wayland; nothing after the first show.
+FramebufferFill SdlWindow::ReadyFirstPicture() {
+  if (framebufferReadied_) return FramebufferFill(nullptr);
+  if (!wayland_) return FramebufferFill(SDL_GetWindowSurface(window_));
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const WaylandSurface::Memory memory = wayland_->ReadyFirstBuffer(scale_.Pixels(width), scale_.Pixels(height));
+  return FramebufferFill(memory.data, memory.bytes);
 }
 
 void SdlWindow::Raise() {

@@ -26,6 +26,7 @@
 
 namespace display::sdl {
 
+class FramebufferFill;
 class WaylandDesktop;
 class WaylandSurface;
 
@@ -95,6 +96,7 @@ class SdlWindow : public HostWindow, public ScaledWindow {
   // now, if it is not made yet; false when SDL cannot.
   bool Realize();
   void ShowOnHost();
+  FramebufferFill ReadyFirstPicture();
   bool ActivateOnWayland();
   void TraceRequest(const char* what, int a, int b) const;
   void PlaceOnHost(int x, int y);

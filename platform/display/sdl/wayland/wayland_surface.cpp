@@ -125,6 +125,12 @@ WaylandSurface::Buffer* WaylandSurface::FreeBuffer(int width, int height) {
   return buffers_.back().get();
 }
 
+WaylandSurface::Memory WaylandSurface::ReadyFirstBuffer(int width, int height) {
+  if (!buffers_.empty() || width <= 0 || height <= 0) return {};
+  const Buffer* b = FreeBuffer(width, height);
+  return b != nullptr ? Memory{b->data, b->bytes} : Memory{};
+}
+
 void WaylandSurface::Show(const PixelRows& pixels, const SDL_Rect& changed, const Size& size) {
   const int width = size.width, height = size.height;
   if (width <= 0 || height <= 0) return;

@@ -71,6 +71,16 @@ class WaylandSurface {
   // compositor prefers for it (where it offers fractional scales).
   void LeadScale() { desktop_.FollowPreferredScale(surface_); }
 
+  // The memory of a buffer of width x height pixels made ahead of the
+  // first Show, for its pages to be touched while the window is shown
+  // (the compositor configuring it); the first Show of that size draws
+  // into it.  None once the surface has a buffer.
+  struct Memory {
+    void* data = nullptr;
+    size_t bytes = 0;
+  };
+  Memory ReadyFirstBuffer(int width, int height);
+
   struct Buffer;
 
  private:
