@@ -12,7 +12,6 @@
 //   bench_compare_vs_cmp [MiB (1024)] [rounds (5)] [--sparse GiB (64), 0 for none]
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "bench/bench_files.h"
+#include "bench/proc_figures.h"
 #include "engine/pair_scan.h"
 
 namespace {
@@ -128,12 +128,6 @@ double MedianOf(int rounds, F f) {
   return bench_files::Median(t);
 }
 
-long PeakKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,10 +185,10 @@ int main(int argc, char** argv) {
       if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(sparseGiB << 30)) != 0) std::abort();
       ::close(fd);
     }
-    const long before = PeakKiB();
+    const long before = bench_files::PeakKiB();
     const double s = TimeScan(sa, sb, PairScan::Goal::kCount, [](const PairScan& r) { return r.Counts().runs == 0; });
     std::printf("Two sparse files of %llu GiB: counted in %.1f s, peak RSS %.1f MB (before %.1f MB; under 30 wanted)\n",
-                static_cast<unsigned long long>(sparseGiB), s, PeakKiB() / 1024.0, before / 1024.0);
+                static_cast<unsigned long long>(sparseGiB), s, bench_files::PeakKiB() / 1024.0, before / 1024.0);
   }
   fs::remove_all(dir);
   return 0;

@@ -38,6 +38,7 @@
 #include "bench/bench_files.h"
 #include "bench/bench_process.h"
 #include "bench/find_timing.h"
+#include "bench/proc_figures.h"
 #include "engine/block_search.h"
 #include "engine/selection.h"
 #include "engine/view_state.h"
@@ -122,18 +123,6 @@ void Plant(const fs::path& file, uint64_t at, const char* text) {
 
 bool HaveRipgrep() { return TimeProcess({"rg", "--version"}, 0) >= 0; }
 
-// The peak resident memory of this process (VmHWM), in KiB.
-long PeakKiB() {
-  FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long kib = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr)
-    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-  std::fclose(status);
-  return kib;
-}
-
 // This program's --find form on `file` as a process of its own: its wall
 // time and its peak memory (KiB, as it reports it), or a negative time when
 // it failed.
@@ -193,7 +182,7 @@ int main(int argc, char** argv) {
     c.file = &file;
     const double s = TimeFind(c, dir / "config");
     fs::remove_all(dir);
-    std::printf("%ld\n", PeakKiB());
+    std::printf("%ld\n", bench_files::PeakKiB());
     return s < 0 ? 1 : 0;
   }
   const uint64_t mib = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1024;

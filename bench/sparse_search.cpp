@@ -27,6 +27,7 @@
 
 #include "bench/bench_files.h"
 #include "bench/find_timing.h"
+#include "bench/proc_figures.h"
 #include "engine/pair_scan.h"
 #include "tests/fixtures/hidden_holes.h"
 
@@ -35,18 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kMiB = uint64_t{1} << 20;
-
-// The system's page cache (Cached in /proc/meminfo), KiB.
-long CachedKiB() {
-  FILE* f = std::fopen("/proc/meminfo", "r");
-  if (f == nullptr) return -1;
-  char line[256];
-  long kib = -1;
-  while (std::fgets(line, sizeof line, f) != nullptr)
-    if (std::sscanf(line, "Cached: %ld", &kib) == 1) break;
-  std::fclose(f);
-  return kib;
-}
 
 // The file's own pages in the page cache, KiB (as fincore counts them).
 long ResidentKiB(const fs::path& file) {
@@ -122,18 +111,6 @@ BlockReader ReaderOf(int fd, ExtentFinder extents) {
   };
 }
 
-// The peak resident memory of this process (VmHWM), KiB.
-long PeakKiB() {
-  FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long kib = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr)
-    if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) break;
-  std::fclose(status);
-  return kib;
-}
-
 // Two disk images of the same size, 1 MiB of data in each at different
 // places (the first's at its end, the second's in its middle), compared
 // whole (the count of the differing runs and bytes) with their holes asked
@@ -155,7 +132,7 @@ void ComparePair(const fs::path& dir, uint64_t bytes) {
     std::printf("Two %llu GiB disk images compared whole, holes %s: %8.3f s, %llu runs, %llu bytes differ; peak RSS %.1f MB (under 30 wanted)\n",
                 static_cast<unsigned long long>(bytes >> 30), asked ? "asked for" : "hidden   ", s,
                 static_cast<unsigned long long>(scan.Counts().runs), static_cast<unsigned long long>(scan.Counts().bytes),
-                PeakKiB() / 1024.0);
+                bench_files::PeakKiB() / 1024.0);
   }
   ::close(fa);
   ::close(fb);
@@ -170,7 +147,7 @@ struct Figures {
 // One search from cold pages: its time and what it left in the page cache.
 void Measure(const bench_files::FindCase& c, const fs::path& config, bool hideExtents, Figures& out) {
   DropPages(*c.file);
-  const long fileBefore = ResidentKiB(*c.file), cachedBefore = CachedKiB();
+  const long fileBefore = ResidentKiB(*c.file), cachedBefore = bench_files::CachedKiB();
   double s = 0;
   if (hideExtents) {
     const vexlor::testing::HiddenHoles disk;
@@ -180,7 +157,7 @@ void Measure(const bench_files::FindCase& c, const fs::path& config, bool hideEx
   }
   out.seconds.push_back(s);
   out.fileKiB.push_back(static_cast<double>(ResidentKiB(*c.file) - fileBefore));
-  out.cachedKiB.push_back(static_cast<double>(CachedKiB() - cachedBefore));
+  out.cachedKiB.push_back(static_cast<double>(bench_files::CachedKiB() - cachedBefore));
 }
 
 void Print(const char* what, const char* how, const Figures& f) {
