@@ -130,7 +130,9 @@ start_openbox() {
   openbox_pid=$!
   at_exit stop_openbox
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0; sleep 0.1; done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
+  local server="Xvfb on $DISPLAY is running"
+  kill -0 "${xvfb_pid:-0}" 2>/dev/null || server="Xvfb on $DISPLAY has ended"
+  fail "openbox did not start: $(cat "$work/openbox.log") ($server; its log: $(cat "$work/xvfb.log" 2>/dev/null))"
 }
 
 start_desktop() {
