@@ -44,4 +44,14 @@ inline void WarmCache(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+// The file's pages written out and dropped from the page cache, so that
+// the next read comes from the disk.
+inline void DropPages(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
 }  // namespace bench_files

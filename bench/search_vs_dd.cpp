@@ -46,14 +46,6 @@ double MemchrReading(const fs::path& file) {
   return seen > 0 ? s : -1;  // random bytes hold 7F in every block
 }
 
-void DropPages(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,9 +72,9 @@ int main(int argc, char** argv) {
               f, g / f, 100 * d / f, l / f);
   // From the disk: the file's pages dropped before each (its rate is the
   // disk's, which the search's reads should keep up with).
-  DropPages(file);
+  bench_files::DropPages(file);
   const double ddDisk = bench_files::TimeProcess({"dd", "if=" + file.string(), "of=/dev/null", "bs=4M", "status=none"}, 0);
-  DropPages(file);
+  bench_files::DropPages(file);
   const double findDisk = bench_files::TimeFind(absent, dir / "config");
   std::printf("from the disk (pages dropped): dd %7.3f s %6.2f GiB/s | Find %7.3f s %6.2f GiB/s | %.0f %% of dd's rate\n",
               ddDisk, g / ddDisk, findDisk, g / findDisk, 100 * ddDisk / findDisk);

@@ -54,14 +54,6 @@ long ResidentKiB(const fs::path& file) {
   return pages * page / 1024;
 }
 
-void DropPages(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return;
-  ::fdatasync(fd);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-  ::close(fd);
-}
-
 // A file of `bytes` bytes, all hole but 1 MiB of random data at `dataAt`.
 void MakeDiskImage(const fs::path& file, uint64_t bytes, uint64_t dataAt) {
   const fs::path tail = file.string() + ".tail";
@@ -146,7 +138,7 @@ struct Figures {
 
 // One search from cold pages: its time and what it left in the page cache.
 void Measure(const bench_files::FindCase& c, const fs::path& config, bool hideExtents, Figures& out) {
-  DropPages(*c.file);
+  bench_files::DropPages(*c.file);
   const long fileBefore = ResidentKiB(*c.file), cachedBefore = bench_files::CachedKiB();
   double s = 0;
   if (hideExtents) {
