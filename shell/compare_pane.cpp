@@ -111,19 +111,23 @@ LONG ShiftFromClient(const RECTL& box) {
   return area - static_cast<LONG>(viewState.viewRect.yTop - viewState.viewRect.yBottom);
 }
 
+// The window y of a line's baseline in the client's terms.
+int64_t LineY(int64_t line) { return -(line + 1) * viewState.lineHeight + viewState.descender; }
+
 void PaintLines(HPS hps, const RECTL& box) {
   const LONG shift = ShiftFromClient(box);
+  size_t lines = 0;
+  for (int64_t line = viewState.topLine;; ++line, ++lines) {
+    if (LineY(line) - viewState.viewRect.yBottom + shift + viewState.lineHeight < 0) break;
+    if (static_cast<uint64_t>(line) * kLineBytes >= compareState.size) break;
+  }
+  // The lines in view, with the second file's own bytes around them for
+  // the set, in one read; the run ends where the file ends as it is now.
   LineRun run;
-  for (int64_t line = viewState.topLine;; ++line) {
-    const int64_t y = -(line + 1) * viewState.lineHeight + viewState.descender;
-    if (y - viewState.viewRect.yBottom + shift + viewState.lineHeight < 0) break;
-    const uint64_t offset = static_cast<uint64_t>(line) * kLineBytes;
-    if (offset >= compareState.size) break;
-    // The line with the second file's own bytes around it for the set.
-    run.Read(comparedBytes, static_cast<uint64_t>(line), 1, LinesNeedContext());
-    if (run.Lines() == 0) break;  // the second file ends here as it is now
-    DrawDumpLine(hps, run.Line(0), viewState.viewRect.xLeft, y + shift, LineInk::kWithBackground,
-                 DumpSide::kCompared);
+  run.Read(comparedBytes, static_cast<uint64_t>(viewState.topLine), lines, LinesNeedContext());
+  for (size_t i = 0; i < run.Lines(); ++i) {
+    DrawDumpLine(hps, run.Line(i), viewState.viewRect.xLeft, LineY(viewState.topLine + static_cast<int64_t>(i)) + shift,
+                 LineInk::kWithBackground, DumpSide::kCompared);
   }
 }
 
